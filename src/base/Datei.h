@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace fitwerk {
+
+// A file that cannot be read or written; the message is German and names the file.
+class EDateifehler final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[nodiscard]] bool Datei_Existiert(const std::string& pfad);
+// Reads the whole file; raises EDateifehler when it cannot.
+[[nodiscard]] std::string Datei_Lesen(const std::string& pfad);
+// Writes to a temporary file beside the target and renames it over the target, so a
+// failed write leaves the old file as it was; raises EDateifehler.
+void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);
+
+} // namespace fitwerk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace fitwerk {
+
+// A floating-point fault (division by zero, invalid operation, overflow) that ends a
+// user command. The message is the German text the user sees.
+class EGleitkomma final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* Text_Division = "Gleitkommadivision durch Null";
+inline constexpr const char* Text_Ungueltig = "Ungültige Gleitkommaoperation";
+inline constexpr const char* Text_Ueberlauf = "Gleitkommaüberlauf";
+
+// The IEEE status flags stand in for the trapping arithmetic the program is specified
+// with: a step clears them, computes, and then either raises or absorbs what happened.
+void Gleitkomma_Loeschen();
+// True when division by zero, an invalid operation or an overflow was flagged.
+[[nodiscard]] bool Gleitkomma_Fehler();
+// Throws EGleitkomma with the German text of the flagged fault; clears the flags.
+void Gleitkomma_Pruefen();
+
+// Runs f on cleared flags; a fault yields ersatz instead of raising.
+template <class F>
+double Gleitkomma_Absorbieren(F&& f, double ersatz)
+{
+    Gleitkomma_Loeschen();
+    const double wert = f();
+    if (Gleitkomma_Fehler()) {
+        Gleitkomma_Loeschen();
+        return ersatz;
+    }
+    return wert;
+}
+
+// Runs f on cleared flags and raises the German fault text if anything was flagged.
+template <class F>
+auto Gleitkomma_Geprueft(F&& f)
+{
+    Gleitkomma_Loeschen();
+    auto wert = f();
+    Gleitkomma_Pruefen();
+    return wert;
+}
+
+} // namespace fitwerk

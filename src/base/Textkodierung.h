@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fitwerk {
+
+// How a text file is stored. Internally every text is UTF-8.
+enum class Textkodierung {
+    Windows1252, // no byte-order mark
+    Utf8Bom,
+    Utf16LeBom,
+    Utf16BeBom,
+    Utf8,        // UTF-8 without a mark (only where a reader detects it)
+};
+
+// Detects a byte-order mark and decodes the bytes to UTF-8; without a mark the bytes
+// are Windows-1252. Bytes that code page leaves undefined keep their value as U+0080 ... U+009F.
+std::string Text_Dekodieren(std::string_view bytes, Textkodierung& kodierung);
+// As above, but text without a mark that is valid UTF-8 is read as UTF-8 (Textkodierung::Utf8).
+std::string Text_Dekodieren_Erkennen(std::string_view bytes, Textkodierung& kodierung);
+// Encodes UTF-8 text, with the byte-order mark the encoding calls for. Characters the
+// code page cannot hold become "?".
+std::string Text_Kodieren(std::string_view utf8, Textkodierung kodierung);
+
+// ISO-8859-1 without a mark; characters outside it become numeric character references.
+std::string Latin1_Html_Kodieren(std::string_view utf8);
+
+bool Ist_Utf8(std::string_view bytes);
+
+} // namespace fitwerk

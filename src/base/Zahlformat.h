@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Gebietsschema.h"
+
+#include <string>
+#include <string_view>
+
+namespace fitwerk {
+
+// Number-to-text conversions of the program. All of them take the locale conventions
+// explicitly (or the process-wide Systemformat()) and never touch the C locale.
+
+// Delphi-style "%.<Nachkommastellen>f": plain notation, exactly that many decimals,
+// no grouping; falls back to the general scientific form when the integer part has
+// more than 15 digits. NaN -> "NAN", +inf -> "INF", -inf -> "-INF".
+std::string Format_F(double wert, int nachkommastellen, const Gebietsschema& format = Systemformat());
+
+// Delphi-style "%.<Stellen>g": shortest form with that many significant digits;
+// scientific when the integer part has more digits than that or |wert| < 0.00001,
+// the exponent then written with a sign only when negative and at least three digits
+// (12345 with 4 digits -> "1,235E004").
+std::string Format_G(double wert, int stellen, const Gebietsschema& format = Systemformat());
+
+// How floating-point values are written into measurement and settings files: at most 15
+// significant digits, shortest form; scientific when |wert| < 0.0001 or >= 1e15, with
+// the exponent as "E", a minus sign only when negative, no leading zeros (1E-5, 1E20).
+std::string Ini_Zahl(double wert, const Gebietsschema& format = Systemformat());
+
+// Reads a floating-point number written with "," or "." as decimal separator and an
+// optional exponent ("NAN", "INF" and "-INF" too). Surrounding blanks are allowed.
+// Returns false, leaving wert alone, for anything else.
+bool Text2Zahl(std::string_view text, double& wert);
+
+// Reads a number with exactly the locale's decimal separator (the grid and the
+// estimates read typed numbers this way). Surrounding blanks are allowed.
+bool Text2Zahl_Lokal(std::string_view text, double& wert, const Gebietsschema& format = Systemformat());
+
+// Shortest text that reads back to the same double, "." as separator; "nan", "inf", "-inf".
+std::string Zahl_Kurz(double wert);
+
+} // namespace fitwerk

@@ -1,0 +1,3 @@
+#include "data/IniBild.h"
+namespace fitwerk {
+}

@@ -1,0 +1,3 @@
+#include "data/TDaten.h"
+namespace fitwerk {
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/Werttyp.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace fitwerk {
+
+// Reading a point past the last index.
+class ERangeError final : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+// The data set: measured points with exclusion flags plus the texts describing the series.
+class TDaten final {
+public:
+    TDaten() = default;
+
+    std::string DimensionX = "X";
+    std::string DimensionY = "Y";
+    std::string Titel = "Messreihe";
+
+    void Clear();
+
+    [[nodiscard]] int Anzahl() const { return static_cast<int>(Werte.size()); }
+    // Grows with (0, 0, not excluded) points or drops points at the end.
+    void SetAnzahl(int anzahl);
+    [[nodiscard]] int AnzahlAusschluss() const;
+    [[nodiscard]] const Wertefeld& Feld() const { return Werte; }
+
+    // Reading past the end raises ERangeError; writing past the end grows the set.
+    [[nodiscard]] double GetX(int index) const;
+    [[nodiscard]] double GetY(int index) const;
+    [[nodiscard]] bool GetAusschluss(int index) const;
+    void SetX(int index, double wert);
+    void SetY(int index, double wert);
+    void SetAusschluss(int index, bool wert);
+
+    void Sort(bool ascending);
+    void Swap_XY();
+
+    // Sections "Daten" and "Einstellungen" of a measurement file.
+    void SaveToFile(const std::string& dateiname) const;
+    void LoadfromFile(const std::string& dateiname);
+
+    static std::string Replacepoint2Komma(std::string source);
+    static std::string Replacekomma2Point(std::string source);
+
+private:
+    const Werttyp& Lesen(int index) const;
+    Werttyp& Schreiben(int index);
+
+    Wertefeld Werte;
+};
+
+} // namespace fitwerk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace fitwerk {
+
+// The regression modes; the ordinal is what the measurement file stores.
+enum Modustyp : std::uint8_t {
+    Keine = 0,
+    L_Regression = 1,
+    Ln_Regression = 2,
+    E_Regression = 3,
+    E2_Regression = 4,
+    P_Regression = 5,
+    I_Regression = 6,
+    Q_Regression = 7,
+    Spline_Regression = 8,
+    Poly_Regress = 9,
+    NewtonInterpolynome = 10,
+    Suche_Regression = 11,
+};
+
+inline constexpr int Anzahl_Modi = 12;
+
+// The identifier of a mode ("L_Regression"), empty for values outside 0 ... 11.
+std::string_view Modusname(int modus);
+// A mode from its ordinal ("7") or identifier ("Q_Regression"); nothing otherwise.
+std::optional<int> Modus_Lesen(std::string_view text);
+
+} // namespace fitwerk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Gebietsschema.h"
+#include "regression/TSpline.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace fitwerk {
+
+// Least-squares polynomial through the normal equations, solved by Cholesky.
+class TPolynom final {
+public:
+    static constexpr int Maximalgrad = 100;
+
+    // Degree of the polynomial; 0 means "number of points minus one" (kept after the fit).
+    std::uint8_t Polynomgrad = 0;
+    std::array<double, Maximalgrad + 1> Polynom_C{};
+
+    struct Statistik {
+        double v = 0.0; // residual variance
+        double s = 0.0; // residual standard deviation, sqrt(|v|)
+    };
+
+    // Fits Polynom_C to the points; resolves the automatic degree first. The caller has
+    // made sure the (resolved) degree is at most Maximalgrad and there is a point.
+    void Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y);
+    [[nodiscard]] Statistik Polynom_Statistik(const TDynDoubleArray& x, const TDynDoubleArray& y) const;
+    [[nodiscard]] double Polynom_Wert(double x) const;
+    [[nodiscard]] std::string Polynom_Gleichung(const Gebietsschema& format = Systemformat()) const;
+};
+
+} // namespace fitwerk

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "data/Werttyp.h"
+#include "regression/Modustyp.h"
+#include "regression/TNewton.h"
+#include "regression/TPolynom.h"
+#include "regression/TSpline.h"
+
+#include <string>
+
+namespace fitwerk {
+
+// Which plain function Funktion / Umkehrfunktion currently stand for. Only the model
+// computed last is live; a rejected model leaves the previous functions in place.
+enum class Funktionsart {
+    Null,
+    Linear,
+    Logarithmisch,
+    Exponentiell,
+    Exponentiell2,
+    Potentiell,
+    Invers,
+    Quadratisch,
+    Spline,
+    Polynom,
+    Newton,
+};
+
+// The regression object: its own copy of the points, the mode, sums, coefficients,
+// statistics, texts and the fitted function with its inverse.
+class TRegression final {
+public:
+    TRegression();
+
+    // Replaces the copy of the points; computes nothing.
+    void Setdaten(const Wertefeld& daten);
+    // Stores the mode, computes it and returns the model's message (empty on success).
+    // Floating-point faults outside the absorbing steps raise EGleitkomma.
+    std::string Set_Regression(int art);
+    void Update();
+
+    // Upper edge of the confidence band; both absorb every fault and return 0 then.
+    [[nodiscard]] double Vertrauensband(double x, int enge) const;
+    [[nodiscard]] double Xpm(double x, int sigma) const;
+
+    // Section "Regression" of a measurement file. LoadfromFile returns the message of
+    // the model it computed (the program drops it; the command line tool shows it).
+    void SaveToFile(const std::string& dateiname) const;
+    std::string LoadfromFile(const std::string& dateiname);
+
+    // The fitted model and its inverse; raise EGleitkomma where the model faults.
+    [[nodiscard]] double Funktion(double x) const;
+    [[nodiscard]] double Umkehrfunktion(double y) const;
+
+    [[nodiscard]] double A() const { return FA; }
+    [[nodiscard]] double B() const { return FB; }
+    [[nodiscard]] double C() const { return FC; }
+    [[nodiscard]] double Nullstelle() const { return FNullstelle; }
+    [[nodiscard]] double Korrelation() const { return FKorrelation; }
+    [[nodiscard]] double Varianz() const { return FVarianz; }
+    [[nodiscard]] double Regression() const { return FRegression; }
+    [[nodiscard]] double R2() const { return FR2; }
+    [[nodiscard]] double Standard_X() const { return FStandard_X; }
+    [[nodiscard]] double Standard_Y() const { return FStandard_Y; }
+    [[nodiscard]] int Paralellbestimmungen() const { return FParalellbestimmungen; }
+    [[nodiscard]] int N2() const { return FN2; }
+    [[nodiscard]] int Ausgeschlossen() const { return FAusgeschlossen; }
+    [[nodiscard]] bool Ok() const { return FOk; }
+    [[nodiscard]] const std::string& Art() const { return FArt; }
+    [[nodiscard]] const std::string& Funcstr() const { return FFuncstr; }
+    [[nodiscard]] const std::string& Gleichung() const { return FGleichung; }
+    [[nodiscard]] int Mode() const { return Modus; }
+    [[nodiscard]] int Anzahl() const { return static_cast<int>(Feld.size()); }
+    [[nodiscard]] const Wertefeld& Punkte() const { return Feld; }
+    [[nodiscard]] Funktionsart FunktionsArt() const { return FFunktion; }
+
+    // Degree of the regression polynomial (0 = automatic), set before Set_Regression(9).
+    [[nodiscard]] std::uint8_t Polynomgrad() const { return Polynommodul.Polynomgrad; }
+    void SetPolynomgrad(std::uint8_t grad) { Polynommodul.Polynomgrad = grad; }
+
+    // Model tables of the interpolating and polynomial modes, read by the report and CLI.
+    [[nodiscard]] const TSpline& Spline() const { return Splinemodul; }
+    [[nodiscard]] const TPolynom& Polynom() const { return Polynommodul; }
+    [[nodiscard]] const TNewton& Newton() const { return Newtonmodul; }
+
+private:
+    void Summen_Bilden();
+    void Gerade_Anpassen();
+    // Included points and repeated X, counted as the sums step counts them.
+    void Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt) const;
+    // X and Y of the included points, in order, as knots of the spline module.
+    void Stuetzstellen_Setzen();
+
+    void Berechne_Keine(std::string& meldung);
+    void Berechne_Linear(std::string& meldung);
+    void Berechne_Logarithmisch(std::string& meldung);
+    void Berechne_Exponentiell(std::string& meldung);
+    void Berechne_Exponentiell2(std::string& meldung);
+    void Berechne_Potentiell(std::string& meldung);
+    void Berechne_Invers(std::string& meldung);
+    void Berechne_Quadratisch(std::string& meldung);
+    void Berechne_Spline(std::string& meldung);
+    void Berechne_Polynom(std::string& meldung);
+    void Berechne_Newton(std::string& meldung);
+    std::string Suche();
+
+    double FSumme_X = 0, FSumme_Y = 0, FSumme_X3 = 0, FSumme_X4 = 0;
+    double FSumme_1X = 0, FQuadrat_1X = 0;
+    double FMittel_X = 0, FMittel_Y = 0;
+    double FQuadrat_X = 0, FQuadrat_Y = 0;
+    double FStandard_X = 0, FStandard_Y = 0;
+    double FSumme_Xy = 0, FSumme_1Xy = 0, FSumme_X2Y = 0;
+    double FNullstelle = 0, FKorrelation = 0;
+    int FParalellbestimmungen = 0;
+    double FA = 0, FB = 0, FC = 0;
+    double FVarianz = 0, FRegression = 0, FR2 = 0;
+    int FN2 = 0, FAusgeschlossen = 0;
+    bool FOk = false;
+    Funktionsart FFunktion = Funktionsart::Null;
+    Funktionsart FUmkehrfunktion = Funktionsart::Null;
+    Wertefeld Feld;
+    std::string FArt, FFuncstr, FGleichung;
+    int Modus = Keine;
+
+    TSpline Splinemodul;
+    TPolynom Polynommodul;
+    TNewton Newtonmodul;
+};
+
+} // namespace fitwerk
