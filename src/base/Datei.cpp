@@ -1,6 +1,115 @@
 #include "base/Datei.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fitwerk {
-bool Datei_Existiert(const std::string&) { return false; }
-std::string Datei_Lesen(const std::string&) { return {}; }
-void Datei_Schreiben(const std::string&, std::string_view) {}
+
+namespace {
+
+std::string Lesefehler(const std::string& pfad)
+{
+    return "Die Datei „" + pfad + "“ kann nicht gelesen werden.";
 }
+
+std::string Schreibfehler(const std::string& pfad)
+{
+    return "Die Datei „" + pfad + "“ kann nicht geschrieben werden.";
+}
+
+std::string Ordner_von(const std::string& pfad)
+{
+    const auto pos = pfad.find_last_of('/');
+    if (pos == std::string::npos)
+        return ".";
+    if (pos == 0)
+        return "/";
+    return pfad.substr(0, pos);
+}
+
+bool Alles_Schreiben(int fd, std::string_view inhalt)
+{
+    while (!inhalt.empty()) {
+        const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        inhalt.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool Datei_Existiert(const std::string& pfad)
+{
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string Datei_Lesen(const std::string& pfad)
+{
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EDateifehler(Lesefehler(pfad));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw EDateifehler(Lesefehler(pfad));
+    }
+    std::string inhalt;
+    inhalt.reserve(static_cast<std::size_t>(info.st_size));
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            throw EDateifehler(Lesefehler(pfad));
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return inhalt;
+}
+
+void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
+{
+    std::string vorlage = Ordner_von(pfad) + "/.fitwerk-XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0)
+        throw EDateifehler(Schreibfehler(pfad));
+
+    // An existing file keeps its permissions; a new one gets the usual 0666 & ~umask.
+    struct stat info {};
+    mode_t modus = 0;
+    if (::stat(pfad.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            ::close(fd);
+            ::unlink(vorlage.c_str());
+            throw EDateifehler(Schreibfehler(pfad));
+        }
+        modus = info.st_mode & 07777;
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        modus = 0666 & ~maske;
+    }
+
+    const bool ok = ::fchmod(fd, modus) == 0 && Alles_Schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || std::rename(vorlage.c_str(), pfad.c_str()) != 0) {
+        ::unlink(vorlage.c_str());
+        throw EDateifehler(Schreibfehler(pfad));
+    }
+}
+
+} // namespace fitwerk

@@ -17,6 +17,7 @@ public:
     struct Eintrag {
         std::string Name;
         std::string Wert;
+        bool Ohne_Gleich = false; // a line without "=": written back as it was read
     };
 
     // An image of the file; a file that does not exist gives an empty image.

@@ -1,3 +1,131 @@
 #include "data/TDaten.h"
+
+#include "base/Datei.h"
+#include "data/IniBild.h"
+#include "data/Messdatei.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace fitwerk {
+
+void TDaten::Clear()
+{
+    Werte.clear();
 }
+
+void TDaten::SetAnzahl(int anzahl)
+{
+    Werte.resize(static_cast<std::size_t>(std::max(anzahl, 0)));
+}
+
+int TDaten::AnzahlAusschluss() const
+{
+    return static_cast<int>(std::count_if(Werte.begin(), Werte.end(), [](const Werttyp& w) { return w.Ausschluss; }));
+}
+
+const Werttyp& TDaten::Lesen(int index) const
+{
+    if (index < 0 || index >= Anzahl())
+        throw ERangeError("Index " + std::to_string(index) + " ist größer als die Obergrenze (" +
+                          std::to_string(Anzahl() - 1) + ")");
+    return Werte[static_cast<std::size_t>(index)];
+}
+
+Werttyp& TDaten::Schreiben(int index)
+{
+    if (index < 0)
+        throw ERangeError("Index " + std::to_string(index) + " ist kleiner als 0");
+    if (index >= Anzahl())
+        SetAnzahl(index + 1);
+    return Werte[static_cast<std::size_t>(index)];
+}
+
+double TDaten::GetX(int index) const { return Lesen(index).X; }
+double TDaten::GetY(int index) const { return Lesen(index).Y; }
+bool TDaten::GetAusschluss(int index) const { return Lesen(index).Ausschluss; }
+void TDaten::SetX(int index, double wert) { Schreiben(index).X = wert; }
+void TDaten::SetY(int index, double wert) { Schreiben(index).Y = wert; }
+void TDaten::SetAusschluss(int index, bool wert) { Schreiben(index).Ausschluss = wert; }
+
+namespace {
+
+// Partition-exchange sort (Hoare), pivot from the middle of the range. Recursing into the
+// smaller part keeps the stack shallow; the parts are disjoint, so the order of the
+// result is the same as plain recursion gives. The bounds checks only guard against NaN.
+template <class Vor>
+void Sortieren(Wertefeld& w, std::ptrdiff_t l, std::ptrdiff_t r, Vor vor)
+{
+    while (l < r) {
+        const double p = w[static_cast<std::size_t>((l + r) / 2)].X;
+        std::ptrdiff_t i = l;
+        std::ptrdiff_t j = r;
+        do {
+            while (i < r && vor(w[static_cast<std::size_t>(i)].X, p))
+                ++i;
+            while (j > l && vor(p, w[static_cast<std::size_t>(j)].X))
+                --j;
+            if (i <= j) {
+                std::swap(w[static_cast<std::size_t>(i)], w[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - l < r - i) {
+            if (l < j)
+                Sortieren(w, l, j, vor);
+            l = i;
+        } else {
+            if (i < r)
+                Sortieren(w, i, r, vor);
+            r = j;
+        }
+    }
+}
+
+} // namespace
+
+void TDaten::Sort(bool ascending)
+{
+    if (Anzahl() < 2)
+        return;
+    const auto letzter = static_cast<std::ptrdiff_t>(Werte.size()) - 1;
+    if (ascending)
+        Sortieren(Werte, 0, letzter, [](double a, double b) { return a < b; });
+    else
+        Sortieren(Werte, 0, letzter, [](double a, double b) { return a > b; });
+}
+
+void TDaten::Swap_XY()
+{
+    for (Werttyp& w : Werte)
+        std::swap(w.X, w.Y);
+}
+
+void TDaten::SaveToFile(const std::string& dateiname) const
+{
+    IniBild bild = IniBild::Laden(dateiname);
+    Messdatei_Daten_Schreiben(bild, *this);
+    bild.Speichern(dateiname);
+}
+
+void TDaten::LoadfromFile(const std::string& dateiname)
+{
+    const IniBild bild = IniBild::Laden(dateiname);
+    Messdatei_Daten_Lesen(bild, *this, dateiname);
+    Sort(true);
+}
+
+std::string TDaten::Replacepoint2Komma(std::string source)
+{
+    std::replace(source.begin(), source.end(), '.', ',');
+    return source;
+}
+
+std::string TDaten::Replacekomma2Point(std::string source)
+{
+    std::replace(source.begin(), source.end(), ',', '.');
+    return source;
+}
+
+} // namespace fitwerk

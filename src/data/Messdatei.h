@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace fitwerk {
+
+class IniBild;
+class TDaten;
+
+// Largest number of points a measurement file may declare. A damaged "Anzahl" must not
+// make the program allocate without bound; ten million points are far beyond any series.
+inline constexpr int Maximalanzahl = 10'000'000;
+
+// The sections "Daten" and "Einstellungen" of a measurement file image.
+void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
+// Reads them into daten (unsorted). An "Anzahl" below 0 or above Maximalanzahl rejects the
+// file with EDateifehler and leaves daten as it was.
+void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname);
+
+} // namespace fitwerk

@@ -1,0 +1,240 @@
+#include "base/Datei.h"
+#include "base/Gebietsschema.h"
+#include "data/IniBild.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fitwerk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Messdatei : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Systemformat_Setzen(Gebietsschema::Deutsch());
+        ordner = fs::temp_directory_path() / ("fitwerk-test-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(ordner);
+        datei = (ordner / "reihe.tab").string();
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    void Schreiben(const std::string& bytes) const
+    {
+        std::ofstream(datei, std::ios::binary) << bytes;
+    }
+    [[nodiscard]] std::string Lesen() const { return Datei_Lesen(datei); }
+
+    // Saves as the main window does: data set first, then the regression mode.
+    void Speichern(const TDaten& d, int modus) const
+    {
+        d.SaveToFile(datei);
+        TRegression r;
+        r.Setdaten(d.Feld());
+        r.Set_Regression(modus);
+        r.SaveToFile(datei);
+    }
+
+    fs::path ordner;
+    std::string datei;
+};
+
+TDaten Beispiel()
+{
+    TDaten d;
+    d.SetX(0, 1);
+    d.SetY(0, 2.5);
+    d.SetX(1, 2);
+    d.SetY(1, 4.75);
+    d.SetAusschluss(1, true);
+    d.SetX(2, 3);
+    d.SetY(2, 7);
+    d.DimensionX = "Zeit [s]";
+    d.DimensionY = "Weg [m]";
+    d.Titel = "Messreihe";
+    return d;
+}
+
+const std::string Beispieldatei = "[Daten]\r\nAnzahl=3\r\nx0=1\r\ny0=2,5\r\na0=0\r\nx1=2\r\ny1=4,75\r\na1=1\r\n"
+                                  "x2=3\r\ny2=7\r\na2=0\r\n\r\n[Einstellungen]\r\nDimensionX=Zeit [s]\r\n"
+                                  "Dimensiony=Weg [m]\r\nTitel=Messreihe\r\n\r\n[Regression]\r\nArt=1\r\n\r\n";
+
+TEST_F(Messdatei, BeispielWirdByteGenauGeschrieben)
+{
+    Speichern(Beispiel(), L_Regression);
+    EXPECT_EQ(Lesen(), Beispieldatei);
+}
+
+TEST_F(Messdatei, ZweimalGespeichertOrdnetAbschnitte)
+{
+    Schreiben("; Kommentar\r\nvorher=1\r\n[Fremd]\r\nschluessel=wert\r\n[Einstellungen]\r\nFarbe=blau\r\n"
+              "Titel=alt\r\n\r\n[Daten]\r\nAnzahl=10\r\nx9=4\r\n");
+    Speichern(Beispiel(), L_Regression);
+    Speichern(Beispiel(), L_Regression);
+    const std::string text = Lesen();
+    EXPECT_EQ(text.find("Kommentar"), std::string::npos);
+    EXPECT_EQ(text.find("vorher"), std::string::npos);
+    EXPECT_EQ(text.find("x9"), std::string::npos);
+    EXPECT_EQ(text.find("x3="), std::string::npos);
+    EXPECT_NE(text.find("[Fremd]\r\nschluessel=wert\r\n\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Farbe=blau\r\nTitel=Messreihe\r\n"), std::string::npos);
+    EXPECT_LT(text.find("[Einstellungen]"), text.find("[Daten]"));
+    EXPECT_LT(text.find("[Daten]"), text.find("[Regression]"));
+}
+
+TEST_F(Messdatei, LesenSortiertUndFaelltAufVorgabenZurueck)
+{
+    Schreiben("Vorspann\r\n[daten]\r\n  anzahl = 5 \r\nX0=3\r\ny0=30\r\nx1=1\r\nx2=2,5\r\na2=7\r\na0=ja\r\n"
+              "x7=99\r\n[EINSTELLUNGEN]\r\ndimensiony=Kraft\r\nDIMENSIONX=Weg\r\n[Regression]\r\nArt=0x7\r\n");
+    TDaten d;
+    d.LoadfromFile(datei);
+    ASSERT_EQ(d.Anzahl(), 5);
+    // points 3 and 4 missing -> (0, 0), sorted first
+    EXPECT_EQ(d.GetX(0), 0);
+    EXPECT_EQ(d.GetX(1), 0);
+    EXPECT_EQ(d.GetX(2), 1);
+    EXPECT_EQ(d.GetX(3), 2.5);
+    EXPECT_TRUE(d.GetAusschluss(3));
+    EXPECT_EQ(d.GetX(4), 3);
+    EXPECT_EQ(d.GetY(4), 30);
+    EXPECT_FALSE(d.GetAusschluss(4)); // "ja" is no integer
+    EXPECT_EQ(d.DimensionX, "Weg");
+    EXPECT_EQ(d.DimensionY, "Kraft");
+    EXPECT_EQ(d.Titel, "");
+
+    TRegression r;
+    r.Setdaten(d.Feld());
+    r.LoadfromFile(datei);
+    EXPECT_EQ(r.Mode(), Q_Regression);
+}
+
+TEST_F(Messdatei, OhneDatenabschnittBleibtDieAnzahl)
+{
+    Schreiben("[Einstellungen]\r\nTitel=nur Text\r\n");
+    TDaten d;
+    d.SetX(3, 9);
+    d.SetY(0, 4);
+    d.LoadfromFile(datei);
+    ASSERT_EQ(d.Anzahl(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.GetX(i), 0);
+        EXPECT_EQ(d.GetY(i), 0);
+    }
+    EXPECT_EQ(d.DimensionX, "");
+    EXPECT_EQ(d.Titel, "nur Text");
+}
+
+TEST_F(Messdatei, DezimalpunktUndKommaWerdenGelesen)
+{
+    // A file written under an English locale must not read as zeros.
+    Schreiben("[Daten]\r\nAnzahl=3\r\nx0=1.5\r\ny0=2,25\r\nx1=1E-5\r\ny1=-3.5e2\r\nx2=NAN\r\ny2=1,2,3\r\n");
+    TDaten d;
+    d.LoadfromFile(datei);
+    ASSERT_EQ(d.Anzahl(), 3);
+    EXPECT_EQ(d.GetX(0), 1e-5);
+    EXPECT_EQ(d.GetY(0), -350);
+    EXPECT_EQ(d.GetX(1), 1.5);
+    EXPECT_EQ(d.GetY(1), 2.25);
+    EXPECT_TRUE(d.GetX(2) != d.GetX(2));
+    EXPECT_EQ(d.GetY(2), 0);
+}
+
+TEST_F(Messdatei, ZahlformenBeimSchreiben)
+{
+    TDaten d;
+    d.SetX(0, 0.00001);
+    d.SetX(1, 0.0001);
+    d.SetX(2, 2.50);
+    d.SetX(3, 1e20);
+    d.SaveToFile(datei);
+    const std::string text = Lesen();
+    for (const char* zeile : {"x0=1E-5\r\n", "x1=0,0001\r\n", "x2=2,5\r\n", "x3=1E20\r\n"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+}
+
+TEST_F(Messdatei, BeschaedigteDateienGebenKlaresErgebnis)
+{
+    struct Fall {
+        std::string inhalt;
+        bool abgelehnt;
+        int anzahl; // when accepted
+    };
+    const Fall faelle[] = {
+        {"[Daten]\r\nAnzahl=-3\r\n", true, 0},
+        {"[Daten]\r\nAnzahl=2000000000\r\n", true, 0},
+        {"[Daten]\r\nAnzahl=99999999999999\r\n", false, 2}, // no integer: keeps the count
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0[Daten\xff\xfe\0=\x01", 20), false, 2},
+        {"[Daten]\r\nAnzahl=4\r\nx0=1\r\ny0=", false, 4}, // truncated
+        {"[Daten]\r\nAnzahl=3\r\nx0=eins\r\ny0=zwei\r\n", false, 3},
+    };
+    for (const Fall& fall : faelle) {
+        Schreiben(fall.inhalt);
+        TDaten d;
+        d.SetX(1, 5);
+        if (fall.abgelehnt) {
+            EXPECT_THROW(d.LoadfromFile(datei), EDateifehler);
+            EXPECT_EQ(d.Anzahl(), 2) << "unverändert";
+        } else {
+            EXPECT_NO_THROW(d.LoadfromFile(datei));
+            EXPECT_EQ(d.Anzahl(), fall.anzahl);
+        }
+    }
+    EXPECT_THROW(TDaten().LoadfromFile(ordner.string()), EDateifehler);
+}
+
+TEST_F(Messdatei, KodierungBleibtErhalten)
+{
+    TDaten d = Beispiel();
+    d.Titel = "Abkühlung € 1";
+    d.SaveToFile(datei);
+    std::string bytes = Lesen();
+    EXPECT_NE(bytes.find("Titel=Abk\xFChlung \x80 1\r\n"), std::string::npos); // Windows-1252
+
+    // A file with a UTF-8 mark is read as UTF-8 and written back with the mark.
+    Schreiben("\xEF\xBB\xBF[Einstellungen]\r\nTitel=Größe\r\n");
+    TDaten u;
+    u.LoadfromFile(datei);
+    EXPECT_EQ(u.Titel, "Größe");
+    u.SaveToFile(datei);
+    bytes = Lesen();
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF[Einstellungen]", 0), 0u);
+    EXPECT_NE(bytes.find("Titel=Größe\r\n"), std::string::npos);
+
+    // UTF-16 little endian with its mark.
+    const std::string u16("\xFF\xFE[\0E\0i\0n\0s\0t\0e\0l\0l\0u\0n\0g\0e\0n\0]\0\r\0\n\0T\0i\0t\0e\0l\0=\0\xFC\0\r\0\n\0", 54);
+    Schreiben(u16);
+    TDaten w;
+    w.LoadfromFile(datei);
+    EXPECT_EQ(w.Titel, "ü");
+    w.SaveToFile(datei);
+    EXPECT_EQ(Lesen().rfind("\xFF\xFE[\0", 0), 0u);
+}
+
+TEST(IniBild, GanzzahlenUndDoppelteNamen)
+{
+    const IniBild bild = IniBild::Aus_Text("[A]\r\nn=$1F\r\nn=5\r\nm=-0X10\r\nk= 12 \r\nohne\r\nb=2\r\n[a]\r\nz=1\r\n");
+    EXPECT_EQ(bild.Lesen_Ganzzahl("A", "n", 0), 31); // first occurrence wins
+    EXPECT_EQ(bild.Lesen_Ganzzahl("a", "M", 0), -16);
+    EXPECT_EQ(bild.Lesen_Ganzzahl("A", "k", 0), 12);
+    EXPECT_EQ(bild.Lesen_Ganzzahl("A", "fehlt", 9), 9);
+    EXPECT_TRUE(bild.Lesen_Bool("A", "b", false));
+    EXPECT_TRUE(bild.Wert_Vorhanden("A", "ohne"));
+    EXPECT_EQ(bild.Lesen_Ganzzahl("A", "z", 0), 1); // repeated section joins the first
+    EXPECT_EQ(bild.Abschnitte().size(), 1u);
+    EXPECT_NE(bild.Als_Text().find("ohne\r\n"), std::string::npos);
+    int wert = 0;
+    for (const char* falsch : {"", "-", "1.5", "12a", "0x", "$", "2147483648", "--1"})
+        EXPECT_FALSE(Ganzzahl_Lesen(falsch, wert)) << falsch;
+    EXPECT_TRUE(Ganzzahl_Lesen("-2147483648", wert));
+    EXPECT_EQ(wert, -2147483647 - 1);
+}
+
+} // namespace
+} // namespace fitwerk

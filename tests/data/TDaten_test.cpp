@@ -1,0 +1,133 @@
+#include "data/TDaten.h"
+
+#include <gtest/gtest.h>
+
+namespace fitwerk {
+namespace {
+
+TDaten Menge(std::initializer_list<Werttyp> punkte)
+{
+    TDaten d;
+    int i = 0;
+    for (const Werttyp& p : punkte) {
+        d.SetX(i, p.X);
+        d.SetY(i, p.Y);
+        d.SetAusschluss(i, p.Ausschluss);
+        ++i;
+    }
+    return d;
+}
+
+TEST(TDaten, NeuUndClearBehaltenTexte)
+{
+    TDaten d;
+    EXPECT_EQ(d.Anzahl(), 0);
+    EXPECT_EQ(d.DimensionX, "X");
+    EXPECT_EQ(d.DimensionY, "Y");
+    EXPECT_EQ(d.Titel, "Messreihe");
+    d.SetX(2, 5.0);
+    d.Titel = "Feder";
+    d.Clear();
+    EXPECT_EQ(d.Anzahl(), 0);
+    EXPECT_EQ(d.Titel, "Feder");
+}
+
+TEST(TDaten, AnzahlWachsenUndSchrumpfen)
+{
+    TDaten d = Menge({{1, 10, true}, {2, 20, false}, {3, 30, false}});
+    d.SetAnzahl(5);
+    ASSERT_EQ(d.Anzahl(), 5);
+    EXPECT_EQ(d.GetX(0), 1);
+    EXPECT_TRUE(d.GetAusschluss(0));
+    EXPECT_EQ(d.GetX(4), 0);
+    EXPECT_EQ(d.GetY(4), 0);
+    EXPECT_FALSE(d.GetAusschluss(4));
+    d.SetAnzahl(2);
+    EXPECT_EQ(d.Anzahl(), 2);
+    EXPECT_EQ(d.GetX(1), 2);
+    EXPECT_EQ(d.AnzahlAusschluss(), 1);
+}
+
+TEST(TDaten, SchreibenHinterDemEndeWaechstLesenWirft)
+{
+    TDaten d;
+    d.SetY(4, 7.0);
+    ASSERT_EQ(d.Anzahl(), 5);
+    EXPECT_EQ(d.GetX(4), 0);
+    EXPECT_EQ(d.GetY(4), 7);
+    EXPECT_EQ(d.GetY(3), 0);
+    try {
+        (void)d.GetX(5);
+        FAIL() << "kein Bereichsfehler";
+    } catch (const ERangeError& e) {
+        EXPECT_STREQ(e.what(), "Index 5 ist größer als die Obergrenze (4)");
+    }
+    EXPECT_EQ(d.Anzahl(), 5);
+}
+
+TEST(TDaten, SortierenTraegtPunkteMit)
+{
+    TDaten d = Menge({{3, 30, true}, {1, 10, false}, {2, 20, false}});
+    d.Sort(true);
+    EXPECT_EQ(d.GetX(0), 1);
+    EXPECT_EQ(d.GetX(1), 2);
+    EXPECT_EQ(d.GetX(2), 3);
+    EXPECT_EQ(d.GetY(2), 30);
+    EXPECT_TRUE(d.GetAusschluss(2));
+    d.Sort(false);
+    EXPECT_EQ(d.GetX(0), 3);
+    EXPECT_EQ(d.GetY(0), 30);
+    EXPECT_TRUE(d.GetAusschluss(0));
+    EXPECT_EQ(d.GetX(2), 1);
+
+    TDaten eins = Menge({{5, 1, false}});
+    eins.Sort(true);
+    EXPECT_EQ(eins.GetX(0), 5);
+}
+
+TEST(TDaten, SortierenGrosseUndNaNMengen)
+{
+    TDaten d;
+    const int n = 100000;
+    for (int i = 0; i < n; ++i)
+        d.SetX(i, static_cast<double>((i * 7919) % n));
+    d.SetX(n / 2, std::numeric_limits<double>::quiet_NaN());
+    d.Sort(true);
+    ASSERT_EQ(d.Anzahl(), n);
+    // The NaN takes a place somewhere; every value is still there.
+    int nans = 0;
+    double summe = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = d.GetX(i);
+        if (x != x)
+            ++nans;
+        else
+            summe += x;
+    }
+    const double erwartet = static_cast<double>(n) * (n - 1) / 2 - static_cast<double>((n / 2 * 7919) % n);
+    EXPECT_EQ(summe, erwartet);
+    EXPECT_EQ(nans, 1);
+
+    TDaten sortiert;
+    for (int i = 0; i < n; ++i)
+        sortiert.SetX(i, static_cast<double>(n - i));
+    sortiert.Sort(true);
+    for (int i = 1; i < n; ++i)
+        ASSERT_LT(sortiert.GetX(i - 1), sortiert.GetX(i));
+}
+
+TEST(TDaten, TauschenUndErsetzen)
+{
+    TDaten d = Menge({{1, 5, true}, {0, 9, false}});
+    d.Swap_XY();
+    EXPECT_EQ(d.GetX(0), 5);
+    EXPECT_EQ(d.GetY(0), 1);
+    EXPECT_TRUE(d.GetAusschluss(0));
+    EXPECT_EQ(d.GetX(1), 9);
+    EXPECT_EQ(d.DimensionX, "X");
+    EXPECT_EQ(TDaten::Replacepoint2Komma("1.5.2"), "1,5,2");
+    EXPECT_EQ(TDaten::Replacekomma2Point("1,5"), "1.5");
+}
+
+} // namespace
+} // namespace fitwerk
