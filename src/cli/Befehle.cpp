@@ -1,0 +1,254 @@
+#include "cli/Befehle.h"
+
+#include "base/Datei.h"
+#include "base/Gleitkomma.h"
+#include "base/Zahlformat.h"
+#include "data/IniBild.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+#include "report/TDatenAusgabe.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace fitwerk {
+
+namespace {
+
+constexpr const char* Gebrauch =
+    "Aufruf:\n"
+    "  fitwerk-cli fit DATEI [--mode M] [--degree D]\n"
+    "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
+    "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
+    "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n";
+
+// A usage error: reported with the usage text and exit status 2.
+class EAufruf final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Auftrag {
+    std::string Befehl;
+    std::string Datei;
+    std::optional<int> Modus;
+    std::optional<int> Grad;
+    enum class Auswertung { Funktion, Umkehrung, Band, Xpm } Art = Auswertung::Funktion;
+    int Stufe = 0;
+    std::string Ausgabe;
+    std::vector<double> Werte;
+};
+
+int Ganzzahl(const std::string& text, const char* option)
+{
+    int wert = 0;
+    if (!Ganzzahl_Lesen(text, wert))
+        throw EAufruf(std::string("Ungültige Zahl für ") + option + ": " + text);
+    return wert;
+}
+
+Auftrag Lesen(const std::vector<std::string>& a)
+{
+    if (a.empty())
+        throw EAufruf("Es fehlt der Befehl.");
+    Auftrag auftrag;
+    auftrag.Befehl = a[0];
+    if (auftrag.Befehl != "fit" && auftrag.Befehl != "eval" && auftrag.Befehl != "report")
+        throw EAufruf("Unbekannter Befehl: " + auftrag.Befehl);
+    bool auswertung_gesetzt = false;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const std::string& arg = a[i];
+        const auto wert = [&]() -> const std::string& {
+            if (i + 1 >= a.size())
+                throw EAufruf("Zur Option " + arg + " fehlt der Wert.");
+            return a[++i];
+        };
+        const auto einmal = [&] {
+            if (auswertung_gesetzt)
+                throw EAufruf("Nur eine von --inverse, --band und --xpm ist erlaubt.");
+            if (auftrag.Befehl != "eval")
+                throw EAufruf("Die Option " + arg + " gilt nur für eval.");
+            auswertung_gesetzt = true;
+        };
+        if (arg == "--mode") {
+            const std::string& text = wert();
+            auftrag.Modus = Modus_Lesen(text);
+            if (!auftrag.Modus)
+                throw EAufruf("Unbekannter Modus: " + text);
+        } else if (arg == "--degree") {
+            const int grad = Ganzzahl(wert(), "--degree");
+            if (grad < 0 || grad > 255)
+                throw EAufruf("Der Grad muss zwischen 0 und 255 liegen.");
+            auftrag.Grad = grad;
+        } else if (arg == "--inverse") {
+            einmal();
+            auftrag.Art = Auftrag::Auswertung::Umkehrung;
+        } else if (arg == "--band") {
+            einmal();
+            auftrag.Art = Auftrag::Auswertung::Band;
+            auftrag.Stufe = Ganzzahl(wert(), "--band");
+        } else if (arg == "--xpm") {
+            einmal();
+            auftrag.Art = Auftrag::Auswertung::Xpm;
+            auftrag.Stufe = Ganzzahl(wert(), "--xpm");
+        } else if (arg == "-o" && auftrag.Befehl == "report") {
+            auftrag.Ausgabe = wert();
+        } else if (auftrag.Datei.empty() && !arg.starts_with("--")) {
+            auftrag.Datei = arg;
+        } else if (auftrag.Befehl == "eval") {
+            double zahl = 0;
+            if (!Text2Zahl(arg, zahl))
+                throw EAufruf("Kein Zahlenwert: " + arg);
+            auftrag.Werte.push_back(zahl);
+        } else {
+            throw EAufruf("Unbekanntes Argument: " + arg);
+        }
+    }
+    if (auftrag.Datei.empty())
+        throw EAufruf("Es fehlt die Messdatei.");
+    if (auftrag.Befehl == "eval" && auftrag.Werte.empty())
+        throw EAufruf("Es fehlen die Werte.");
+    return auftrag;
+}
+
+std::string Json_Text(const std::string& text)
+{
+    std::string j = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': j += "\\\""; break;
+        case '\\': j += "\\\\"; break;
+        case '\n': j += "\\n"; break;
+        case '\r': j += "\\r"; break;
+        case '\t': j += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                j += "\\u00";
+                j += hex[(c >> 4) & 0xF];
+                j += hex[c & 0xF];
+            } else {
+                j += c;
+            }
+        }
+    }
+    return j + "\"";
+}
+
+std::string Json_Zahl(double wert)
+{
+    return (wert != wert || wert - wert != 0) ? "null" : Zahl_Kurz(wert);
+}
+
+std::vector<double> Koeffizienten(const TRegression& r)
+{
+    switch (r.Mode()) {
+    case Spline_Regression:
+        return r.Spline().Spline_M;
+    case Poly_Regress: {
+        const auto& c = r.Polynom().Polynom_C;
+        return {c.begin(), c.begin() + r.Polynomgrad() + 1};
+    }
+    case NewtonInterpolynome:
+        return r.Newton().Newton_C;
+    default:
+        return {};
+    }
+}
+
+void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
+{
+    std::string k = "[";
+    for (const double c : Koeffizienten(r))
+        k += (k.size() > 1 ? "," : "") + Json_Zahl(c);
+    k += "]";
+    out << "{\"Mode\":" << r.Mode() << ",\"Art\":" << Json_Text(r.Art()) << ",\"Funcstr\":" << Json_Text(r.Funcstr())
+        << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())
+        << ",\"B\":" << Json_Zahl(r.B()) << ",\"C\":" << Json_Zahl(r.C())
+        << ",\"Regression\":" << Json_Zahl(r.Regression()) << ",\"R2\":" << Json_Zahl(r.R2())
+        << ",\"Nullstelle\":" << Json_Zahl(r.Nullstelle()) << ",\"Korrelation\":" << Json_Zahl(r.Korrelation())
+        << ",\"Varianz\":" << Json_Zahl(r.Varianz()) << ",\"Standard_X\":" << Json_Zahl(r.Standard_X())
+        << ",\"Standard_Y\":" << Json_Zahl(r.Standard_Y()) << ",\"N2\":" << r.N2()
+        << ",\"Ausgeschlossen\":" << r.Ausgeschlossen() << ",\"Paralellbestimmungen\":" << r.Paralellbestimmungen()
+        << ",\"Anzahl\":" << r.Anzahl() << ",\"Ok\":" << (r.Ok() ? "true" : "false")
+        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << k << "}\n";
+}
+
+// Reads the file and fits it as opening a file in the program does; --mode replaces the
+// stored mode, --degree sets the polynomial degree first.
+std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+{
+    daten.LoadfromFile(auftrag.Datei);
+    regression.Setdaten(daten.Feld());
+    if (auftrag.Grad)
+        regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
+    if (auftrag.Modus)
+        return regression.Set_Regression(*auftrag.Modus);
+    return regression.LoadfromFile(auftrag.Datei);
+}
+
+double Auswerten(const Auftrag& auftrag, const TRegression& r, double wert)
+{
+    switch (auftrag.Art) {
+    case Auftrag::Auswertung::Umkehrung:
+        return r.Umkehrfunktion(wert);
+    case Auftrag::Auswertung::Band:
+        return r.Vertrauensband(wert, auftrag.Stufe);
+    case Auftrag::Auswertung::Xpm:
+        return r.Xpm(wert, auftrag.Stufe);
+    case Auftrag::Auswertung::Funktion:
+        break;
+    }
+    return r.Funktion(wert);
+}
+
+int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
+{
+    TDaten daten;
+    TRegression regression;
+    const std::string meldung = Anpassen(auftrag, daten, regression);
+    if (auftrag.Befehl == "fit") {
+        Json_Schreiben(out, regression, meldung);
+    } else if (auftrag.Befehl == "eval") {
+        for (const double wert : auftrag.Werte) {
+            const double y = Auswerten(auftrag, regression, wert);
+            out << Zahl_Kurz(y) << '\n';
+        }
+    } else {
+        TDatenAusgabe ausgabe;
+        const Ausgabeformate formate = Ausgabeformate::Startwerte();
+        ausgabe.Daten = &daten;
+        ausgabe.Regression = &regression;
+        ausgabe.Formate = &formate;
+        const std::string bytes = Seite_Kodieren(ausgabe.Seite());
+        if (auftrag.Ausgabe.empty())
+            out << bytes;
+        else
+            Datei_Schreiben(auftrag.Ausgabe, bytes);
+    }
+    if (!meldung.empty()) {
+        err << meldung << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Befehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err)
+{
+    try {
+        return Ausfuehren(Lesen(argumente), out, err);
+    } catch (const EAufruf& e) {
+        err << e.what() << '\n' << Gebrauch;
+        return 2;
+    } catch (const EDateifehler& e) {
+        err << e.what() << '\n';
+        return 2;
+    } catch (const EGleitkomma& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace fitwerk

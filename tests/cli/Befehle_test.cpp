@@ -1,0 +1,134 @@
+#include "base/Gebietsschema.h"
+#include "base/Datei.h"
+#include "cli/Befehle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace fitwerk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ergebnis {
+    int Status;
+    std::string Aus;
+    std::string Fehler;
+};
+
+Ergebnis Aufruf(std::vector<std::string> argumente)
+{
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = Befehl_Ausfuehren(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+class Kommandozeile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Systemformat_Setzen(Gebietsschema::Deutsch());
+        ordner = fs::temp_directory_path() / ("fitwerk-cli-" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    std::string Datei(const std::string& name, const std::string& punkte, int art)
+    {
+        const std::string pfad = (ordner / name).string();
+        Datei_Schreiben(pfad, "[Daten]\r\n" + punkte + "[Regression]\r\nArt=" + std::to_string(art) + "\r\n");
+        return pfad;
+    }
+
+    fs::path ordner;
+    const std::string feder = std::string(FITWERK_BEISPIELE) + "/feder.tab";
+};
+
+TEST_F(Kommandozeile, FitGibtJsonMitAllenFeldern)
+{
+    const Ergebnis e = Aufruf({"fit", feder});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    for (const char* feld : {"{\"Mode\":1,", "\"Art\":\"Lineare \"", "\"Funcstr\":\"Y = a + b*x\"", "\"Gleichung\":\"Y = ",
+                             "\"A\":", "\"B\":", "\"C\":", "\"Regression\":0.99", "\"R2\":", "\"Nullstelle\":",
+                             "\"Korrelation\":", "\"Varianz\":", "\"Standard_X\":", "\"Standard_Y\":", "\"N2\":10,",
+                             "\"Ausgeschlossen\":0,", "\"Paralellbestimmungen\":0,", "\"Anzahl\":10,", "\"Ok\":true,",
+                             "\"Meldung\":\"\"", "\"Koeffizienten\":[]}"})
+        EXPECT_NE(e.Aus.find(feld), std::string::npos) << feld << "\n" << e.Aus;
+}
+
+TEST_F(Kommandozeile, ModusNachNameUndMeldung)
+{
+    const std::string datei = Datei("neg.tab", "Anzahl=3\r\nx0=-1\r\ny0=1\r\nx1=2\r\ny1=2\r\nx2=3\r\ny2=4\r\n", 1);
+    Ergebnis e = Aufruf({"fit", datei, "--mode", "Ln_Regression"});
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_NE(e.Aus.find("\"Mode\":2,"), std::string::npos) << e.Aus;
+    EXPECT_NE(e.Aus.find("\"Meldung\":\"Logarithmische Regression\\r\\nFehler : Alle X Werte müssen größer 0 sein !\""),
+              std::string::npos)
+        << e.Aus;
+    e = Aufruf({"fit", datei, "--mode", "11"});
+    EXPECT_EQ(e.Status, 0);
+    EXPECT_NE(e.Aus.find("\"Mode\":3,"), std::string::npos) << e.Aus; // ln Y against X fits best
+}
+
+TEST_F(Kommandozeile, EvalVorwaertsRueckwaertsUndBand)
+{
+    const std::string datei =
+        Datei("lin.tab", "Anzahl=4\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=3\r\nx2=3\r\ny2=2\r\nx3=4\r\ny3=4\r\n", 1);
+    EXPECT_EQ(Aufruf({"eval", datei, "2.5", "0"}).Aus, "2.5\n0.5\n");
+    EXPECT_EQ(Aufruf({"eval", datei, "--inverse", "2,5"}).Aus, "2.5\n");
+    const Ergebnis band = Aufruf({"eval", datei, "--band", "0", "2.5"});
+    EXPECT_EQ(band.Aus.substr(0, 6), "7.0637") << band.Aus;
+    EXPECT_EQ(Aufruf({"eval", datei, "--xpm", "3", "2.5"}).Aus, Aufruf({"eval", datei, "--band", "2", "2.5"}).Aus);
+}
+
+TEST_F(Kommandozeile, FehlerUndExitStatus)
+{
+    const std::string gleich =
+        Datei("gleich.tab", "Anzahl=3\r\nx0=1\r\ny0=5\r\nx1=2\r\ny1=5\r\nx2=4\r\ny2=5\r\n", 6);
+    Ergebnis e = Aufruf({"fit", gleich});
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_EQ(e.Fehler, "Ungültige Gleitkommaoperation\n");
+
+    const struct {
+        std::vector<std::string> argumente;
+        const char* text;
+    } falsch[] = {
+        {{}, "Es fehlt der Befehl."},
+        {{"plot", feder}, "Unbekannter Befehl: plot"},
+        {{"fit"}, "Es fehlt die Messdatei."},
+        {{"fit", feder, "--mode", "12"}, "Unbekannter Modus: 12"},
+        {{"fit", feder, "--mode"}, "Zur Option --mode fehlt der Wert."},
+        {{"eval", feder}, "Es fehlen die Werte."},
+        {{"eval", feder, "--inverse", "--band", "1", "2"}, "Nur eine von --inverse, --band und --xpm ist erlaubt."},
+        {{"eval", feder, "zwei"}, "Kein Zahlenwert: zwei"},
+        {{"fit", feder, "--degree", "300"}, "Der Grad muss zwischen 0 und 255 liegen."},
+    };
+    for (const auto& fall : falsch) {
+        e = Aufruf(fall.argumente);
+        EXPECT_EQ(e.Status, 2) << fall.text;
+        EXPECT_EQ(e.Fehler.rfind(std::string(fall.text) + "\n", 0), 0u) << e.Fehler;
+    }
+    e = Aufruf({"fit", (ordner / "fehlt.tab").string()});
+    EXPECT_EQ(e.Status, 1); // a missing file is an empty measurement: no points, the model says so
+    e = Aufruf({"fit", ordner.string()});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("kann nicht gelesen werden"), std::string::npos);
+}
+
+TEST_F(Kommandozeile, BerichtInDateiUndAufStandardausgabe)
+{
+    const std::string ziel = (ordner / "bericht.html").string();
+    const Ergebnis e = Aufruf({"report", feder, "-o", ziel});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    const std::string bytes = Datei_Lesen(ziel);
+    EXPECT_EQ(bytes, Aufruf({"report", feder}).Aus);
+    EXPECT_EQ(bytes.rfind("<!doctype html", 0), 0u);
+    EXPECT_NE(bytes.find("<td align=\"right\">0,500</td>\r\n"), std::string::npos); // Festkomma 3
+    EXPECT_EQ(bytes.substr(bytes.size() - 9), "</html>\r\n");
+}
+
+} // namespace
+} // namespace fitwerk
