@@ -1,0 +1,154 @@
+// Benchmarks of the computing core: measurement files, fits, band, report.
+#include "Speicherzaehler.h"
+
+#include "base/Gebietsschema.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+#include "report/TDatenAusgabe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+using namespace fitwerk;
+
+// A noisy straight line with positive X and Y, so every closed-form model can fit it.
+TDaten Messreihe(int n, std::uint32_t saat = 42)
+{
+    std::mt19937 zufall(saat);
+    std::normal_distribution<double> rauschen(0.0, 0.5);
+    TDaten d;
+    d.SetAnzahl(n);
+    for (int i = 0; i < n; ++i) {
+        const double x = 1.0 + 10.0 * i / n;
+        d.SetX(i, x);
+        d.SetY(i, 20.0 + 3.0 * x + rauschen(zufall));
+    }
+    return d;
+}
+
+std::string Bench_Datei()
+{
+    return (std::filesystem::temp_directory_path() / "fitwerk-bench.tab").string();
+}
+
+void Messdatei_Schreiben(benchmark::State& state)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    const std::string datei = Bench_Datei();
+    for (auto _ : state) {
+        std::filesystem::remove(datei);
+        d.SaveToFile(datei);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void Messdatei_Lesen(benchmark::State& state)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    const std::string datei = Bench_Datei();
+    std::filesystem::remove(datei);
+    Messreihe(static_cast<int>(state.range(0))).SaveToFile(datei);
+    for (auto _ : state) {
+        TDaten d;
+        d.LoadfromFile(datei);
+        benchmark::DoNotOptimize(d.Anzahl());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Messdatei_Lesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void Anpassung(benchmark::State& state, int modus)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.Set_Regression(modus));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Anpassung, Suche, Suche_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void Polynom_Grad10(benchmark::State& state)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    for (auto _ : state) {
+        r.SetPolynomgrad(10);
+        benchmark::DoNotOptimize(r.Set_Regression(Poly_Regress));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Polynom_Grad10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void Spline_Anpassen(benchmark::State& state)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.Set_Regression(Spline_Regression));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Spline_Anpassen)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void Spline_Auswerten(benchmark::State& state)
+{
+    const TDaten d = Messreihe(100000);
+    TRegression r;
+    r.Setdaten(d.Feld());
+    r.Set_Regression(Spline_Regression);
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double summe = 0;
+        for (int i = 0; i < n; ++i)
+            summe += r.Funktion(1.0 + 10.0 * i / n);
+        benchmark::DoNotOptimize(summe);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Spline_Auswerten)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void Newton(benchmark::State& state)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    std::size_t spitze = 0;
+    for (auto _ : state) {
+        bench::Speicher_Zuruecksetzen();
+        const std::size_t vorher = bench::Speicher_Spitze();
+        benchmark::DoNotOptimize(r.Set_Regression(NewtonInterpolynome));
+        spitze = bench::Speicher_Spitze() - vorher;
+    }
+    state.counters["Spitze_KiB"] = static_cast<double>(spitze) / 1024.0;
+}
+BENCHMARK(Newton)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void Bericht(benchmark::State& state)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    r.Set_Regression(L_Regression);
+    const Ausgabeformate formate = Ausgabeformate::Startwerte();
+    TDatenAusgabe ausgabe;
+    ausgabe.Daten = &d;
+    ausgabe.Regression = &r;
+    ausgabe.Formate = &formate;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Seite_Kodieren(ausgabe.Seite()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Bericht)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
