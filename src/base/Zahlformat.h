@@ -10,6 +10,40 @@ namespace fitwerk {
 // Number-to-text conversions of the program. All of them take the locale conventions
 // explicitly (or the process-wide Systemformat()) and never touch the C locale.
 
+// A finite double as decimal digits: the value is +-0.Z1Z2Z3... * 10^Punkt. Every
+// conversion of the program starts from the same 17 significant digits (the fewest that
+// tell every double apart) and rounds them half away from zero, so all texts agree.
+struct Dezimalzahl {
+    bool Negativ = false;
+    std::string Ziffern; // significant digits, no leading or trailing zeros; empty for 0
+    int Punkt = 0;       // position of the decimal point from the first digit
+
+    static Dezimalzahl Zerlegen(double wert);
+    // Keeps at most `stellen` leading digits, rounding half away from zero.
+    void Runden(int stellen);
+    void Nachkomma_Runden(int nachkommastellen) { Runden(Punkt + nachkommastellen); }
+    [[nodiscard]] bool Null() const { return Ziffern.empty(); }
+};
+
+// "NAN", "INF" or "-INF" for values that are no finite number, empty otherwise.
+std::string Sondertext(double wert);
+
+// General form: rounded to `genauigkeit` significant digits, trailing zeros dropped.
+// Plain notation when the value is 0, or its integer part has at most `genauigkeit` digits
+// and |wert| >= 10^untergrenze; otherwise "E" with a minus sign only when negative and
+// the exponent padded to `exponentstellen` digits.
+std::string Allgemein_Text(double wert, int genauigkeit, int untergrenze, int exponentstellen,
+                           const Gebietsschema& format);
+// Scientific notation with `genauigkeit` significant digits (one before the separator) and
+// the exponent's sign always written, padded to `exponentstellen` digits.
+std::string Exponential_Text(double wert, int genauigkeit, int exponentstellen, const Gebietsschema& format);
+// Rounded to `genauigkeit` significant digits first, then to exactly `nachkommastellen`
+// decimals, optionally with thousands separators; more than `genauigkeit` integer digits
+// give the general scientific form instead (no exponent padding). Zero after rounding has
+// no minus sign.
+std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, bool gruppiert,
+                           const Gebietsschema& format);
+
 // Delphi-style "%.<Nachkommastellen>f": plain notation, exactly that many decimals,
 // no grouping; falls back to the general scientific form when the integer part has
 // more than 15 digits. NaN -> "NAN", +inf -> "INF", -inf -> "-INF".
