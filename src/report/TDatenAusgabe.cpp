@@ -1,13 +1,211 @@
 #include "report/TDatenAusgabe.h"
 
+#include "base/Textkodierung.h"
+#include "base/Zahlformat.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <chrono>
+#include <ctime>
+
 namespace fitwerk {
 
-void TDatenAusgabe::Prepare(Zeilenliste& text) const { text.clear(); }
-void TDatenAusgabe::WerteTabelle(Zeilenliste&) const {}
-void TDatenAusgabe::StatistischeWerte(Zeilenliste&) const {}
-void TDatenAusgabe::Finish(Zeilenliste&) const {}
-Zeilenliste TDatenAusgabe::Seite() const { Zeilenliste z; Prepare(z); WerteTabelle(z); StatistischeWerte(z); Finish(z); return z; }
-std::string Html_Text(const std::string& text) { return text; }
-std::string Seite_Kodieren(const Zeilenliste&) { return {}; }
+namespace {
+
+std::string Zweistellig(int zahl)
+{
+    return (zahl >= 0 && zahl < 10 ? "0" : "") + std::to_string(zahl);
+}
+
+// The locale's short date pattern: d/dd day, M/MM month, yy/yyyy year, the rest copied.
+std::string Datum_Text(const std::string& muster, int tag, int monat, int jahr)
+{
+    std::string text;
+    for (std::size_t i = 0; i < muster.size();) {
+        const std::string_view rest = std::string_view(muster).substr(i);
+        if (rest.starts_with("yyyy")) {
+            text += std::to_string(jahr);
+            i += 4;
+        } else if (rest.starts_with("yy")) {
+            text += Zweistellig(jahr % 100);
+            i += 2;
+        } else if (rest.starts_with("dd") || rest.starts_with("MM")) {
+            text += Zweistellig(rest[0] == 'd' ? tag : monat);
+            i += 2;
+        } else if (rest[0] == 'd' || rest[0] == 'M') {
+            text += std::to_string(rest[0] == 'd' ? tag : monat);
+            ++i;
+        } else {
+            text += rest[0];
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string Zelle(const std::string& inhalt)
+{
+    return "<td align=\"right\">" + inhalt + "</td>";
+}
+
+// One row of the statistics table: "<tr>", the row's line, "</tr>".
+void Zeile(Zeilenliste& text, const std::string& name, const std::string& wert)
+{
+    text.emplace_back("<tr>");
+    text.push_back("<td>" + name + "</td><td>" + wert + "</td>");
+    text.emplace_back("</tr>");
+}
+
+} // namespace
+
+void TDatenAusgabe::Prepare(Zeilenliste& text) const
+{
+    int tag = Tag, monat = Monat, jahr = Jahr;
+    if (jahr == 0) {
+        const std::time_t jetzt = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm ortszeit{};
+        localtime_r(&jetzt, &ortszeit);
+        tag = ortszeit.tm_mday;
+        monat = ortszeit.tm_mon + 1;
+        jahr = ortszeit.tm_year + 1900;
+    }
+    const std::string titel = Html_Text(Daten->Titel);
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+
+    text.clear();
+    text.insert(text.end(), {
+        R"(<!doctype html public "-//w3c//dtd html 4.0 transitional//en">)",
+        "<html>",
+        "<head>",
+        R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)",
+        R"(<meta name="generator" content="Fitwerk">)",
+        R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
+            Datum_Text(format.Datumsformat, tag, monat, jahr) + R"(">)",
+        R"(<meta name="keywords" content="Fitwerk">)",
+        R"(<meta name="author" content="Quistel">)",
+        R"(<meta name="Classification" content="misc">)",
+        R"(<meta name="revisit-after" content="7 days">)",
+        "<title>" + titel + "</title>",
+        "<style>table{    color: #111111;    line-height: 1.4em;    text-align: left;    margin-bottom: 1em;"
+        "    border-style: solid;    border-collapse: collapse;    border-width: 1px;    font-size: small;"
+        "    background-color: #EEEEEE;}th{    background-color: #C0C0C0;    border-style: solid;"
+        "    border-width: 1px;}tr{    border-style: solid;    border-width: 1px;}</style>",
+        "</head>",
+        "<body>",
+    });
+}
+
+void TDatenAusgabe::WerteTabelle(Zeilenliste& text) const
+{
+    const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+
+    text.insert(text.end(), {
+        "<h2>Wertetabelle</h2>",
+        R"(<table border="1">)",
+        "<tr>",
+        R"(<th border="1">Nr</th>)",
+        "<th>" + Html_Text(Daten->DimensionX) + "</th>",
+        "<th>" + Html_Text(Daten->DimensionY) + "</th>",
+        "<th>Ausschluss</th>",
+        "<th>" + Html_Text(Regression->Funcstr()) + "</th>",
+        "</tr>",
+    });
+    int nummer = 0;
+    for (const Werttyp& punkt : Daten->Feld()) {
+        text.emplace_back("<tr>");
+        text.push_back(Zelle(std::to_string(++nummer)));
+        text.push_back(Zelle(Zahl2Text(punkt.X, formate.FormatX, formate.DigitsX, format)));
+        text.push_back(Zelle(Zahl2Text(punkt.Y, formate.FormatY, formate.DigitsY, format)));
+        text.emplace_back(punkt.Ausschluss ? Zelle("&radic;") : "<td></td>");
+        // A fault of the curve ends the table here; the caller abandons the report.
+        text.push_back(Zelle(Zahl2Text(Regression->Funktion(punkt.X), formate.FormatY, formate.DigitsY, format)));
+        text.emplace_back("</tr>");
+    }
+    text.emplace_back("</table>");
+}
+
+void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
+{
+    const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    const TRegression& r = *Regression;
+    const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
+
+    text.emplace_back("<h2>Statistische Werte</h2>");
+    text.emplace_back(R"(<table border="1">)");
+    text.emplace_back("<tr>");
+    text.push_back("<th>Regressionsart</th><th>" + Html_Text(r.Art()) + "</th>");
+    text.emplace_back("</tr>");
+    Zeile(text, "Gleichungstyp:", Html_Text(r.Funcstr()));
+    Zeile(text, "Gleichung:", Html_Text(r.Gleichung()));
+    Zeile(text, "mit A:", statistik(r.A()));
+    Zeile(text, "mit B:", statistik(r.B()));
+    if (r.Mode() == Q_Regression)
+        Zeile(text, "mit C:", statistik(r.C()));
+    Zeile(text, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
+    Zeile(text, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
+    Zeile(text, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
+    Zeile(text, "Korrelationsoeffizient R:", Format_F(r.Regression(), 4, format));
+    Zeile(text, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
+    if (r.Mode() == L_Regression) {
+        Zeile(text, "mit Y=0:", statistik(r.Nullstelle()));
+        Zeile(text, "Standardabweichung A:", statistik(r.Standard_X()));
+        Zeile(text, "Standardabweichung B:", statistik(r.Standard_Y()));
+        Zeile(text, "Kovarianz:", statistik(r.Korrelation()));
+        Zeile(text, "Varianz:", statistik(r.Varianz()));
+    }
+    text.emplace_back("</table>");
+}
+
+void TDatenAusgabe::Finish(Zeilenliste& text) const
+{
+    text.emplace_back("</body>");
+    text.emplace_back("</html>");
+}
+
+Zeilenliste TDatenAusgabe::Seite() const
+{
+    Zeilenliste z;
+    Prepare(z);
+    WerteTabelle(z);
+    StatistischeWerte(z);
+    Finish(z);
+    return z;
+}
+
+std::string Html_Text(const std::string& text)
+{
+    std::string maskiert;
+    for (char c : text) {
+        switch (c) {
+        case '&': maskiert += "&amp;"; break;
+        case '<': maskiert += "&lt;"; break;
+        case '>': maskiert += "&gt;"; break;
+        case '"': maskiert += "&quot;"; break;
+        default: maskiert += c;
+        }
+    }
+    // Characters beyond ISO-8859-1 become references; the rest goes back to UTF-8.
+    std::string utf8;
+    for (const char c : Latin1_Html_Kodieren(maskiert)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::string Seite_Kodieren(const Zeilenliste& text)
+{
+    std::string seite;
+    for (const std::string& zeile : text)
+        seite += zeile + "\r\n";
+    return Latin1_Html_Kodieren(seite);
+}
 
 } // namespace fitwerk
