@@ -169,7 +169,7 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
 
 } // namespace
 
-Dezimalzahl Dezimalzahl::Zerlegen(double wert)
+Dezimalzahl Dezimalzahl::Zerlegen(double wert, int genauigkeit)
 {
     Dezimalzahl z;
     z.Negativ = std::signbit(wert);
@@ -185,7 +185,7 @@ Dezimalzahl Dezimalzahl::Zerlegen(double wert)
     const auto exponent_text = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
     std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
     z.Punkt = exponent + 1;
-    z.Runden(Quellstellen); // drops the trailing zeros
+    z.Runden(std::min(genauigkeit, Quellstellen)); // also drops the trailing zeros
     return z;
 }
 
@@ -225,8 +225,7 @@ std::string Allgemein_Text(double wert, int genauigkeit, int untergrenze, int ex
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert);
-    z.Runden(genauigkeit);
+    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
     return Allgemein(z, genauigkeit, untergrenze, exponentstellen, format);
 }
 
@@ -234,8 +233,7 @@ std::string Exponential_Text(double wert, int genauigkeit, int exponentstellen, 
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert);
-    z.Runden(genauigkeit);
+    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
     return Wissenschaftlich(z, genauigkeit - 1, true, exponentstellen, format);
 }
 
@@ -244,8 +242,7 @@ std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, b
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert);
-    z.Runden(genauigkeit);
+    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
     if (z.Punkt > genauigkeit)
         return Wissenschaftlich(z, 0, false, 0, format);
     z.Nachkomma_Runden(nachkommastellen);

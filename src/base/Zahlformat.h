@@ -18,7 +18,8 @@ struct Dezimalzahl {
     std::string Ziffern; // significant digits, no leading or trailing zeros; empty for 0
     int Punkt = 0;       // position of the decimal point from the first digit
 
-    static Dezimalzahl Zerlegen(double wert);
+    // The digits of a finite value, rounded to at most `genauigkeit` significant digits.
+    static Dezimalzahl Zerlegen(double wert, int genauigkeit);
     // Keeps at most `stellen` leading digits, rounding half away from zero.
     void Runden(int stellen);
     void Nachkomma_Runden(int nachkommastellen) { Runden(Punkt + nachkommastellen); }
