@@ -1,0 +1,7 @@
+#include "app/Hilfe.h"
+
+namespace fitwerk {
+
+void Hilfe_Zeigen(QWidget*, int) {}
+
+} // namespace fitwerk

@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+
+namespace fitwerk {
+
+// Context numbers of the help topics.
+enum Hilfekontext : int {
+    Hilfe_Haupt = 100,
+    Hilfe_Verknuepfungen = 172,
+    Hilfe_Aktualisierung = 300,
+    Hilfe_Ausschluss = 400,
+    Hilfe_Grafik = 500,
+    Hilfe_Messdaten = 700,
+    Hilfe_Export = 710,
+    Hilfe_Ausgabe = 720,
+    Hilfe_Info = 32000,
+};
+
+// Shows the help window at the topic of the context number.
+void Hilfe_Zeigen(QWidget* eltern, int kontext);
+
+} // namespace fitwerk

@@ -1,0 +1,42 @@
+#include "app/Programmstart.h"
+
+#include "app/Tanwendungsfenster.h"
+#include "base/Gebietsschema.h"
+#include "locale/SystemGebietsschema.h"
+#include "settings/Einstellungsspeicher.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace fitwerk {
+
+void Programm_Vorbereiten(QApplication& anwendung)
+{
+    QApplication::setApplicationName(QStringLiteral("fitwerk"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Fitwerk"));
+    QApplication::setApplicationVersion(QStringLiteral(FITWERK_VERSION));
+    Systemformat_Setzen(Gebietsschema_Aus(QLocale::system()));
+
+    // German captions in Qt's own dialogs (Yes/No, file dialogs) when the user is German.
+    if (QLocale::system().language() == QLocale::German) {
+        auto* uebersetzung = new QTranslator(&anwendung);
+        if (uebersetzung->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(uebersetzung);
+    }
+    Einstellungsspeicher::Initialisieren(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                                         QStringLiteral("fitwerk"));
+}
+
+int Programm_Ausfuehren(QApplication& anwendung)
+{
+    Programm_Vorbereiten(anwendung);
+    Tanwendungsfenster fenster;
+    fenster.show();
+    return QApplication::exec();
+}
+
+} // namespace fitwerk

@@ -1,0 +1,105 @@
+#include "app/QtRueckfragen.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace fitwerk {
+
+namespace {
+
+std::unique_ptr<Rueckfragen>& Aktuelle()
+{
+    static std::unique_ptr<Rueckfragen> rueckfragen = std::make_unique<QtRueckfragen>();
+    return rueckfragen;
+}
+
+QString Filtereintrag(const QString& filter, int index)
+{
+    const QStringList eintraege = filter.split(QStringLiteral(";;"));
+    return (index >= 1 && index <= eintraege.size()) ? eintraege.at(index - 1) : QString();
+}
+
+int Filterposition(const QString& filter, const QString& eintrag)
+{
+    return static_cast<int>(filter.split(QStringLiteral(";;")).indexOf(eintrag)) + 1;
+}
+
+std::optional<QString> Dateidialog(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, QFileDialog::AcceptMode modus)
+{
+    QFileDialog dialog(eltern, wahl.Titel, wahl.Dateiname, wahl.Filter);
+    dialog.setAcceptMode(modus);
+    dialog.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, QApplication::platformName() == QLatin1String("offscreen"));
+    const QString filter = Filtereintrag(wahl.Filter, wahl.Filterindex);
+    if (!filter.isEmpty())
+        dialog.selectNameFilter(filter);
+    if (!wahl.Dateiname.isEmpty())
+        dialog.selectFile(wahl.Dateiname);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    wahl.Filterindex = Filterposition(wahl.Filter, dialog.selectedNameFilter());
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+Rueckfragen& Dialoge()
+{
+    return *Aktuelle();
+}
+
+std::unique_ptr<Rueckfragen> Dialoge_Setzen(std::unique_ptr<Rueckfragen> neu)
+{
+    std::unique_ptr<Rueckfragen> alt = std::move(Aktuelle());
+    Aktuelle() = std::move(neu);
+    return alt;
+}
+
+void QtRueckfragen::Fehler(QWidget* eltern, const QString& text)
+{
+    QMessageBox::critical(eltern, QApplication::applicationDisplayName(), text);
+}
+
+void QtRueckfragen::Information(QWidget* eltern, const QString& text)
+{
+    QMessageBox::information(eltern, QApplication::applicationDisplayName(), text);
+}
+
+Rueckfragen::Antwort QtRueckfragen::Frage(QWidget* eltern, const QString& text, bool mit_abbrechen)
+{
+    QMessageBox::StandardButtons knoepfe = QMessageBox::Yes | QMessageBox::No;
+    if (mit_abbrechen)
+        knoepfe |= QMessageBox::Cancel;
+    switch (QMessageBox::question(eltern, QApplication::applicationDisplayName(), text, knoepfe)) {
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    default:
+        return mit_abbrechen ? Antwort::Abbrechen : Antwort::Nein;
+    }
+}
+
+std::optional<QString> QtRueckfragen::Oeffnen(QWidget* eltern, Dateiwahl& wahl)
+{
+    return Dateidialog(eltern, wahl, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtRueckfragen::Speichern(QWidget* eltern, Dateiwahl& wahl)
+{
+    return Dateidialog(eltern, wahl, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtRueckfragen::Eingabe(QWidget* eltern, const QString& titel, const QString& aufforderung,
+                                              const QString& vorgabe)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(eltern, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace fitwerk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace fitwerk {
+
+// Every message box, file dialog and input prompt of the program goes through this
+// interface, so tests can answer them without a modal loop.
+class Rueckfragen {
+public:
+    enum class Antwort { Ja, Nein, Abbrechen };
+
+    struct Dateiwahl {
+        QString Titel;
+        QString Filter;      // Qt filter list, entries separated by ";;"
+        int Filterindex = 1; // 1-based, as the program's dialogs count
+        QString Dateiname;   // proposed name or folder
+    };
+
+    virtual ~Rueckfragen() = default;
+
+    virtual void Fehler(QWidget* eltern, const QString& text) = 0;
+    virtual void Information(QWidget* eltern, const QString& text) = 0;
+    // Yes/No, or Yes/No/Cancel when mit_abbrechen.
+    virtual Antwort Frage(QWidget* eltern, const QString& text, bool mit_abbrechen) = 0;
+    // The chosen file, or nothing when the user cancels; Filterindex comes back set.
+    virtual std::optional<QString> Oeffnen(QWidget* eltern, Dateiwahl& wahl) = 0;
+    virtual std::optional<QString> Speichern(QWidget* eltern, Dateiwahl& wahl) = 0;
+    // One line of text, or nothing when the user cancels.
+    virtual std::optional<QString> Eingabe(QWidget* eltern, const QString& titel, const QString& aufforderung,
+                                           const QString& vorgabe) = 0;
+};
+
+// The prompts in force: real dialogs unless a test has put its own in place.
+Rueckfragen& Dialoge();
+// Replaces the prompts; returns the previous ones (tests restore them).
+std::unique_ptr<Rueckfragen> Dialoge_Setzen(std::unique_ptr<Rueckfragen> neu);
+
+} // namespace fitwerk

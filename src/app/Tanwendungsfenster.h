@@ -1,0 +1,97 @@
+#pragma once
+
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace fitwerk {
+
+class Dateienliste;
+class TAusgabeFormular;
+class Teingabeformular;
+class Teinstellungsdialog_Ausgabe;
+class Teinstellungsdialog_Messdaten;
+
+// The main window: frame of the program, owner of the document (data set, regression
+// object, file name, changed flag) and of every window created at start.
+class Tanwendungsfenster final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tanwendungsfenster(QWidget* eltern = nullptr);
+    ~Tanwendungsfenster() override;
+
+    TDaten& DatenObjekt() { return Daten; }
+    TRegression& RegressionObjekt() { return Regression; }
+
+    Teingabeformular* Eingabeformular() const { return FEingabeformular; }
+    Teinstellungsdialog_Messdaten* Einstellungsdialog_Messdaten() const { return FEinstellungsdialog_Messdaten; }
+    Teinstellungsdialog_Ausgabe* Einstellungsdialog_Ausgabe() const { return FEinstellungsdialog_Ausgabe; }
+    TAusgabeFormular* AusgabeFormular() const { return FAusgabeFormular; }
+
+    // Unsaved changes; every change of the data through the program sets it, only a
+    // successful save clears it.
+    bool Offen() const { return FOffen; }
+    void Setze_Offen(bool offen);
+    const QString& Dateiname() const { return FDateiname; }
+
+    void Check_Werte();
+    void Update_Format();
+    void Status_Setzen(const QString& text);
+
+    // Runs one user command: a floating-point fault, file error or any other failure
+    // shows its German message in an error box and the program goes on.
+    void Befehl(const std::function<void()>& befehl);
+
+    // The open sequence (also used by the recent-files list and tests).
+    void Datei_Oeffnen(const QString& name);
+
+    // The menu entry named so (the spec's component names: "Neu1", "Lineare", ...).
+    QAction* Aktion(const char* name) const;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Menues_Anlegen();
+    void Werkzeugleiste_Anlegen();
+    void Fenster_Anlegen();
+    void Regressionsmenue_Anlegen(QMenu* menue);
+    void Regressionshaken_Setzen();
+    void Titel_Setzen();
+
+    void Neu1Click();
+    void Offnenclick();
+    bool Speichern1Click();
+    bool Speichernunter1Click();
+    bool Sichern_Abfragen(bool mit_abbrechen);
+    void SetzeRegression(QAction* eintrag);
+    void Statistischewerte1Click();
+    void Hilfe_Zeigen(int kontext);
+
+    TDaten Daten;
+    TRegression Regression;
+    bool FOffen = false;
+    QString FDateiname;
+
+    QMdiArea* Arbeitsflaeche = nullptr;
+    QMdiSubWindow* Gitterfenster = nullptr;
+    Teingabeformular* FEingabeformular = nullptr;
+    Teinstellungsdialog_Messdaten* FEinstellungsdialog_Messdaten = nullptr;
+    Teinstellungsdialog_Ausgabe* FEinstellungsdialog_Ausgabe = nullptr;
+    TAusgabeFormular* FAusgabeFormular = nullptr;
+    Dateienliste* FDateienliste = nullptr;
+    QMenu* RegressionMenu = nullptr;
+    QMenu* Fenster1 = nullptr;
+    QMenu* Datei1 = nullptr;
+};
+
+} // namespace fitwerk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+
+namespace fitwerk {
+
+class Tanwendungsfenster;
+
+// Output settings: styles and digits of the three number settings, and the chart's
+// grid, band and sigma options. OK takes the number settings over.
+class Teinstellungsdialog_Ausgabe final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Teinstellungsdialog_Ausgabe(Tanwendungsfenster& haupt);
+
+    QSpinBox* digitsstat = nullptr;
+    QComboBox* formatstat = nullptr;
+    QSpinBox* Format_X = nullptr;
+    QComboBox* stylex = nullptr;
+    QSpinBox* Format_Y = nullptr;
+    QComboBox* styley = nullptr;
+    QCheckBox* gitternetz = nullptr;
+    QCheckBox* band = nullptr;
+    QSpinBox* Sigma = nullptr;
+
+    void Bitbtn1Click();
+
+protected:
+    void done(int ergebnis) override;
+
+private:
+    void Formate_Uebernehmen();
+
+    Tanwendungsfenster& Haupt;
+};
+
+} // namespace fitwerk

@@ -1,0 +1,23 @@
+// Window tests run offscreen with the German locale and their own settings folder.
+#include "app/Programmstart.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir heimat;
+    qputenv("XDG_CONFIG_HOME", heimat.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", heimat.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication anwendung(argc, argv);
+    fitwerk::Programm_Vorbereiten(anwendung);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
