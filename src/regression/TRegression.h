@@ -84,8 +84,23 @@ public:
     [[nodiscard]] const TNewton& Newton() const { return Newtonmodul; }
 
 private:
+    static constexpr const char* Meldung_Auswertungsfehler =
+        "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !";
+
+    // The model of a mode, without touching Modus; the search runs the models this way.
+    std::string Berechnen(int art);
     void Summen_Bilden();
+    // The sums step on another list of points (the transformed points of a model).
+    void Summen_Bilden(const Wertefeld& punkte);
     void Gerade_Anpassen();
+    // Validity, transformation, counts and straight-line fit of the logarithmic, both
+    // exponential and the power model; false with the message when the data do not fit.
+    bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung);
+    // Functions and texts of a model that has been computed.
+    void Modell_Setzen(Funktionsart art, const char* funcstr, std::string gleichung, const char* art_text);
+    // Upper edge of the prediction band of the straight line, and of the line Y against ln X.
+    [[nodiscard]] double Geradenband(double x, double t) const;
+    [[nodiscard]] double Logarithmusband(double x, double t) const;
     // Included points and repeated X, counted as the sums step counts them.
     void Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt) const;
     // X and Y of the included points, in order, as knots of the spline module.
