@@ -1,10 +1,142 @@
 #include "regression/TRegression.h"
 
+#include "base/Gleitkomma.h"
+
+#include <cmath>
+#include <cstddef>
+
 namespace fitwerk {
 
-void TRegression::Stuetzstellen_Setzen() {}
-void TRegression::Berechne_Spline(std::string& meldung) { meldung = "STUB"; }
-void TRegression::Berechne_Polynom(std::string& meldung) { meldung = "STUB"; }
-void TRegression::Berechne_Newton(std::string& meldung) { meldung = "STUB"; }
+namespace {
+
+// What the knot models need to know of the included points before they touch the
+// module tables: a refused model leaves them as they are.
+struct Knotenbefund {
+    std::size_t anzahl = 0;
+    bool steigend = true; // X strictly increasing from one included point to the next
+};
+
+Knotenbefund Knoten_Pruefen(const Wertefeld& feld)
+{
+    Knotenbefund befund;
+    const Werttyp* vorher = nullptr;
+    for (const Werttyp& punkt : feld) {
+        if (punkt.Ausschluss)
+            continue;
+        // Quiet comparison: a NaN X counts as "not increasing" and raises no fault.
+        if (vorher != nullptr && !std::isgreater(punkt.X, vorher->X))
+            befund.steigend = false;
+        vorher = &punkt;
+        ++befund.anzahl;
+    }
+    return befund;
+}
+
+constexpr const char* Meldung_Spline_Zuwenig =
+    "Spline Regression\r\nFehler : Mindestens 3 Meßwerte mit verschiedenen X Werten sind nötig !";
+constexpr const char* Meldung_Spline_Gleich = "Spline Regression\r\nFehler : Die X Werte müssen verschieden sein !";
+constexpr const char* Meldung_Newton_Leer = "Newton Interpolation\r\nFehler : Es ist kein Meßwert eingeschlossen !";
+constexpr const char* Meldung_Newton_Gleich =
+    "Newton Interpolation\r\nFehler : Die X Werte müssen verschieden sein !";
+constexpr const char* Meldung_Polynom_Leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
+constexpr const char* Meldung_Polynom_Grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
+
+} // namespace
+
+void TRegression::Stuetzstellen_Setzen()
+{
+    TDynDoubleArray x;
+    TDynDoubleArray y;
+    for (const Werttyp& punkt : Feld) {
+        if (punkt.Ausschluss)
+            continue;
+        x.push_back(punkt.X);
+        y.push_back(punkt.Y);
+    }
+    Splinemodul.Spline_Daten_Setzen(x, y);
+}
+
+void TRegression::Berechne_Spline(std::string& meldung)
+{
+    Summen_Bilden();
+    const Knotenbefund befund = Knoten_Pruefen(Feld);
+    if (befund.anzahl < 3) {
+        meldung = Meldung_Spline_Zuwenig;
+        return;
+    }
+    if (!befund.steigend) {
+        meldung = Meldung_Spline_Gleich;
+        return;
+    }
+    Stuetzstellen_Setzen();
+    Gleitkomma_Loeschen();
+    Splinemodul.Spline_Berechnen();
+    Gleitkomma_Pruefen();
+
+    FFuncstr = "Splines";
+    FGleichung = "Y = dynamisch";
+    FArt = "Splines ";
+    FFunktion = Funktionsart::Spline;
+    FUmkehrfunktion = Funktionsart::Null;
+    meldung.clear();
+}
+
+void TRegression::Berechne_Polynom(std::string& meldung)
+{
+    Summen_Bilden();
+    const Knotenbefund befund = Knoten_Pruefen(Feld);
+    if (befund.anzahl == 0) {
+        meldung = Meldung_Polynom_Leer;
+        return;
+    }
+    // The automatic degree 0 stands for one less than the number of points, in the
+    // 8-bit range of the degree.
+    const int grad = Polynommodul.Polynomgrad == 0 ? static_cast<std::uint8_t>(befund.anzahl - 1)
+                                                   : Polynommodul.Polynomgrad;
+    if (grad > TPolynom::Maximalgrad) {
+        meldung = Meldung_Polynom_Grad;
+        return;
+    }
+    Stuetzstellen_Setzen();
+    Gleitkomma_Loeschen();
+    Polynommodul.Polynom_Anpassen(Splinemodul.Spline_X, Splinemodul.Spline_Y);
+    const TPolynom::Statistik statistik = Polynommodul.Polynom_Statistik(Splinemodul.Spline_X, Splinemodul.Spline_Y);
+    Gleitkomma_Pruefen();
+    FVarianz = statistik.v;
+    FStandard_X = statistik.v;
+    FStandard_Y = statistik.s;
+
+    FFuncstr = "Polynomregression";
+    FGleichung = Polynommodul.Polynom_Gleichung();
+    FArt = "Polynomregression ";
+    FFunktion = Funktionsart::Polynom;
+    FUmkehrfunktion = Funktionsart::Null;
+    meldung.clear();
+}
+
+void TRegression::Berechne_Newton(std::string& meldung)
+{
+    Summen_Bilden();
+    const Knotenbefund befund = Knoten_Pruefen(Feld);
+    if (befund.anzahl == 0) {
+        meldung = Meldung_Newton_Leer;
+        return;
+    }
+    if (!befund.steigend) {
+        meldung = Meldung_Newton_Gleich;
+        return;
+    }
+    Stuetzstellen_Setzen();
+    Gleitkomma_Loeschen();
+    Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y);
+    Gleitkomma_Pruefen();
+
+    FFuncstr = "Interpolynome";
+    FGleichung = Newtonmodul.Newton_Gleichung();
+    FArt = "Polynomregression ";
+    FFunktion = Funktionsart::Newton;
+    FUmkehrfunktion = Funktionsart::Null;
+    meldung.clear();
+}
 
 } // namespace fitwerk

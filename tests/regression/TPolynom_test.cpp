@@ -1,0 +1,289 @@
+#include "regression/TPolynom.h"
+
+#include "base/Gebietsschema.h"
+#include "base/Gleitkomma.h"
+#include "regression/Knotenmodelle.h"
+#include "regression/Modustyp.h"
+#include "regression/TRegression.h"
+#include "support/Vergleich.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace fitwerk {
+namespace {
+
+using test::Feld_Aus;
+
+TPolynom Polynom_Durch(const TDynDoubleArray& x, const TDynDoubleArray& y, std::uint8_t grad)
+{
+    TPolynom polynom;
+    polynom.Polynomgrad = grad;
+    polynom.Polynom_Anpassen(x, y);
+    return polynom;
+}
+
+struct Polynomfall {
+    const char* name;
+    TDynDoubleArray x, y;
+    std::uint8_t grad;
+    std::uint8_t grad_danach;
+    TDynDoubleArray c;
+    double v, s;
+};
+
+TEST(TPolynom, BekannteAnpassungen)
+{
+    const std::vector<Polynomfall> faelle = {
+        {"Parabel, interpoliert", {0, 1, 2}, {1, 3, 7}, 2, 2, {1, 1, 1}, 0, 0},
+        {"Gerade durch vier Punkte", {0, 1, 2, 3}, {1, 2, 3, 5}, 1, 1, {0.8, 1.3}, 0.15, std::sqrt(0.15)},
+        {"automatischer Grad", {-1, 0, 1, 2}, {-1, 0, 1, 8}, 0, 3, {0, 0, 0, 1}, 0, 0},
+        {"ein Punkt, automatisch", {4}, {-2.5}, 0, 0, {-2.5}, 0, 0},
+        {"kubisch, automatisch", {1, 2, 3, 4}, {1, 2, 4, 5}, 0, 3, {3, -25.0 / 6, 2.5, -1.0 / 3}, 0, 0},
+        // A degree above n - 1: the variance divides by a negative count.
+        {"Grad zu hoch", {0, 1}, {1, 3}, 2, 2, {}, 0, 0},
+    };
+    for (const Polynomfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TPolynom polynom = Polynom_Durch(fall.x, fall.y, fall.grad);
+        EXPECT_EQ(polynom.Polynomgrad, fall.grad_danach);
+        for (std::size_t k = 0; k < fall.c.size(); ++k)
+            EXPECT_NAHE_TOL(polynom.Polynom_C[k], fall.c[k], 1e-10, 1e-10) << "c" << k;
+        for (std::size_t k = fall.c.size(); k < polynom.Polynom_C.size() && !fall.c.empty(); ++k)
+            EXPECT_EQ(polynom.Polynom_C[k], 0.0) << "c" << k;
+        const TPolynom::Statistik statistik = polynom.Polynom_Statistik(fall.x, fall.y);
+        if (!fall.c.empty()) {
+            EXPECT_NAHE_TOL(statistik.v, fall.v, 1e-12, 1e-12);
+            EXPECT_NAHE_TOL(statistik.s, fall.s, 1e-12, 1e-12);
+        }
+    }
+}
+
+TEST(TPolynom, GradUeberPunktzahlGibtNegativeVarianz)
+{
+    // Two points, degree 2 and the fit is not exact: v = S / (2 - 1 - 2) = -S, s = sqrt(S).
+    TPolynom polynom;
+    polynom.Polynomgrad = 2;
+    polynom.Polynom_C = {};
+    polynom.Polynom_C[0] = 1.0; // P = 1 against the points (0, 1), (1, 3): S = 4
+    const TPolynom::Statistik statistik = polynom.Polynom_Statistik({0, 1}, {1, 3});
+    EXPECT_NAHE(statistik.v, -4.0);
+    EXPECT_NAHE(statistik.s, 2.0);
+}
+
+TEST(TPolynom, WertNachHornerUndGleichung)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    TPolynom polynom;
+    polynom.Polynom_C[0] = 12345;
+    polynom.Polynom_C[1] = -0.5;
+    polynom.Polynom_C[2] = 2;
+    polynom.Polynomgrad = 2;
+    EXPECT_NAHE(polynom.Polynom_Wert(3), 12345 - 1.5 + 18);
+    EXPECT_EQ(polynom.Polynom_Gleichung(), "c[0] = 1,235E004 + c[1] = -0,5 + c[2] = 2 + ");
+    polynom.Polynomgrad = 0;
+    EXPECT_NAHE(polynom.Polynom_Wert(-1e6), 12345.0);
+    EXPECT_NAHE(polynom.Polynom_Wert(0.0), 12345.0);
+    EXPECT_EQ(polynom.Polynom_Gleichung(Gebietsschema::Englisch()), "c[0] = 1.235E004 + ");
+    // A degree stored without a fit never reads past the table.
+    polynom.Polynomgrad = 200;
+    EXPECT_NAHE(polynom.Polynom_Wert(1.0), 12345 - 0.5 + 2);
+}
+
+TEST(TPolynom, NullpivotInDerSubstitutionIstEinFehler)
+{
+    // All X equal: the second pivot is 0, the decomposition stops and the forward
+    // substitution divides by that zero.
+    Gleitkomma_Loeschen();
+    (void)Polynom_Durch({0, 0, 0}, {1, 2, 3}, 1);
+    EXPECT_TRUE(Gleitkomma_Fehler());
+    Gleitkomma_Loeschen();
+}
+
+TEST(TPolynom, NaNInDenDatenLoestKeinenFehlerAus)
+{
+    Gleitkomma_Loeschen();
+    const TPolynom polynom = Polynom_Durch({0, 1, std::numeric_limits<double>::quiet_NaN()}, {1, 2, 3}, 1);
+    EXPECT_FALSE(Gleitkomma_Fehler());
+    EXPECT_TRUE(std::isnan(polynom.Polynom_C[0]));
+}
+
+class PolynomRegression : public ::testing::Test {
+protected:
+    void SetUp() override { Systemformat_Setzen(Gebietsschema::Deutsch()); }
+    TRegression regression;
+};
+
+TEST_F(PolynomRegression, ModellTexteUndStatistik)
+{
+    regression.Setdaten(Feld_Aus({{0, 1}, {1, 2}, {1.5, 50, true}, {2, 3}, {3, 5}}));
+    ASSERT_EQ(regression.Set_Regression(L_Regression), "");
+    const double a = regression.A(), b = regression.B(), r2 = regression.R2();
+    regression.SetPolynomgrad(1);
+    ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
+    EXPECT_EQ(regression.Funcstr(), "Polynomregression");
+    EXPECT_EQ(regression.Art(), "Polynomregression ");
+    EXPECT_EQ(regression.Gleichung(), "c[0] = 0,8 + c[1] = 1,3 + ");
+    EXPECT_EQ(regression.FunktionsArt(), Funktionsart::Polynom);
+    EXPECT_NAHE(regression.Varianz(), 0.15);
+    EXPECT_NAHE(regression.Standard_X(), 0.15);
+    EXPECT_NAHE_TOL(regression.Standard_Y(), 0.3873, 1e-4, 0);
+    EXPECT_NAHE(regression.Funktion(10), 13.8);
+    EXPECT_NAHE(regression.Umkehrfunktion(13.8), 0.0);
+    // The closed-form coefficients stay those of the linear fit before.
+    EXPECT_NAHE(regression.A(), a);
+    EXPECT_NAHE(regression.B(), b);
+    EXPECT_NAHE(regression.R2(), r2);
+}
+
+TEST_F(PolynomRegression, AutomatischerGradBleibtStehen)
+{
+    regression.Setdaten(Feld_Aus({{0, 1}, {1, 3}, {1.5, 9, true}, {2, 7}}));
+    regression.SetPolynomgrad(0);
+    ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
+    EXPECT_EQ(regression.Polynomgrad(), 2);
+    EXPECT_EQ(regression.Gleichung(), "c[0] = 1 + c[1] = 1 + c[2] = 1 + ");
+    EXPECT_NAHE(regression.Varianz(), 0.0);
+    // With a fourth point the kept degree 2 is a fit, no longer an interpolation.
+    regression.Setdaten(Feld_Aus({{0, 1}, {1, 3}, {2, 7}, {3, 13.5}}));
+    regression.Update();
+    EXPECT_EQ(regression.Polynomgrad(), 2);
+    EXPECT_GT(regression.Varianz(), 0.0);
+}
+
+TEST_F(PolynomRegression, AutomatischerGradRechnetModulo256)
+{
+    // 257 points: n - 1 = 256 wraps to degree 0, the constant of least squares (the mean).
+    std::vector<test::Punkt> punkte;
+    for (int k = 0; k < 257; ++k)
+        punkte.push_back({static_cast<double>(k), static_cast<double>(k % 3)});
+    regression.Setdaten(Feld_Aus(punkte));
+    regression.SetPolynomgrad(0);
+    ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
+    EXPECT_EQ(regression.Polynomgrad(), 0);
+    EXPECT_NAHE(regression.Funktion(1000), 256.0 / 257.0);
+}
+
+TEST_F(PolynomRegression, NullpivotWirdAlsGleitkommafehlerGemeldet)
+{
+    // All X = 0: the second pivot is exactly 0.
+    regression.Setdaten(Feld_Aus({{0, 1}, {0, 2}, {0, 3}}));
+    regression.SetPolynomgrad(1);
+    EXPECT_THROW((void)regression.Set_Regression(Poly_Regress), EGleitkomma);
+    Gleitkomma_Loeschen();
+}
+
+TEST(PolynomRegressionAbgelehnt, KeinPunktOderGradZuHoch)
+{
+    const char* leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
+    const char* grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
+    std::vector<test::Punkt> viele;
+    for (int k = 0; k < 150; ++k)
+        viele.push_back({k * 0.01, 1.0});
+    const std::vector<test::Abgelehnt> faelle = {
+        {"ohne Punkt", Poly_Regress, {}, leer},
+        {"alles ausgeschlossen", Poly_Regress, {{3, 1, true}, {4, 2, true}}, leer},
+        {"Grad 101", Poly_Regress, {{0, 1}, {1, 2}}, grad, 101},
+        {"Grad 255", Poly_Regress, {{0, 1}, {1, 2}}, grad, 255},
+        {"automatisch mit 150 Punkten", Poly_Regress, viele, grad, 0},
+    };
+    for (const test::Abgelehnt& fall : faelle)
+        test::Ablehnung_Pruefen(fall);
+}
+
+// NIST StRD reference data sets: x y per line, comment lines start with '#'.
+Wertefeld Nist_Lesen(const std::string& name)
+{
+    std::ifstream datei(std::string(FITWERK_TESTDATEN) + "/nist/" + name + ".txt");
+    Wertefeld feld;
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        if (zeile.empty() || zeile[0] == '#')
+            continue;
+        Werttyp punkt;
+        const char* ende = zeile.data() + zeile.size();
+        auto [weiter, fehler] = std::from_chars(zeile.data(), ende, punkt.X);
+        EXPECT_EQ(fehler, std::errc()) << zeile;
+        while (weiter != ende && *weiter == ' ')
+            ++weiter;
+        EXPECT_EQ(std::from_chars(weiter, ende, punkt.Y).ec, std::errc()) << zeile;
+        feld.push_back(punkt);
+    }
+    return feld;
+}
+
+// Significant digits shared with the certified values: -log10 of the largest relative error.
+double Stellen(const std::vector<double>& berechnet, const std::vector<double>& zertifiziert)
+{
+    double stellen = 16.0;
+    for (std::size_t k = 0; k < zertifiziert.size(); ++k) {
+        const double fehler = std::fabs(berechnet[k] - zertifiziert[k]) / std::fabs(zertifiziert[k]);
+        stellen = std::min(stellen, fehler == 0.0 ? 16.0 : -std::log10(fehler));
+    }
+    return stellen;
+}
+
+std::vector<double> Polynom_Nist(const std::string& name, std::uint8_t grad, std::size_t punkte)
+{
+    TRegression regression;
+    regression.Setdaten(Nist_Lesen(name));
+    EXPECT_EQ(regression.Anzahl(), static_cast<int>(punkte));
+    regression.SetPolynomgrad(grad);
+    EXPECT_EQ(regression.Set_Regression(Poly_Regress), "");
+    const auto& c = regression.Polynom().Polynom_C;
+    return {c.begin(), c.begin() + grad + 1};
+}
+
+void Stellen_Melden(const char* name, double stellen)
+{
+    std::cout << "[ Stellen ] " << name << ": " << stellen << " signifikante Stellen\n";
+    ::testing::Test::RecordProperty(name, std::to_string(stellen));
+}
+
+TEST(PolynomNist, NorrisLinear)
+{
+    const std::vector<double> zertifiziert = {-0.262323073774029, 1.00211681802045};
+    const std::vector<double> c = Polynom_Nist("Norris", 1, 36);
+    EXPECT_NAHE_TOL(c[0], zertifiziert[0], 1e-9, 0);
+    EXPECT_NAHE_TOL(c[1], zertifiziert[1], 1e-9, 0);
+    Stellen_Melden("Norris_Polynom", Stellen(c, zertifiziert));
+
+    TRegression linear;
+    linear.Setdaten(Nist_Lesen("Norris"));
+    ASSERT_EQ(linear.Set_Regression(L_Regression), "");
+    const std::vector<double> ab = {linear.A(), linear.B()};
+    EXPECT_NAHE_TOL(ab[0], zertifiziert[0], 1e-9, 0);
+    EXPECT_NAHE_TOL(ab[1], zertifiziert[1], 1e-9, 0);
+    EXPECT_NAHE_TOL(linear.R2(), 0.999993745883712, 1e-12, 0);
+    Stellen_Melden("Norris_Linear",
+                   Stellen({ab[0], ab[1], linear.R2()}, {zertifiziert[0], zertifiziert[1], 0.999993745883712}));
+}
+
+TEST(PolynomNist, PontiusQuadratisch)
+{
+    const std::vector<double> zertifiziert = {0.673565789473684E-03, 0.732059160401003E-06, -0.316081871345029E-14};
+    const std::vector<double> c = Polynom_Nist("Pontius", 2, 40);
+    for (std::size_t k = 0; k < zertifiziert.size(); ++k)
+        EXPECT_NAHE_TOL(c[k], zertifiziert[k], 1e-6, 0) << "B" << k;
+    Stellen_Melden("Pontius", Stellen(c, zertifiziert));
+}
+
+TEST(PolynomNist, FilipGrad10WirdNurGemessen)
+{
+    const std::vector<double> zertifiziert = {
+        -1467.48961422980,      -2772.17959193342,      -2316.37108160893,      -1127.97394098372,
+        -354.478233703349,      -75.1242017393757,      -10.8753180355343,      -1.06221498588947,
+        -0.670191154593408E-01, -0.246781078275479E-02, -0.402962525080404E-04,
+    };
+    const std::vector<double> c = Polynom_Nist("Filip", 10, 82);
+    Stellen_Melden("Filip", Stellen(c, zertifiziert));
+}
+
+} // namespace
+} // namespace fitwerk
