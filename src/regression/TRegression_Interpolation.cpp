@@ -60,83 +60,57 @@ void TRegression::Berechne_Spline(std::string& meldung)
 {
     Summen_Bilden();
     const Knotenbefund befund = Knoten_Pruefen(Feld);
-    if (befund.anzahl < 3) {
-        meldung = Meldung_Spline_Zuwenig;
+    meldung = befund.anzahl < 3 ? Meldung_Spline_Zuwenig : befund.steigend ? "" : Meldung_Spline_Gleich;
+    if (!meldung.empty())
         return;
-    }
-    if (!befund.steigend) {
-        meldung = Meldung_Spline_Gleich;
-        return;
-    }
     Stuetzstellen_Setzen();
     Gleitkomma_Loeschen();
     Splinemodul.Spline_Berechnen();
     Gleitkomma_Pruefen();
-
-    FFuncstr = "Splines";
-    FGleichung = "Y = dynamisch";
-    FArt = "Splines ";
-    FFunktion = Funktionsart::Spline;
-    FUmkehrfunktion = Funktionsart::Null;
-    meldung.clear();
+    Modell_Setzen(Funktionsart::Spline, "Splines", "Y = dynamisch", "Splines ");
+    FUmkehrfunktion = Funktionsart::Null; // the interpolating models have no inverse
 }
 
 void TRegression::Berechne_Polynom(std::string& meldung)
 {
     Summen_Bilden();
     const Knotenbefund befund = Knoten_Pruefen(Feld);
-    if (befund.anzahl == 0) {
-        meldung = Meldung_Polynom_Leer;
-        return;
-    }
     // The automatic degree 0 stands for one less than the number of points, in the
-    // 8-bit range of the degree.
+    // 8-bit range of the degree; a refused fit leaves the stored degree alone.
     const int grad = Polynommodul.Polynomgrad == 0 ? static_cast<std::uint8_t>(befund.anzahl - 1)
                                                    : Polynommodul.Polynomgrad;
-    if (grad > TPolynom::Maximalgrad) {
-        meldung = Meldung_Polynom_Grad;
+    meldung = befund.anzahl == 0                ? Meldung_Polynom_Leer
+              : grad > TPolynom::Maximalgrad ? Meldung_Polynom_Grad
+                                             : "";
+    if (!meldung.empty())
         return;
-    }
     Stuetzstellen_Setzen();
+    const TDynDoubleArray& x = Splinemodul.Spline_X;
+    const TDynDoubleArray& y = Splinemodul.Spline_Y;
     Gleitkomma_Loeschen();
-    Polynommodul.Polynom_Anpassen(Splinemodul.Spline_X, Splinemodul.Spline_Y);
-    const TPolynom::Statistik statistik = Polynommodul.Polynom_Statistik(Splinemodul.Spline_X, Splinemodul.Spline_Y);
+    Polynommodul.Polynom_Anpassen(x, y);
+    const TPolynom::Statistik statistik = Polynommodul.Polynom_Statistik(x, y);
     Gleitkomma_Pruefen();
     FVarianz = statistik.v;
     FStandard_X = statistik.v;
     FStandard_Y = statistik.s;
-
-    FFuncstr = "Polynomregression";
-    FGleichung = Polynommodul.Polynom_Gleichung();
-    FArt = "Polynomregression ";
-    FFunktion = Funktionsart::Polynom;
+    Modell_Setzen(Funktionsart::Polynom, "Polynomregression", Polynommodul.Polynom_Gleichung(), "Polynomregression ");
     FUmkehrfunktion = Funktionsart::Null;
-    meldung.clear();
 }
 
 void TRegression::Berechne_Newton(std::string& meldung)
 {
     Summen_Bilden();
     const Knotenbefund befund = Knoten_Pruefen(Feld);
-    if (befund.anzahl == 0) {
-        meldung = Meldung_Newton_Leer;
+    meldung = befund.anzahl == 0 ? Meldung_Newton_Leer : befund.steigend ? "" : Meldung_Newton_Gleich;
+    if (!meldung.empty())
         return;
-    }
-    if (!befund.steigend) {
-        meldung = Meldung_Newton_Gleich;
-        return;
-    }
     Stuetzstellen_Setzen();
     Gleitkomma_Loeschen();
     Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y);
     Gleitkomma_Pruefen();
-
-    FFuncstr = "Interpolynome";
-    FGleichung = Newtonmodul.Newton_Gleichung();
-    FArt = "Polynomregression ";
-    FFunktion = Funktionsart::Newton;
+    Modell_Setzen(Funktionsart::Newton, "Interpolynome", Newtonmodul.Newton_Gleichung(), "Polynomregression ");
     FUmkehrfunktion = Funktionsart::Null;
-    meldung.clear();
 }
 
 } // namespace fitwerk

@@ -79,4 +79,23 @@ inline void Ablehnung_Pruefen(const Abgelehnt& fall)
     EXPECT_NAHE(r.Funktion(0.5), 0.75); // still the spline of before
 }
 
+// A NaN typed as X cannot be ordered: the sums step may already stop with the invalid
+// operation fault; if it lets the NaN through, the model refuses it like a repeated X.
+// Either way the previous model stays.
+inline void NaN_Als_X_Pruefen(int modus, const std::vector<Punkt>& punkte, const char* meldung)
+{
+    TRegression r;
+    r.Setdaten(Feld_Aus({{0, 0}, {1, 1}, {2, 0}, {3, 1}}));
+    ASSERT_EQ(r.Set_Regression(Spline_Regression), "");
+    const Modellstand vorher(r);
+    r.Setdaten(Feld_Aus(punkte));
+    try {
+        EXPECT_EQ(r.Set_Regression(modus), meldung);
+    } catch (const EGleitkomma& fehler) {
+        EXPECT_STREQ(fehler.what(), Text_Ungueltig);
+    }
+    EXPECT_FALSE(Gleitkomma_Fehler());
+    EXPECT_TRUE(Modellstand(r) == vorher);
+}
+
 } // namespace fitwerk::test

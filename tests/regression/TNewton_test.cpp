@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -163,6 +164,13 @@ TEST(NewtonRegressionAbgelehnt, EntarteteKnoten)
     };
     for (const test::Abgelehnt& fall : faelle)
         test::Ablehnung_Pruefen(fall);
+}
+
+TEST(NewtonRegressionAbgelehnt, NaNAlsX)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    test::NaN_Als_X_Pruefen(NewtonInterpolynome, {{nan, 1}, {1, 2}},
+                            "Newton Interpolation\r\nFehler : Die X Werte müssen verschieden sein !");
 }
 
 } // namespace

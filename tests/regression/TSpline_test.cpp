@@ -142,5 +142,12 @@ TEST_F(SplineRegression, EngeKnotenSindErlaubt)
     EXPECT_NAHE_TOL(regression.Funktion(1.0), 1.0, 1e-9, 1e-9);
 }
 
+TEST(SplineRegressionAbgelehnt, NaNAlsX)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    test::NaN_Als_X_Pruefen(Spline_Regression, {{0, 1}, {nan, 2}, {2, 3}},
+                            "Spline Regression\r\nFehler : Die X Werte müssen verschieden sein !");
+}
+
 } // namespace
 } // namespace fitwerk
