@@ -119,7 +119,15 @@ BENCHMARK(Spline_Auswerten)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Newton(benchmark::State& state)
 {
-    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    // Noisy data overflow the divided differences at thousands of knots (a fault, as it
+    // should be); a straight line on binary fractions keeps every step exact.
+    TDaten d;
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        const double x = i / 32768.0;
+        d.SetX(i, x);
+        d.SetY(i, 3.0 * x + 20.0);
+    }
     TRegression r;
     r.Setdaten(d.Feld());
     std::size_t spitze = 0;

@@ -111,11 +111,11 @@ TEST_F(Kommandozeile, FehlerUndExitStatus)
         EXPECT_EQ(e.Status, 2) << fall.text;
         EXPECT_EQ(e.Fehler.rfind(std::string(fall.text) + "\n", 0), 0u) << e.Fehler;
     }
-    e = Aufruf({"fit", (ordner / "fehlt.tab").string()});
-    EXPECT_EQ(e.Status, 1); // a missing file is an empty measurement: no points, the model says so
-    e = Aufruf({"fit", ordner.string()});
-    EXPECT_EQ(e.Status, 2);
-    EXPECT_NE(e.Fehler.find("kann nicht gelesen werden"), std::string::npos);
+    for (const fs::path& pfad : {ordner / "fehlt.tab", ordner}) {
+        e = Aufruf({"fit", pfad.string()});
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_NE(e.Fehler.find("kann nicht gelesen werden"), std::string::npos);
+    }
 }
 
 TEST_F(Kommandozeile, BerichtInDateiUndAufStandardausgabe)

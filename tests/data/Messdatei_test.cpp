@@ -134,16 +134,27 @@ TEST_F(Messdatei, OhneDatenabschnittBleibtDieAnzahl)
 TEST_F(Messdatei, DezimalpunktUndKommaWerdenGelesen)
 {
     // A file written under an English locale must not read as zeros.
-    Schreiben("[Daten]\r\nAnzahl=3\r\nx0=1.5\r\ny0=2,25\r\nx1=1E-5\r\ny1=-3.5e2\r\nx2=NAN\r\ny2=1,2,3\r\n");
+    Schreiben("[Daten]\r\nAnzahl=4\r\nx0=1.5\r\ny0=2,25\r\nx1=1E-5\r\ny1=-3.5e2\r\nx2=3\r\ny2=NAN\r\n"
+              "x3=4\r\ny3=1,2,3\r\n");
     TDaten d;
     d.LoadfromFile(datei);
-    ASSERT_EQ(d.Anzahl(), 3);
+    ASSERT_EQ(d.Anzahl(), 4);
     EXPECT_EQ(d.GetX(0), 1e-5);
     EXPECT_EQ(d.GetY(0), -350);
     EXPECT_EQ(d.GetX(1), 1.5);
     EXPECT_EQ(d.GetY(1), 2.25);
-    EXPECT_TRUE(d.GetX(2) != d.GetX(2));
-    EXPECT_EQ(d.GetY(2), 0);
+    EXPECT_TRUE(d.GetY(2) != d.GetY(2));
+    EXPECT_EQ(d.GetY(3), 0);
+}
+
+TEST_F(Messdatei, FehlendeDateiWirdNichtGeoeffnet)
+{
+    // Opening a file that is gone must not turn the data into zeros.
+    TDaten d;
+    d.SetX(2, 5);
+    EXPECT_THROW(d.LoadfromFile((ordner / "fehlt.tab").string()), EDateifehler);
+    EXPECT_EQ(d.Anzahl(), 3);
+    EXPECT_EQ(d.GetX(2), 5);
 }
 
 TEST_F(Messdatei, ZahlformenBeimSchreiben)
