@@ -1,0 +1,208 @@
+#include "report/TDatenAusgabe.h"
+
+#include "base/Datei.h"
+#include "base/Gleitkomma.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace fitwerk {
+namespace {
+
+Zeilenliste Zeilen_Lesen(const std::string& pfad)
+{
+    Zeilenliste zeilen;
+    const std::string text = Datei_Lesen(pfad);
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+    return zeilen;
+}
+
+// UTF-8 text of Latin-1 characters as ISO-8859-1 bytes.
+std::string Latin1(const std::string& utf8)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c == 0xC2 || c == 0xC3)
+            bytes += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        else
+            bytes += utf8[i];
+    }
+    return bytes;
+}
+
+struct Punkt {
+    double X, Y;
+    bool Ausschluss;
+};
+
+class Bericht : public ::testing::Test {
+protected:
+    void Daten_Setzen(std::initializer_list<Punkt> punkte, int modus)
+    {
+        daten.Clear();
+        int i = 0;
+        for (const Punkt& p : punkte) {
+            daten.SetX(i, p.X);
+            daten.SetY(i, p.Y);
+            daten.SetAusschluss(i++, p.Ausschluss);
+        }
+        regression.Setdaten(daten.Feld());
+        meldung = regression.Set_Regression(modus);
+    }
+
+    void SetUp() override
+    {
+        ausgabe.Daten = &daten;
+        ausgabe.Regression = &regression;
+        ausgabe.Formate = &formate;
+        ausgabe.Format = &deutsch;
+        ausgabe.Tag = 4;
+        ausgabe.Monat = 12;
+        ausgabe.Jahr = 2018;
+    }
+
+    Gebietsschema deutsch = Gebietsschema::Deutsch();
+    Ausgabeformate formate = Ausgabeformate::Startwerte();
+    TDaten daten;
+    TRegression regression;
+    TDatenAusgabe ausgabe;
+    std::string meldung;
+};
+
+// Four points, the third excluded, fitted linearly.
+void Lineare_Messreihe(TDaten& daten)
+{
+    daten.Titel = "Fahrt ä <1> & €";
+    daten.DimensionX = "Zeit [s]";
+    daten.DimensionY = "Weg \"m\"";
+}
+
+TEST_F(Bericht, Vollstaendige_Seite_wie_die_Vorlage)
+{
+    Lineare_Messreihe(daten);
+    Daten_Setzen({{0.5, 1.2, false}, {1, 2.3, false}, {2, 9.9, true}, {4, 8.1, false}}, L_Regression);
+    ASSERT_EQ(meldung, "");
+
+    const Zeilenliste seite = ausgabe.Seite();
+    const Zeilenliste vorlage = Zeilen_Lesen(FITWERK_TESTDATEN "/bericht_linear.html");
+    ASSERT_EQ(seite.size(), vorlage.size());
+    for (std::size_t i = 0; i < seite.size(); ++i)
+        EXPECT_EQ(seite[i], vorlage[i]) << "Zeile " << i + 1;
+    EXPECT_EQ(seite[11].size(), 365u); // the style line
+
+    // The written form: CR LF after every line, ISO-8859-1, no byte-order mark.
+    const std::string bytes = Seite_Kodieren(seite);
+    std::string erwartet;
+    for (const std::string& zeile : vorlage)
+        erwartet += Latin1(zeile) + "\r\n";
+    EXPECT_EQ(bytes, erwartet);
+    EXPECT_TRUE(bytes.starts_with("<!doctype"));
+    EXPECT_TRUE(bytes.ends_with("</html>\r\n"));
+    EXPECT_NE(bytes.find("<title>Fahrt \xE4 &lt;1&gt; &amp; &#8364;</title>\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Bestimmtheitma\xDF R\xB2:"), std::string::npos);
+}
+
+TEST_F(Bericht, Zeilen_je_Modell)
+{
+    const struct {
+        int Modus;
+        int Zeilen; // statistics rows
+    } faelle[] = {
+        {Keine, 10}, {L_Regression, 15}, {Ln_Regression, 10}, {E_Regression, 10},
+        {I_Regression, 10}, {Q_Regression, 11}, {Spline_Regression, 10}, {NewtonInterpolynome, 10},
+    };
+    for (const auto& f : faelle) {
+        Daten_Setzen({{1, 2, false}, {2, 3.9, false}, {3, 6.2, false}, {4, 7.8, false}, {5, 10.1, true}}, f.Modus);
+        ASSERT_EQ(meldung, "") << f.Modus;
+        const Zeilenliste seite = ausgabe.Seite();
+        EXPECT_EQ(seite.size(), static_cast<std::size_t>(14 + 9 + 7 * 5 + 1 + 2 + 3 * f.Zeilen + 1 + 2)) << f.Modus;
+
+        const auto zeile = [&](const std::string& anfang) {
+            return std::find_if(seite.begin(), seite.end(), [&](const std::string& z) { return z.starts_with(anfang); });
+        };
+        const bool quadratisch = f.Modus == Q_Regression, linear = f.Modus == L_Regression;
+        EXPECT_EQ(zeile("<td>mit C:") != seite.end(), quadratisch) << f.Modus;
+        if (quadratisch) {
+            EXPECT_EQ(zeile("<td>mit C:") - zeile("<td>mit B:"), 3);
+        }
+        EXPECT_EQ(zeile("<td>Varianz:") != seite.end(), linear) << f.Modus;
+        if (linear) {
+            EXPECT_EQ(zeile("<td>mit Y=0:") - zeile("<td>Bestimmtheitma"), 3);
+            EXPECT_EQ(zeile("<td>Varianz:") - zeile("<td>mit Y=0:"), 12);
+        }
+    }
+}
+
+TEST_F(Bericht, Leere_Datenmenge_gibt_nur_den_Tabellenkopf)
+{
+    Zeilenliste text{"bleibt"};
+    ausgabe.WerteTabelle(text);
+    const Zeilenliste erwartet{"bleibt", "<h2>Wertetabelle</h2>", R"(<table border="1">)", "<tr>",
+                               R"(<th border="1">Nr</th>)", "<th>X</th>", "<th>Y</th>", "<th>Ausschluss</th>",
+                               "<th>Keine Auswertung</th>", "</tr>", "</table>"};
+    EXPECT_EQ(text, erwartet);
+    ausgabe.Prepare(text); // empties the list first
+    EXPECT_EQ(text.size(), 14u);
+}
+
+TEST_F(Bericht, Gebietsschema_bestimmt_Datum_und_Zahlen)
+{
+    daten.Titel = "Reihe A, Teil 2";
+    Daten_Setzen({{1, 1.2, false}, {2, -2.5, false}}, L_Regression);
+    formate.FormatY = Waehrung;
+    formate.DigitsY = 2;
+
+    Zeilenliste seite = ausgabe.Seite();
+    EXPECT_EQ(seite[5], R"(<meta name="description" content="Reihe A, Teil 2, Auswertung vom 04.12.2018">)");
+    EXPECT_EQ(seite[24 + 2], R"(<td align="right">1,20 €</td>)");
+    EXPECT_NE(Seite_Kodieren(seite).find("<td align=\"right\">-2,50 &#8364;</td>\r\n"), std::string::npos);
+
+    const Gebietsschema englisch = Gebietsschema::Englisch();
+    ausgabe.Format = &englisch;
+    seite = ausgabe.Seite();
+    EXPECT_EQ(seite[5], R"(<meta name="description" content="Reihe A, Teil 2, Auswertung vom 12/4/2018">)");
+    EXPECT_EQ(seite[24 + 1], R"(<td align="right">1.000</td>)");
+    EXPECT_EQ(seite[24 + 2], R"(<td align="right">$1.20</td>)");
+    EXPECT_NE(std::find(seite.begin(), seite.end(), "<td>Korrelationsoeffizient R:</td><td>-1.0000</td>"), seite.end());
+
+    ausgabe.Jahr = 0; // today
+    seite = ausgabe.Seite();
+    EXPECT_TRUE(std::regex_search(seite[5], std::regex(R"(Auswertung vom \d{1,2}/\d{1,2}/20\d\d">$)"))) << seite[5];
+}
+
+TEST_F(Bericht, Fehler_der_Kurve_bricht_die_Tabelle_ab)
+{
+    // The exponential model fits the included points; at the excluded X it overflows.
+    Daten_Setzen({{1, 2.7, false}, {2, 7.4, false}, {3, 20.1, false}, {1000, 1, true}}, E_Regression);
+    ASSERT_EQ(meldung, "");
+    Zeilenliste text;
+    EXPECT_THROW(ausgabe.WerteTabelle(text), EGleitkomma);
+}
+
+TEST(Html_Text, maskiert_Sonderzeichen_und_Zeichen_ausserhalb_Latin1)
+{
+    const struct {
+        const char* Text;
+        const char* Html;
+    } faelle[] = {
+        {"", ""},
+        {"Zeit [s]", "Zeit [s]"},
+        {R"(a<b>&"c" 'd')", "a&lt;b&gt;&amp;&quot;c&quot; 'd'"},
+        {"äöüß²", "äöüß²"},
+        {"5 € / Ω", "5 &#8364; / &#937;"},
+        {"\xF0\x9F\x98\x80", "&#128512;"},
+        {"&#8364;", "&amp;#8364;"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Html_Text(f.Text), f.Html) << f.Text;
+}
+
+} // namespace
+} // namespace fitwerk
