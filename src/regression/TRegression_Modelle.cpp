@@ -64,6 +64,8 @@ bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* unguel
     }
     Summen_Bilden(punkte);
     Gerade_Anpassen();
+    // The sums describe the untransformed points again before the caller transforms the
+    // coefficients back, so an overflow there leaves them right.
     Summen_Bilden();
     return true;
 }
