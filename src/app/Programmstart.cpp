@@ -11,10 +11,17 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+// Resources of a static library must be registered by hand.
+static void Ressourcen_Anmelden()
+{
+    Q_INIT_RESOURCE(symbole);
+}
+
 namespace fitwerk {
 
 void Programm_Vorbereiten(QApplication& anwendung)
 {
+    Ressourcen_Anmelden();
     QApplication::setApplicationName(QStringLiteral("fitwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fitwerk"));
     QApplication::setApplicationVersion(QStringLiteral(FITWERK_VERSION));

@@ -1,49 +1,217 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "app/Hilfe.h"
+#include "app/Rueckfragen.h"
+#include "app/Symbole.h"
 #include "app/Teingabeformular.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "base/Datei.h"
+#include "base/Gleitkomma.h"
+#include "base/Textkodierung.h"
+#include "data/IniBild.h"
+#include "report/Berichtsdatei.h"
 #include "report/TAusgabeFormular.h"
+#include "report/TDatenAusgabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Dateienliste.h"
+#include "settings/Einstellungsspeicher.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextDocument>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QMenu>
 #include <QStatusBar>
+
+#include <exception>
 
 namespace fitwerk {
 
 Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
 {
     setObjectName(QStringLiteral("Anwendungsfenster"));
-    setWindowTitle(QStringLiteral("Fitwerk"));
+    setWindowTitle(QStringLiteral("Fitwerk[*]"));
+    setStatusTip(QStringLiteral("Das Hauptmenü"));
+    setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
     Arbeitsflaeche = new QMdiArea(this);
+    Arbeitsflaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
     setCentralWidget(Arbeitsflaeche);
-    Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+
+    Menues_Anlegen();
+    Werkzeugleiste_Anlegen();
     Fenster_Anlegen();
+
+    FDateienliste->Laden(Einstellungsspeicher::Inidatei());
+    connect(FDateienliste, &Dateienliste::Gewaehlt, this, [this](const QString& pfad) {
+        Befehl([&] {
+            // Opening from the list asks the save question like Open does.
+            if (Sichern_Abfragen(false))
+                Datei_Oeffnen(pfad);
+        });
+    });
+    resize(1000, 700);
 }
 
 Tanwendungsfenster::~Tanwendungsfenster() = default;
 
+// The windows of the program in their start-up order; all but the grid stay hidden
+// until a command shows them.
 void Tanwendungsfenster::Fenster_Anlegen()
 {
     FEingabeformular = new Teingabeformular(*this);
     Gitterfenster = Arbeitsflaeche->addSubWindow(FEingabeformular);
+    Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
     FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(*this);
     FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
     FAusgabeFormular = new TAusgabeFormular(this);
-    FDateienliste = new Dateienliste(Datei1, this);
+    FEingabeformular->Daten2Form();
 }
 
-void Tanwendungsfenster::Setze_Offen(bool offen) { FOffen = offen; }
-void Tanwendungsfenster::Check_Werte() {}
-void Tanwendungsfenster::Update_Format() {}
-void Tanwendungsfenster::Status_Setzen(const QString& text) { statusBar()->showMessage(text); }
-void Tanwendungsfenster::Befehl(const std::function<void()>& befehl) { befehl(); }
-void Tanwendungsfenster::Datei_Oeffnen(const QString&) {}
-QAction* Tanwendungsfenster::Aktion(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
-void Tanwendungsfenster::closeEvent(QCloseEvent* ereignis) { ereignis->accept(); }
+void Tanwendungsfenster::Setze_Offen(bool offen)
+{
+    FOffen = offen;
+    setWindowModified(offen);
+}
+
+void Tanwendungsfenster::Check_Werte()
+{
+    const int n = Daten.Anzahl();
+    Ausgabe1->setEnabled(n > 1);
+    for (const char* name : {"StatistischeWerte1", "Grafik1", "Schaetzwerte_X", "Schaetzwerte_Y", "textsavebut", "htmlbut"})
+        Aktion(name)->setEnabled(n > 1);
+    for (const char* name : {"Werteausschlieen1", "Export1", "Import1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
+        Aktion(name)->setEnabled(n > 0);
+}
+
+void Tanwendungsfenster::Update_Format()
+{
+    if (FEingabeformular != nullptr) {
+        FEingabeformular->Update();
+        FEingabeformular->Abweichung_Ausgeben();
+    }
+}
+
+void Tanwendungsfenster::Status_Setzen(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void Tanwendungsfenster::Befehl(const std::function<void()>& befehl)
+{
+    QString meldung;
+    try {
+        befehl();
+        return;
+    } catch (const std::exception& e) {
+        meldung = QString::fromUtf8(e.what());
+    } catch (...) {
+        meldung = QStringLiteral("Unbekannter Fehler");
+    }
+    QApplication::restoreOverrideCursor();
+    Dialoge().Fehler(this, meldung);
+}
+
+QAction* Tanwendungsfenster::Aktion(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void Tanwendungsfenster::Nicht_Verfuegbar()
+{
+    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+}
+
+void Tanwendungsfenster::Einstellungen_Zeigen(QWidget* dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void Tanwendungsfenster::Hilfe_Zeigen(int kontext)
+{
+    fitwerk::Hilfe_Zeigen(this, kontext);
+}
+
+// One handler for all twelve entries of the regression menu.
+void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
+{
+    eintrag->setChecked(true);
+    FEingabeformular->Form2Daten();
+    const int modus = eintrag->data().toInt();
+    if (modus == Poly_Regress) {
+        const auto eingabe = Dialoge().Eingabe(this, QStringLiteral("Ordnung des Polynoms festlegen"),
+                                               QStringLiteral("Wie viele Koeffizienten hat das Polynom"), QString());
+        if (!eingabe)
+            return;
+        int grad = 0;
+        const std::string text = eingabe->trimmed().toStdString();
+        if (!Ganzzahl_Lesen(text, grad))
+            grad = 0;
+        if (grad < 0 || grad > TPolynom::Maximalgrad) {
+            Dialoge().Fehler(this, QStringLiteral("Der Grad des Polynoms muss zwischen 0 und 100 liegen."));
+            return;
+        }
+        Regression.SetPolynomgrad(static_cast<std::uint8_t>(grad));
+    }
+    const std::string meldung = Regression.Set_Regression(modus);
+    if (!meldung.empty()) {
+        Dialoge().Fehler(this, QString::fromStdString(meldung));
+        return;
+    }
+    FEingabeformular->Daten2Form();
+}
+
+// "... auf den Bildschirm": the report of the grid's data in the viewer.
+std::string Tanwendungsfenster::Bericht_Erstellen()
+{
+    FEingabeformular->Form2Daten();
+    TDatenAusgabe ausgabe;
+    ausgabe.Daten = &Daten;
+    ausgabe.Regression = &Regression;
+    Zeilenliste text;
+    ausgabe.Prepare(text);
+    ausgabe.WerteTabelle(text);
+    ausgabe.StatistischeWerte(text);
+    ausgabe.Finish(text);
+    return Seite_Kodieren(text);
+}
+
+void Tanwendungsfenster::Statistischewerte1Click()
+{
+    const std::string seite = Bericht_Erstellen();
+    const QString datei = Berichtsdatei();
+    Datei_Schreiben(datei.toStdString(), seite);
+    FAusgabeFormular->Seite_Oeffnen(datei);
+}
+
+void Tanwendungsfenster::Bericht_Speichern(bool html)
+{
+    const std::string seite = Bericht_Erstellen();
+    Rueckfragen::Dateiwahl wahl;
+    wahl.Titel = QStringLiteral("Auswertung speichern");
+    wahl.Filter = html ? QStringLiteral("HTML (*.html *.htm)") : QStringLiteral("Texte (*.txt)");
+    const auto name = Dialoge().Speichern(this, wahl);
+    if (!name)
+        return;
+    QString ziel = *name;
+    const QString endung = html ? QStringLiteral(".html") : QStringLiteral(".txt");
+    if (QFileInfo(ziel).suffix().isEmpty())
+        ziel += endung;
+    if (html) {
+        Datei_Schreiben(ziel.toStdString(), seite);
+        return;
+    }
+    // The text form is what the page shows, tables as tab-separated lines.
+    QTextDocument dokument;
+    dokument.setHtml(QString::fromLatin1(seite.data(), static_cast<qsizetype>(seite.size())));
+    const QString text = dokument.toPlainText();
+    Datei_Schreiben(ziel.toStdString(), Text_Kodieren(text.toStdString(), Textkodierung::Windows1252));
+}
 
 } // namespace fitwerk

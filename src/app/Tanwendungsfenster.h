@@ -8,6 +8,9 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
+class QKeySequence;
+class QToolBar;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -60,7 +63,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
+    // The prompt for the polynomial degree and the refit in the chosen mode.
+    void SetzeRegression(QAction* eintrag);
+
 private:
+    QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& kuerzel,
+                     const QString& hinweis, const std::function<void()>& befehl);
+    void Nicht_Verfuegbar();
+    void Fenstermenue_Aufbauen();
     void Menues_Anlegen();
     void Werkzeugleiste_Anlegen();
     void Fenster_Anlegen();
@@ -73,8 +83,12 @@ private:
     bool Speichern1Click();
     bool Speichernunter1Click();
     bool Sichern_Abfragen(bool mit_abbrechen);
-    void SetzeRegression(QAction* eintrag);
     void Statistischewerte1Click();
+    // The report page of the grid's data, as the viewer shows it.
+    std::string Bericht_Erstellen();
+    // Writes the report into a file the user chooses: as the HTML page, or as plain text.
+    void Bericht_Speichern(bool html);
+    void Einstellungen_Zeigen(QWidget* dialog);
     void Hilfe_Zeigen(int kontext);
 
     TDaten Daten;
@@ -90,6 +104,9 @@ private:
     TAusgabeFormular* FAusgabeFormular = nullptr;
     Dateienliste* FDateienliste = nullptr;
     QMenu* RegressionMenu = nullptr;
+    QMenu* Ausgabe1 = nullptr;
+    QActionGroup* Regressionsgruppe = nullptr;
+    QToolBar* ToolBar1 = nullptr;
     QMenu* Fenster1 = nullptr;
     QMenu* Datei1 = nullptr;
 };

@@ -1,0 +1,235 @@
+#include "app/Tanwendungsfenster.h"
+
+#include "app/Hilfe.h"
+#include "app/Symbole.h"
+#include "app/Teingabeformular.h"
+#include "app/Teinstellungsdialog_Messdaten.h"
+#include "report/Teinstellungsdialog_Ausgabe.h"
+#include "settings/Dateienliste.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace fitwerk {
+
+QAction* Tanwendungsfenster::Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& kuerzel,
+                                     const QString& hinweis, const std::function<void()>& befehl)
+{
+    auto* aktion = new QAction(text, this);
+    aktion->setObjectName(QString::fromLatin1(name));
+    aktion->setShortcut(kuerzel);
+    if (!hinweis.isEmpty()) {
+        aktion->setStatusTip(hinweis);
+        aktion->setToolTip(hinweis);
+    }
+    if (befehl)
+        connect(aktion, &QAction::triggered, this, [this, befehl] { Befehl(befehl); });
+    if (menue != nullptr)
+        menue->addAction(aktion);
+    return aktion;
+}
+
+void Tanwendungsfenster::Menues_Anlegen()
+{
+    const auto neu = QKeySequence(Qt::CTRL | Qt::Key_N);
+    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    Datei1->setStatusTip(QStringLiteral("Datei Menü"));
+    Eintrag(Datei1, "Neu1", QStringLiteral("&Neu"), neu, QStringLiteral("Neue Werte anlegen und alte aus dem Speicher löschen"),
+            [this] { Neu1Click(); });
+    Eintrag(Datei1, "ffnen1", QStringLiteral("Ö&ffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
+            QStringLiteral("Bestehende Daten von der Platte laden"), [this] { Offnenclick(); });
+    // Ctrl+I and Ctrl+E are given twice in the menus; as in the original menu framework
+    // the first entry in menu order keeps them.
+    Eintrag(Datei1, "Import1", QStringLiteral("CSV Import"), QKeySequence(Qt::CTRL | Qt::Key_I),
+            QStringLiteral("Importiert Daten"), [this] { Nicht_Verfuegbar(); });
+    Eintrag(Datei1, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+            QStringLiteral("Daten auf Platte speichern"), [this] { Speichern1Click(); });
+    Eintrag(Datei1, "Speichernunter1", QStringLiteral("Speichern &unter"), QKeySequence(Qt::CTRL | Qt::Key_U),
+            QStringLiteral("Daten unter anderem Namen speichern"), [this] { Speichernunter1Click(); });
+    Eintrag(Datei1, "Export1", QStringLiteral("CSV Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            QStringLiteral("Als CSV exportieren"), [this] { Nicht_Verfuegbar(); });
+    Datei1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Eintrag(Datei1, "Ende1", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4), QStringLiteral("Programm beenden"),
+            [this] { close(); });
+    FDateienliste = new Dateienliste(Datei1, this);
+
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    Eintrag(bearbeiten, "Werteeingeben1", QStringLiteral("&Werte eingeben"), {}, QStringLiteral("Meßwerte eingeben"), [this] {
+        Gitterfenster->showMaximized();
+        Arbeitsflaeche->setActiveSubWindow(Gitterfenster);
+        FEingabeformular->setFocus();
+    });
+    Eintrag(bearbeiten, "Werteausschlieen1", QStringLiteral("Werte &ausschließen"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
+            QStringLiteral("Werte nach statitsischen Verfahren ausschließen"), [this] { Nicht_Verfuegbar(); });
+    Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {}, [this] { Nicht_Verfuegbar(); });
+
+    RegressionMenu = menuBar()->addMenu(QStringLiteral("&Regression"));
+    RegressionMenu->setObjectName(QStringLiteral("RegressionMenu"));
+    Regressionsmenue_Anlegen(RegressionMenu);
+
+    Ausgabe1 = menuBar()->addMenu(QStringLiteral("&Ausgabe"));
+    Ausgabe1->setObjectName(QStringLiteral("Ausgabe1"));
+    Ausgabe1->menuAction()->setStatusTip(QStringLiteral("Ausgabe der Werte"));
+    Eintrag(Ausgabe1, "StatistischeWerte1", QStringLiteral("... auf den &Bildschirm"), QKeySequence(Qt::CTRL | Qt::Key_B),
+            QStringLiteral("Wertetabelle und statische Werte"), [this] { Statistischewerte1Click(); })
+        ->setIcon(Symbole::Bericht());
+    Eintrag(Ausgabe1, "Grafik1", QStringLiteral("&Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("Gerade als Grafik"),
+            [this] { Nicht_Verfuegbar(); })
+        ->setIcon(Symbole::Grafik());
+    Eintrag(Ausgabe1, "Schaetzwerte_X", QStringLiteral("Schätzwerte bekanntes X"), QKeySequence(Qt::CTRL | Qt::Key_X),
+            QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Nicht_Verfuegbar(); });
+    Eintrag(Ausgabe1, "Schaetzwerte_Y", QStringLiteral("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
+            [this] { Nicht_Verfuegbar(); });
+
+    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
+    einstellungen->menuAction()->setStatusTip(QStringLiteral("Wahl der Formate und Dimensionen"));
+    Eintrag(einstellungen, "Einstellungen2", QStringLiteral("&Messdaten"), {}, {},
+            [this] { Einstellungen_Zeigen(FEinstellungsdialog_Messdaten); });
+    Eintrag(einstellungen, "Ausgabe2", QStringLiteral("&Ausgabe"), {}, {},
+            [this] { Einstellungen_Zeigen(FEinstellungsdialog_Ausgabe); });
+    Eintrag(einstellungen, "Export2", QStringLiteral("&CSV Export"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    Eintrag(einstellungen, "Verknpfungen1", QStringLiteral("Verknüpfungen"), {}, {}, [this] { Nicht_Verfuegbar(); });
+
+    Fenster1 = menuBar()->addMenu(QStringLiteral("&Fenster"));
+    Fenster1->setObjectName(QStringLiteral("Fenster1"));
+    connect(Fenster1, &QMenu::aboutToShow, this, [this] { Fenstermenue_Aufbauen(); });
+    Fenstermenue_Aufbauen();
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    hilfe->menuAction()->setStatusTip(QStringLiteral("Hilfe und Information"));
+    Eintrag(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), QStringLiteral("Hilfe aufrufen"),
+            [this] { Hilfe_Zeigen(Hilfe_Haupt); })
+        ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] { Nicht_Verfuegbar(); })
+        ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+}
+
+// The entries of the regression menu; the data of each entry is the mode it selects.
+void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
+{
+    struct Eintragdaten {
+        const char* Name;
+        const char* Text;
+        int Modus;
+    };
+    static constexpr Eintragdaten eintraege[] = {
+        {"Keine1", "&Keine", Keine},
+        {"Lineare", "&Lineare a+b*x", L_Regression},
+        {"Logarithmische", "L&ogarithmische a+b*ln(x)", Ln_Regression},
+        {"ExponentielleHochBx", "&Exponentielle a*e(bx)", E_Regression},
+        {"ExponentielleHochX", "&Exponentielle (ab)^x", E2_Regression},
+        {"Potentielle", "&Potentielle a*(x^b)", P_Regression},
+        {"Inverse", "Inverse a+(b/x)", I_Regression},
+        {"Quadratische", "Quadratische a+b*x+c*x^2", Q_Regression},
+        {"BesteRegressionsuchen", "Beste &Regression suchen", Suche_Regression},
+        {"Splines1", "Splines", Spline_Regression},
+        {"Polynome1", "Polynomregression freie Wahl", Poly_Regress},
+        {"Interpolynom1", "Interpolynom", NewtonInterpolynome},
+    };
+    Regressionsgruppe = new QActionGroup(this);
+    Regressionsgruppe->setExclusive(true);
+    int tag = 1;
+    for (const Eintragdaten& e : eintraege) {
+        QAction* aktion = Eintrag(menue, e.Name, QString::fromUtf8(e.Text), {}, {}, {});
+        aktion->setCheckable(true);
+        aktion->setData(e.Modus);
+        aktion->setProperty("Tag", tag++);
+        Regressionsgruppe->addAction(aktion);
+        connect(aktion, &QAction::triggered, this, [this, aktion] { Befehl([this, aktion] { SetzeRegression(aktion); }); });
+    }
+    QAction* suche = Aktion("BesteRegressionsuchen");
+    suche->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    suche->setStatusTip(QStringLiteral("Regression mit höchster Korrelation suchen"));
+    suche->setToolTip(suche->statusTip());
+    suche->setIcon(Symbole::Regression());
+    Aktion("Keine1")->setChecked(true);
+}
+
+void Tanwendungsfenster::Regressionshaken_Setzen()
+{
+    for (QAction* aktion : Regressionsgruppe->actions())
+        aktion->setChecked(aktion->data().toInt() == Regression.Mode());
+}
+
+// "&Fenster": its own entries, then one entry per child window.
+void Tanwendungsfenster::Fenstermenue_Aufbauen()
+{
+    Fenster1->clear();
+    Eintrag(Fenster1, "Ergebnis1", QStringLiteral("&Ergebnis"), {}, {}, [this] {
+        if (FAusgabeFormular != nullptr && Aktion("StatistischeWerte1")->isEnabled())
+            Statistischewerte1Click();
+    });
+    Eintrag(Fenster1, "Schtzwerte1", QStringLiteral("&Schätzwerte"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    Eintrag(Fenster1, "Ausschluss1", QStringLiteral("&Ausschluss"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    Eintrag(Fenster1, "Grafikfenster1", QStringLiteral("&Grafikfenster"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    if (Arbeitsflaeche == nullptr)
+        return;
+    Fenster1->addSeparator();
+    int nummer = 1;
+    for (QMdiSubWindow* fenster : Arbeitsflaeche->subWindowList()) {
+        QAction* aktion = Fenster1->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
+        aktion->setCheckable(true);
+        aktion->setChecked(fenster == Arbeitsflaeche->activeSubWindow());
+        connect(aktion, &QAction::triggered, this, [this, fenster] { Arbeitsflaeche->setActiveSubWindow(fenster); });
+    }
+}
+
+void Tanwendungsfenster::Werkzeugleiste_Anlegen()
+{
+    ToolBar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(24, 24));
+    const auto knopf = [this](QAction* aktion, const QIcon& symbol) {
+        if (aktion->icon().isNull())
+            aktion->setIcon(symbol);
+        ToolBar1->addAction(aktion);
+    };
+    const auto frei = [this](const char* name, const QString& text, const QString& hinweis, const QIcon& symbol) {
+        QAction* aktion = Eintrag(nullptr, name, text, {}, hinweis, {});
+        aktion->setIcon(symbol);
+        ToolBar1->addAction(aktion);
+        return aktion;
+    };
+    knopf(Aktion("Ende1"), style()->standardIcon(QStyle::SP_DialogCloseButton));
+    knopf(Aktion("Neu1"), style()->standardIcon(QStyle::SP_FileIcon));
+    knopf(Aktion("ffnen1"), style()->standardIcon(QStyle::SP_DialogOpenButton));
+    // Buttons without a command of their own stay as the original tool bar had them.
+    frei("printsetup", QStringLiteral("&Drucker einrichten"), QStringLiteral("Drucker auswählen"),
+         style()->standardIcon(QStyle::SP_ComputerIcon))
+        ->setEnabled(false);
+    knopf(Aktion("Speichern1"), style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // Closing the measurement file leaves an empty, unnamed document, as New does.
+    connect(frei("endbut", QStringLiteral("Sch&liessen"), QStringLiteral("Meßwertdatei schliessen"),
+                 style()->standardIcon(QStyle::SP_DialogDiscardButton)),
+            &QAction::triggered, Aktion("Neu1"), &QAction::trigger);
+    ToolBar1->addSeparator()->setObjectName(QStringLiteral("seperator1"));
+    knopf(Aktion("Werteeingeben1"), Symbole::Eingabe());
+    knopf(Aktion("BesteRegressionsuchen"), Symbole::Regression());
+    knopf(Aktion("Werteausschlieen1"), Symbole::Ausschluss());
+    knopf(Aktion("StatistischeWerte1"), Symbole::Bericht());
+    connect(frei("textsavebut", QStringLiteral("... in &Text Datei"),
+                 QStringLiteral("Auswertung direkt in eine Textdatei schreiben"), Symbole::Text()),
+            &QAction::triggered, this, [this] { Befehl([this] { Bericht_Speichern(false); }); });
+    connect(frei("htmlbut", QStringLiteral("... in &HTML Datei"),
+                 QStringLiteral("Auswertung direkt in eine HTML Seite  schreiben"), Symbole::Html()),
+            &QAction::triggered, this, [this] { Befehl([this] { Bericht_Speichern(true); }); });
+    knopf(Aktion("Grafik1"), Symbole::Grafik());
+    QAction* einstell = frei("einstellbut", QStringLiteral("&Einstellungen"), QStringLiteral("Wahl der Formate und Dimensionen"),
+                             Symbole::Einstellungen());
+    connect(einstell, &QAction::triggered, Aktion("Einstellungen2"), &QAction::trigger);
+    knopf(Aktion("Hilfe2"), style()->standardIcon(QStyle::SP_DialogHelpButton));
+    knopf(Aktion("Info1"), style()->standardIcon(QStyle::SP_MessageBoxInformation));
+}
+
+} // namespace fitwerk
