@@ -1,7 +1,111 @@
 #include "app/Hilfe.h"
 
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// The pages live in a static library; naming the resource keeps the linker from dropping it.
+// The macro must stand outside any namespace.
+static void Hilfeseiten_Einbinden()
+{
+    Q_INIT_RESOURCE(hilfe);
+}
+
 namespace fitwerk {
 
-void Hilfe_Zeigen(QWidget*, int) {}
+namespace {
+
+const QString Startseite = QStringLiteral("haupt.html");
+
+struct Thema {
+    int Kontext;
+    const char* Seite;
+};
+constexpr Thema Themen[] = {
+    {Hilfe_Verknuepfungen, "verknuepfungen.html"}, {Hilfe_Aktualisierung, "aktualisierung.html"},
+    {Hilfe_Ausschluss, "ausschluss.html"},         {Hilfe_Grafik, "grafik.html"},
+    {Hilfe_Messdaten, "messdaten.html"},           {Hilfe_Export, "export.html"},
+    {Hilfe_Ausgabe, "ausgabe.html"},               {Hilfe_Info, "info.html"},
+};
+
+// The main page, also for numbers without a page of their own.
+QString Seite(int kontext)
+{
+    for (const Thema& t : Themen)
+        if (t.Kontext == kontext)
+            return QLatin1String(t.Seite);
+    return Startseite;
+}
+
+QUrl Adresse(const QString& seite)
+{
+    return QUrl(QStringLiteral("qrc:/hilfe/") + seite);
+}
+
+QToolButton* Knopf(QWidget* eltern, const QString& text)
+{
+    auto* knopf = new QToolButton(eltern);
+    knopf->setText(text);
+    knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return knopf;
+}
+
+// One help window, owned by the program's outermost window so that it goes with it.
+QTextBrowser* Hilfetext(QWidget* eltern)
+{
+    static QPointer<QTextBrowser> text;
+    if (text)
+        return text;
+
+    static const bool eingebunden = (Hilfeseiten_Einbinden(), true);
+    Q_UNUSED(eingebunden);
+    QWidget* besitzer = eltern;
+    while (besitzer != nullptr && besitzer->parentWidget() != nullptr)
+        besitzer = besitzer->parentWidget();
+    auto* fenster = new QWidget(besitzer, Qt::Window);
+    fenster->setObjectName(QStringLiteral("Hilfefenster"));
+    fenster->setWindowTitle(QStringLiteral("Fitwerk – Hilfe"));
+    if (besitzer == nullptr)
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    text = new QTextBrowser(fenster);
+    text->setObjectName(QStringLiteral("Hilfetext"));
+    text->setOpenExternalLinks(true);
+
+    QToolButton* zurueck = Knopf(fenster, QStringLiteral("&Zurück"));
+    QToolButton* uebersicht = Knopf(fenster, QStringLiteral("&Übersicht"));
+    zurueck->setEnabled(false);
+    QObject::connect(zurueck, &QToolButton::clicked, text, &QTextBrowser::backward);
+    QObject::connect(text, &QTextBrowser::backwardAvailable, zurueck, &QToolButton::setEnabled);
+    QTextBrowser* browser = text;
+    QObject::connect(uebersicht, &QToolButton::clicked, browser,
+                     [browser] { browser->setSource(Adresse(Startseite)); });
+
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(zurueck);
+    leiste->addWidget(uebersicht);
+    leiste->addStretch(1);
+    auto* anordnung = new QVBoxLayout(fenster);
+    anordnung->setContentsMargins(4, 4, 4, 4);
+    anordnung->addLayout(leiste);
+    anordnung->addWidget(text);
+    fenster->resize(640, 560);
+    return text;
+}
+
+} // namespace
+
+void Hilfe_Zeigen(QWidget* eltern, int kontext)
+{
+    QTextBrowser* text = Hilfetext(eltern);
+    text->setSource(Adresse(Seite(kontext)));
+    QWidget* fenster = text->window();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
 
 } // namespace fitwerk

@@ -1,17 +1,152 @@
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
+#include "app/Hilfe.h"
 #include "app/Tanwendungsfenster.h"
+#include "report/Zahlenstil.h"
+#include "settings/Einstellungsspeicher.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <array>
+#include <tuple>
 
 namespace fitwerk {
+
+namespace {
+
+// Captions of the number styles, in the order of Zahlenstil.
+const QStringList Stilnamen{QStringLiteral("Allgmein"), QStringLiteral("Exponential"), QStringLiteral("Festkomma"),
+                            QStringLiteral("Zahl"), QStringLiteral("Währung")};
+
+QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int von, int bis, int wert)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setRange(von, bis);
+    feld->setValue(wert);
+    feld->setAlignment(Qt::AlignRight);
+    return feld;
+}
+
+QComboBox* Stilliste(QWidget* eltern, const char* name, int stil)
+{
+    auto* liste = new QComboBox(eltern);
+    liste->setObjectName(QLatin1String(name));
+    liste->setEditable(false);
+    liste->addItems(Stilnamen);
+    liste->setCurrentIndex(stil);
+    return liste;
+}
+
+QCheckBox* Haken(QWidget* eltern, const char* name, const QString& text)
+{
+    auto* haken = new QCheckBox(text, eltern);
+    haken->setObjectName(QLatin1String(name));
+    haken->setChecked(true);
+    return haken;
+}
+
+} // namespace
 
 Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Ausgabe"));
     setWindowTitle(QStringLiteral("Einstellungen Ausgabe"));
+    setWindowFlag(Qt::Tool);
+
+    const Ausgabeformate start = Ausgabeformate::Startwerte();
+    auto* formate = new QGroupBox(QStringLiteral("Formatierung der Ausgabewerte"), this);
+    auto* raster = new QGridLayout(formate);
+    Statistiktext = new QLabel(QStringLiteral("Nachkommastellen stat"), formate);
+    digitsstat = Zahlfeld(formate, "digitsstat", 0, 99, start.DigitsStat);
+    formatstat = Stilliste(formate, "formatstat", start.FormatStat);
+    Format_X = Zahlfeld(formate, "Format_X", 0, 99, start.DigitsX);
+    stylex = Stilliste(formate, "stylex", start.FormatX);
+    Format_Y = Zahlfeld(formate, "Format_Y", 0, 99, start.DigitsY);
+    styley = Stilliste(formate, "styley", start.FormatY);
+    const std::array<std::tuple<QWidget*, QSpinBox*, QComboBox*>, 3> zeilen{{
+        {Statistiktext, digitsstat, formatstat},
+        {new QLabel(QStringLiteral("Nachkommastellen X"), formate), Format_X, stylex},
+        {new QLabel(QStringLiteral("Nachkommastellen Y"), formate), Format_Y, styley},
+    }};
+    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
+        const auto& [text, stellen, stil] = zeilen[static_cast<std::size_t>(i)];
+        raster->addWidget(text, i, 0);
+        raster->addWidget(stellen, i, 1);
+        raster->addWidget(stil, i, 2);
+    }
+
+    auto* schalter = new QGroupBox(this);
+    schalter->setObjectName(QStringLiteral("Schalter"));
+    schalter->setToolTip(QStringLiteral("Wichtige Einstellungen"));
+    auto* schalterraster = new QGridLayout(schalter);
+    gitternetz = Haken(schalter, "gitternetz", QStringLiteral("Gitternetz einzeichnen"));
+    band = Haken(schalter, "band", QStringLiteral("Vertrauensband einzeichnen"));
+    Sigma = Zahlfeld(schalter, "Sigma", 1, 3, 3);
+    schalterraster->addWidget(gitternetz, 0, 0, 1, 2);
+    schalterraster->addWidget(band, 1, 0, 1, 2);
+    schalterraster->addWidget(new QLabel(QStringLiteral("Sigma für Vertrauensband"), schalter), 2, 0);
+    schalterraster->addWidget(Sigma, 2, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    hilfe->setObjectName(QStringLiteral("helpbut"));
+    connect(ok, &QPushButton::clicked, this, &Teinstellungsdialog_Ausgabe::Bitbtn1Click);
+    connect(hilfe, &QPushButton::clicked, this, [this] { Hilfe_Zeigen(this, Hilfe_Ausgabe); });
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(hilfe);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addWidget(formate);
+    anordnung->addWidget(schalter);
+    anordnung->addLayout(knoepfe);
+
+    FormCreate();
 }
 
-void Teinstellungsdialog_Ausgabe::Bitbtn1Click() {}
-void Teinstellungsdialog_Ausgabe::done(int ergebnis) { QDialog::done(ergebnis); }
-void Teinstellungsdialog_Ausgabe::Formate_Uebernehmen() {}
+void Teinstellungsdialog_Ausgabe::FormCreate()
+{
+    Statistiktext->setText(QStringLiteral("Nachkommastellen\nStatistische Werte:"));
+    Formwerte_Laden(this);
+    Formate_Uebernehmen();
+}
+
+void Teinstellungsdialog_Ausgabe::Bitbtn1Click()
+{
+    Formate_Uebernehmen();
+    accept();
+    // Open windows show the new settings at once, not only when they next rebuild.
+    Haupt.Update_Format();
+}
+
+// Every way of closing (OK, close box, Escape) ends here and keeps the controls.
+void Teinstellungsdialog_Ausgabe::done(int ergebnis)
+{
+    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    QDialog::done(ergebnis);
+}
+
+void Teinstellungsdialog_Ausgabe::Formate_Uebernehmen()
+{
+    Ausgabeformate& formate = Zahlformate();
+    formate.DigitsX = Format_X->value();
+    formate.DigitsY = Format_Y->value();
+    formate.DigitsStat = digitsstat->value();
+    formate.FormatX = stylex->currentIndex();
+    formate.FormatY = styley->currentIndex();
+    formate.FormatStat = formatstat->currentIndex();
+}
 
 } // namespace fitwerk

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace fitwerk {
@@ -34,7 +35,10 @@ protected:
     void done(int ergebnis) override;
 
 private:
+    void FormCreate();
     void Formate_Uebernehmen();
+
+    QLabel* Statistiktext = nullptr;
 
     Tanwendungsfenster& Haupt;
 };

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace fitwerk {
 
+class IniBild;
+
 // The per-user settings file and the generic saving of window controls and placement.
 // The paths are fixed once at start, before any window exists.
 namespace Einstellungsspeicher {
@@ -15,6 +17,11 @@ namespace Einstellungsspeicher {
 void Initialisieren(const QString& basisordner, const QString& programmname);
 QString Einstellungsordner();
 QString Inidatei();
+
+// A settings file as an INI image; a file that cannot be read counts as empty.
+IniBild Lesen(const QString& pfad);
+// Writes a settings file at once, creating its folder; raises EDateifehler.
+void Schreiben(IniBild& bild, const QString& pfad);
 
 } // namespace Einstellungsspeicher
 
