@@ -1,15 +1,251 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "app/Teingabeformular.h"
+#include "base/Datei.h"
+#include "report/Berichtsdatei.h"
+#include "report/TAusgabeFormular.h"
+#include "settings/Einstellungsspeicher.h"
+#include "support/SkriptRueckfragen.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
 #include <gtest/gtest.h>
 
 namespace fitwerk {
 namespace {
 
-TEST(Tanwendungsfenster, StartetMitTitel)
-{
+using Antwort = Rueckfragen::Antwort;
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    // A measurement file with the given points (x, y) and stored mode.
+    QString Messdatei(const QString& name, std::initializer_list<std::pair<double, double>> punkte, int art)
+    {
+        TDaten d;
+        int i = 0;
+        for (const auto& [x, y] : punkte) {
+            d.SetX(i, x);
+            d.SetY(i, y);
+            ++i;
+        }
+        d.Titel = "Testreihe";
+        const QString pfad = ordner.filePath(name);
+        d.SaveToFile(pfad.toStdString());
+        TRegression r;
+        r.Setdaten(d.Feld());
+        r.Set_Regression(art);
+        r.SaveToFile(pfad.toStdString());
+        return pfad;
+    }
+
+    QStringList Angehakt() const
+    {
+        QStringList namen;
+        for (QAction* a : fenster.Aktion("Keine1")->actionGroup()->actions())
+            if (a->isChecked())
+                namen << a->objectName();
+        return namen;
+    }
+
+    QTemporaryDir ordner;
+    test::Skript skript;
     Tanwendungsfenster fenster;
-    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Fitwerk"));
-    EXPECT_NE(fenster.Eingabeformular(), nullptr);
+};
+
+TEST_F(Hauptfenster, OeffnenSetztHakenTitelUndBefehle)
+{
+    struct Fall {
+        int Art;
+        const char* Eintrag;
+    };
+    for (const Fall fall : {Fall{L_Regression, "Lineare"}, Fall{Keine, "Keine1"}, Fall{Spline_Regression, "Splines1"},
+                            Fall{Q_Regression, "Quadratische"}}) {
+        const QString datei = Messdatei(QStringLiteral("reihe.tab"), {{3, 7}, {1, 3}, {2, 5}, {4, 9.5}}, fall.Art);
+        fenster.Datei_Oeffnen(datei);
+        EXPECT_EQ(Angehakt(), QStringList{QString::fromLatin1(fall.Eintrag)});
+        EXPECT_EQ(fenster.RegressionObjekt().Mode(), fall.Art);
+    }
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 4);
+    EXPECT_EQ(fenster.DatenObjekt().GetX(0), 1);
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Messreihe [") + ordner.filePath(QStringLiteral("reihe.tab")) +
+                                         QStringLiteral("][*]"));
+    EXPECT_FALSE(fenster.Offen());
+}
+
+TEST_F(Hauptfenster, CheckWerteNachAnzahl)
+{
+    struct Fall {
+        std::initializer_list<std::pair<double, double>> Punkte;
+        bool Ab1;
+        bool Ab2;
+    };
+    const Fall faelle[] = {{{}, false, false}, {{{1, 2}}, true, false}, {{{1, 2}, {2, 3}}, true, true}};
+    for (const Fall& fall : faelle) {
+        fenster.Datei_Oeffnen(Messdatei(QStringLiteral("n.tab"), fall.Punkte, L_Regression));
+        for (const char* name : {"StatistischeWerte1", "Grafik1", "Schaetzwerte_X", "Schaetzwerte_Y", "textsavebut", "htmlbut"})
+            EXPECT_EQ(fenster.Aktion(name)->isEnabled(), fall.Ab2) << name;
+        for (const char* name : {"Werteausschlieen1", "Export1", "Import1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
+            EXPECT_EQ(fenster.Aktion(name)->isEnabled(), fall.Ab1) << name;
+        EXPECT_EQ(fenster.findChild<QMenu*>(QStringLiteral("Ausgabe1"))->isEnabled(), fall.Ab2);
+    }
+}
+
+TEST_F(Hauptfenster, RegressionsmenueHaktNurSichSelbstUndMeldetFehler)
+{
+    fenster.Datei_Oeffnen(Messdatei(QStringLiteral("r.tab"), {{0, 1}, {1, 3}, {2, 5}}, L_Regression));
+    fenster.Aktion("Logarithmische")->trigger();
+    EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Logarithmische")});
+    ASSERT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), 1);
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(0),
+              QStringLiteral("Logarithmische Regression\r\nFehler : Alle X Werte müssen größer 0 sein !"));
+
+    fenster.Aktion("Lineare")->trigger();
+    EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Lineare")});
+    EXPECT_EQ(fenster.statusBar()->currentMessage(), QStringLiteral("Y = 1,000 + 2,000*x (R=1,0000)"));
+
+    fenster.Aktion("BesteRegressionsuchen")->trigger();
+    EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("BesteRegressionsuchen")});
+    EXPECT_EQ(fenster.RegressionObjekt().Mode(), L_Regression);
+}
+
+TEST_F(Hauptfenster, PolynomgradAbfrage)
+{
+    fenster.Datei_Oeffnen(Messdatei(QStringLiteral("p.tab"), {{0, 1}, {1, 3}, {2, 7}, {3, 13}}, L_Regression));
+    struct Fall {
+        std::optional<QString> Eingabe;
+        int Modus;
+        int Grad;
+        int Fehler;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("2"), Poly_Regress, 2, 0},
+        {std::nullopt, Poly_Regress, 2, 0},        // cancelled: previous fit stays
+        {QStringLiteral("abc"), Poly_Regress, 3, 0}, // no integer: automatic degree
+        {QStringLiteral("101"), Poly_Regress, 3, 1},
+        {QStringLiteral("-1"), Poly_Regress, 3, 1},
+    };
+    int fehler = 0;
+    for (const Fall& fall : faelle) {
+        skript->Eingaben.push_back(fall.Eingabe);
+        fenster.Aktion("Polynome1")->trigger();
+        fehler += fall.Fehler;
+        EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Polynome1")});
+        EXPECT_EQ(fenster.RegressionObjekt().Mode(), fall.Modus);
+        EXPECT_EQ(fenster.RegressionObjekt().Polynomgrad(), fall.Grad);
+        EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), static_cast<qsizetype>(fehler));
+    }
+    EXPECT_EQ(skript->Texte(QStringLiteral("Eingabe")).at(0),
+              QStringLiteral("Ordnung des Polynoms festlegen: Wie viele Koeffizienten hat das Polynom"));
+}
+
+TEST_F(Hauptfenster, SpeichernUnterErzwingtTab)
+{
+    fenster.Datei_Oeffnen(Messdatei(QStringLiteral("a.tab"), {{1, 2}, {2, 4}}, L_Regression));
+    const QString ziel = ordner.filePath(QStringLiteral("messung.csv"));
+    skript->Dateien.push_back(ziel);
+    fenster.Aktion("Speichernunter1")->trigger();
+    const QString tab = ordner.filePath(QStringLiteral("messung.tab"));
+    EXPECT_TRUE(QFile::exists(tab));
+    EXPECT_FALSE(QFile::exists(ziel));
+    EXPECT_EQ(fenster.Dateiname(), tab);
+    EXPECT_TRUE(fenster.windowTitle().contains(tab));
+
+    // Without a name, Save asks for one; a cancelled dialog writes nothing.
+    fenster.Aktion("Neu1")->trigger();
+    skript->Dateien.push_back(std::nullopt);
+    fenster.Aktion("Speichern1")->trigger();
+    EXPECT_EQ(skript->Texte(QStringLiteral("Speichern")).size(), 2);
+}
+
+TEST_F(Hauptfenster, SicherungsfrageBeiNeuOeffnenUndSchliessen)
+{
+    const QString datei = Messdatei(QStringLiteral("s.tab"), {{1, 2}, {2, 4}, {3, 7}}, L_Regression);
+    fenster.Datei_Oeffnen(datei);
+
+    // No: the data are discarded.
+    fenster.Setze_Offen(true);
+    skript->Antworten.push_back(Antwort::Nein);
+    fenster.Aktion("Neu1")->trigger();
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 0);
+    EXPECT_EQ(skript->Texte(QStringLiteral("Frage")).at(0), QStringLiteral("Daten (") + datei +
+                                                                 QStringLiteral(") vorher sichern ? [Ja/Nein]"));
+
+    // Yes, but the save fails (the file became a folder): the data stay, with a message.
+    fenster.Datei_Oeffnen(datei);
+    fenster.Aktion("Neu1")->trigger(); // unchanged document: no question
+    EXPECT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 1);
+    fenster.Datei_Oeffnen(datei);
+    fenster.Setze_Offen(true);
+    ASSERT_TRUE(QFile::remove(datei));
+    ASSERT_TRUE(QDir().mkdir(datei));
+    skript->Antworten.push_back(Antwort::Ja);
+    fenster.Aktion("Neu1")->trigger();
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 3);
+    EXPECT_TRUE(fenster.Offen());
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), 1);
+    ASSERT_TRUE(QDir().rmdir(datei));
+
+    // Closing: Cancel keeps the window, Yes saves and closes.
+    fenster.show();
+    skript->Antworten.push_back(Antwort::Abbrechen);
+    EXPECT_FALSE(fenster.close());
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Frage")).last().endsWith(QStringLiteral("[Ja/Nein/Abbrechen]")));
+    skript->Antworten.push_back(Antwort::Ja);
+    EXPECT_TRUE(fenster.close());
+    EXPECT_FALSE(fenster.Offen());
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 4);
+}
+
+TEST_F(Hauptfenster, DateienlisteFragtAuchUndOeffnet)
+{
+    const QString erste = Messdatei(QStringLiteral("eins.tab"), {{1, 2}, {2, 4}}, L_Regression);
+    const QString zweite = Messdatei(QStringLiteral("zwei.tab"), {{1, 5}, {2, 6}, {3, 8}}, L_Regression);
+    fenster.Datei_Oeffnen(erste);
+    fenster.Datei_Oeffnen(zweite);
+    fenster.Setze_Offen(true);
+    QAction* eintrag = nullptr;
+    for (QAction* a : fenster.findChild<QMenu*>(QStringLiteral("Datei1"))->actions())
+        if (a->text().contains(QStringLiteral("eins.tab")))
+            eintrag = a;
+    ASSERT_NE(eintrag, nullptr);
+    skript->Antworten.push_back(Antwort::Nein);
+    eintrag->trigger();
+    EXPECT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 1);
+    EXPECT_EQ(fenster.Dateiname(), erste);
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 2);
+}
+
+TEST_F(Hauptfenster, BerichtInDieTemporaereDateiUndDenBetrachter)
+{
+    fenster.Datei_Oeffnen(Messdatei(QStringLiteral("b.tab"), {{1, 2}, {2, 4}, {3, 7}}, L_Regression));
+    fenster.Aktion("StatistischeWerte1")->trigger();
+    const std::string bytes = Datei_Lesen(Berichtsdatei().toStdString());
+    EXPECT_EQ(bytes.substr(bytes.size() - 9), "</html>\r\n");
+    EXPECT_TRUE(fenster.AusgabeFormular()->isVisible());
+    EXPECT_TRUE(fenster.AusgabeFormular()->WebBrowser1->toPlainText().contains(QStringLiteral("Statistische Werte")));
+    EXPECT_TRUE(skript->Verlauf.empty());
+}
+
+TEST_F(Hauptfenster, FehlerhafteDateiZeigtMeldungUndBehaeltDokument)
+{
+    const QString gut = Messdatei(QStringLiteral("gut.tab"), {{1, 2}, {2, 4}}, L_Regression);
+    fenster.Datei_Oeffnen(gut);
+    Datei_Schreiben(ordner.filePath(QStringLiteral("kaputt.tab")).toStdString(), "[Daten]\r\nAnzahl=-5\r\n");
+    skript->Dateien.push_back(ordner.filePath(QStringLiteral("kaputt.tab")));
+    fenster.Aktion("ffnen1")->trigger();
+    ASSERT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), 1);
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).at(0).contains(QStringLiteral("keine gültige Messdatei")));
+    EXPECT_EQ(fenster.Dateiname(), gut);
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 2);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Window tests run offscreen with the German locale and their own settings folder.
 #include "app/Programmstart.h"
+#include "base/Gebietsschema.h"
+#include "locale/SystemGebietsschema.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,6 +20,8 @@ int main(int argc, char* argv[])
     qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication anwendung(argc, argv);
     fitwerk::Programm_Vorbereiten(anwendung);
+    // Numbers as a German user sees them, whatever the machine's locale is.
+    fitwerk::Systemformat_Setzen(fitwerk::Gebietsschema_Aus(QLocale(QLocale::German, QLocale::Germany)));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
