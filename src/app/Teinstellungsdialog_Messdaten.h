@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 namespace fitwerk {
 
@@ -18,8 +19,12 @@ public:
     QLineEdit* Dimension_X = nullptr;
     QLineEdit* Dimension_Y = nullptr;
     QLineEdit* Ueberschrift = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* helpbut = nullptr;
 
+    // Hands the three texts to the data set and the grid, then closes.
     void Okbuttonclick();
+    void Helpbutclick();
 
 private:
     Tanwendungsfenster& Haupt;
