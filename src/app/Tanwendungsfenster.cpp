@@ -3,7 +3,14 @@
 #include "app/Hilfe.h"
 #include "app/Rueckfragen.h"
 #include "app/Symbole.h"
+#include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
+#include "chart/Tchartform.h"
+#include "chart/Tgrafik_Einstellungen.h"
+#include "csv/TCSVImport.h"
+#include "csv/Teinstellungsdialog_Export.h"
+#include "exclusion/Tausschlussformular.h"
+#include "report/Tschaetzwerteingabe.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
@@ -66,9 +73,16 @@ void Tanwendungsfenster::Fenster_Anlegen()
     Gitterfenster = Arbeitsflaeche->addSubWindow(FEingabeformular);
     Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
-    FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(*this);
+    FAusschlussformular = new Tausschlussformular(*this);
+    FSchaetzwertEingabe = new Tschaetzwerteingabe(*this);
     FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
+    FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(*this);
+    FEinstellungsdialog_Export = new Teinstellungsdialog_Export(*this);
+    FCSVImport = new TCSVImport(*this);
+    FChartform = new Tchartform(*this);
     FAusgabeFormular = new TAusgabeFormular(this);
+    FGrafik_Einstellungen = new Tgrafik_Einstellungen(*this);
+    FSpaltenbefehle = new Spaltenbefehle(*this);
     FEingabeformular->Daten2Form();
 }
 
@@ -94,6 +108,10 @@ void Tanwendungsfenster::Update_Format()
         FEingabeformular->Update();
         FEingabeformular->Abweichung_Ausgeben();
     }
+    if (FAusschlussformular != nullptr)
+        FAusschlussformular->Neuaufbau();
+    if (FSchaetzwertEingabe != nullptr)
+        FSchaetzwertEingabe->Form2Daten();
 }
 
 void Tanwendungsfenster::Status_Setzen(const QString& text)
@@ -121,13 +139,13 @@ QAction* Tanwendungsfenster::Aktion(const char* name) const
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void Tanwendungsfenster::Nicht_Verfuegbar()
+void Tanwendungsfenster::Einstellungen_Zeigen(QWidget* dialog, bool modal)
 {
-    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-}
-
-void Tanwendungsfenster::Einstellungen_Zeigen(QWidget* dialog)
-{
+    const Qt::WindowModality art = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (dialog->windowModality() != art) {
+        dialog->hide();
+        dialog->setWindowModality(art);
+    }
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -188,6 +206,20 @@ void Tanwendungsfenster::Statistischewerte1Click()
     const QString datei = Berichtsdatei();
     Datei_Schreiben(datei.toStdString(), seite);
     FAusgabeFormular->Seite_Oeffnen(datei);
+}
+
+// "Schätzwerte bekanntes X/Y": only with a fit that has two distinct included points.
+void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
+{
+    FEingabeformular->Form2Daten();
+    if (!Regression.Ok()) {
+        Dialoge().Fehler(this, QStringLiteral("Mindestens 2 nicht ausgeschlossene,\r\neindeutige Werte müssen vorliegen !"));
+        return;
+    }
+    if (x_bekannt)
+        FSchaetzwertEingabe->Schaetzx();
+    else
+        FSchaetzwertEingabe->Schaetzy();
 }
 
 void Tanwendungsfenster::Bericht_Speichern(bool html)

@@ -18,7 +18,14 @@ class QMenu;
 namespace fitwerk {
 
 class Dateienliste;
+class Spaltenbefehle;
 class TAusgabeFormular;
+class Tausschlussformular;
+class TCSVImport;
+class Tchartform;
+class Teinstellungsdialog_Export;
+class Tgrafik_Einstellungen;
+class Tschaetzwerteingabe;
 class Teingabeformular;
 class Teinstellungsdialog_Ausgabe;
 class Teinstellungsdialog_Messdaten;
@@ -39,6 +46,13 @@ public:
     Teinstellungsdialog_Messdaten* Einstellungsdialog_Messdaten() const { return FEinstellungsdialog_Messdaten; }
     Teinstellungsdialog_Ausgabe* Einstellungsdialog_Ausgabe() const { return FEinstellungsdialog_Ausgabe; }
     TAusgabeFormular* AusgabeFormular() const { return FAusgabeFormular; }
+    Tausschlussformular* Ausschlussformular() const { return FAusschlussformular; }
+    Tschaetzwerteingabe* SchaetzwertEingabe() const { return FSchaetzwertEingabe; }
+    Teinstellungsdialog_Export* Einstellungsdialog_Export() const { return FEinstellungsdialog_Export; }
+    TCSVImport* CSVImport() const { return FCSVImport; }
+    Tchartform* Chartform() const { return FChartform; }
+    Tgrafik_Einstellungen* Grafik_Einstellungen() const { return FGrafik_Einstellungen; }
+    Spaltenbefehle* Spalten() const { return FSpaltenbefehle; }
 
     // Unsaved changes; every change of the data through the program sets it, only a
     // successful save clears it.
@@ -69,7 +83,6 @@ protected:
 private:
     QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& kuerzel,
                      const QString& hinweis, const std::function<void()>& befehl);
-    void Nicht_Verfuegbar();
     void Fenstermenue_Aufbauen();
     void Menues_Anlegen();
     void Werkzeugleiste_Anlegen();
@@ -84,11 +97,14 @@ private:
     bool Speichernunter1Click();
     bool Sichern_Abfragen(bool mit_abbrechen);
     void Statistischewerte1Click();
+    void Schaetzwerte(bool x_bekannt);
     // The report page of the grid's data, as the viewer shows it.
     std::string Bericht_Erstellen();
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
     void Bericht_Speichern(bool html);
-    void Einstellungen_Zeigen(QWidget* dialog);
+    // Shows a window and brings it to the front; modal ones block the rest of the
+    // program without a nested event loop, so commands stay testable.
+    void Einstellungen_Zeigen(QWidget* dialog, bool modal = false);
     void Hilfe_Zeigen(int kontext);
 
     TDaten Daten;
@@ -102,6 +118,13 @@ private:
     Teinstellungsdialog_Messdaten* FEinstellungsdialog_Messdaten = nullptr;
     Teinstellungsdialog_Ausgabe* FEinstellungsdialog_Ausgabe = nullptr;
     TAusgabeFormular* FAusgabeFormular = nullptr;
+    Tausschlussformular* FAusschlussformular = nullptr;
+    Tschaetzwerteingabe* FSchaetzwertEingabe = nullptr;
+    Teinstellungsdialog_Export* FEinstellungsdialog_Export = nullptr;
+    TCSVImport* FCSVImport = nullptr;
+    Tchartform* FChartform = nullptr;
+    Tgrafik_Einstellungen* FGrafik_Einstellungen = nullptr;
+    Spaltenbefehle* FSpaltenbefehle = nullptr;
     Dateienliste* FDateienliste = nullptr;
     QMenu* RegressionMenu = nullptr;
     QMenu* Ausgabe1 = nullptr;

@@ -3,7 +3,15 @@
 #include "app/Hilfe.h"
 #include "app/Symbole.h"
 #include "app/Teingabeformular.h"
+#include "app/Spaltenbefehle.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "about/Tinfodialog.h"
+#include "chart/Tchartform.h"
+#include "csv/Teinstellungsdialog_Export.h"
+#include "csv/TCSVImport.h"
+#include "desktop/Tverknuepfungsform.h"
+#include "exclusion/Tausschlussformular.h"
+#include "report/Tschaetzwerteingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Dateienliste.h"
 
@@ -48,13 +56,13 @@ void Tanwendungsfenster::Menues_Anlegen()
     // Ctrl+I and Ctrl+E are given twice in the menus; as in the original menu framework
     // the first entry in menu order keeps them.
     Eintrag(Datei1, "Import1", QStringLiteral("CSV Import"), QKeySequence(Qt::CTRL | Qt::Key_I),
-            QStringLiteral("Importiert Daten"), [this] { Nicht_Verfuegbar(); });
+            QStringLiteral("Importiert Daten"), [this] { FCSVImport->Import1Click(); });
     Eintrag(Datei1, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
             QStringLiteral("Daten auf Platte speichern"), [this] { Speichern1Click(); });
     Eintrag(Datei1, "Speichernunter1", QStringLiteral("Speichern &unter"), QKeySequence(Qt::CTRL | Qt::Key_U),
             QStringLiteral("Daten unter anderem Namen speichern"), [this] { Speichernunter1Click(); });
     Eintrag(Datei1, "Export1", QStringLiteral("CSV Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
-            QStringLiteral("Als CSV exportieren"), [this] { Nicht_Verfuegbar(); });
+            QStringLiteral("Als CSV exportieren"), [this] { FEinstellungsdialog_Export->Export1Click(); });
     Datei1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Eintrag(Datei1, "Ende1", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4), QStringLiteral("Programm beenden"),
             [this] { close(); });
@@ -68,8 +76,9 @@ void Tanwendungsfenster::Menues_Anlegen()
         FEingabeformular->setFocus();
     });
     Eintrag(bearbeiten, "Werteausschlieen1", QStringLiteral("Werte &ausschließen"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
-            QStringLiteral("Werte nach statitsischen Verfahren ausschließen"), [this] { Nicht_Verfuegbar(); });
-    Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {}, [this] { Nicht_Verfuegbar(); });
+            QStringLiteral("Werte nach statitsischen Verfahren ausschließen"), [this] { Einstellungen_Zeigen(FAusschlussformular, true); });
+    Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {},
+            [this] { FSpaltenbefehle->XYWerteTauschenClick(); });
 
     RegressionMenu = menuBar()->addMenu(QStringLiteral("&Regression"));
     RegressionMenu->setObjectName(QStringLiteral("RegressionMenu"));
@@ -82,12 +91,12 @@ void Tanwendungsfenster::Menues_Anlegen()
             QStringLiteral("Wertetabelle und statische Werte"), [this] { Statistischewerte1Click(); })
         ->setIcon(Symbole::Bericht());
     Eintrag(Ausgabe1, "Grafik1", QStringLiteral("&Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("Gerade als Grafik"),
-            [this] { Nicht_Verfuegbar(); })
+            [this] { FChartform->Grafik1Click(); })
         ->setIcon(Symbole::Grafik());
     Eintrag(Ausgabe1, "Schaetzwerte_X", QStringLiteral("Schätzwerte bekanntes X"), QKeySequence(Qt::CTRL | Qt::Key_X),
-            QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Nicht_Verfuegbar(); });
+            QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Schaetzwerte(true); });
     Eintrag(Ausgabe1, "Schaetzwerte_Y", QStringLiteral("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
-            [this] { Nicht_Verfuegbar(); });
+            [this] { Schaetzwerte(false); });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
@@ -96,8 +105,10 @@ void Tanwendungsfenster::Menues_Anlegen()
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Messdaten); });
     Eintrag(einstellungen, "Ausgabe2", QStringLiteral("&Ausgabe"), {}, {},
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Ausgabe); });
-    Eintrag(einstellungen, "Export2", QStringLiteral("&CSV Export"), {}, {}, [this] { Nicht_Verfuegbar(); });
-    Eintrag(einstellungen, "Verknpfungen1", QStringLiteral("Verknüpfungen"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    Eintrag(einstellungen, "Export2", QStringLiteral("&CSV Export"), {}, {},
+            [this] { Einstellungen_Zeigen(FEinstellungsdialog_Export); });
+    Eintrag(einstellungen, "Verknpfungen1", QStringLiteral("Verknüpfungen"), {}, {},
+            [this] { Einstellungen_Zeigen(new Tverknuepfungsform(this)); });
 
     Fenster1 = menuBar()->addMenu(QStringLiteral("&Fenster"));
     Fenster1->setObjectName(QStringLiteral("Fenster1"));
@@ -110,7 +121,11 @@ void Tanwendungsfenster::Menues_Anlegen()
     Eintrag(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), QStringLiteral("Hilfe aufrufen"),
             [this] { Hilfe_Zeigen(Hilfe_Haupt); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] { Nicht_Verfuegbar(); })
+    Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
+        auto* info = new Tinfodialog(this);
+        info->Zipname = QStringLiteral("fitwerk.zip");
+        Einstellungen_Zeigen(info);
+    })
         ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
 }
 
@@ -169,9 +184,12 @@ void Tanwendungsfenster::Fenstermenue_Aufbauen()
         if (FAusgabeFormular != nullptr && Aktion("StatistischeWerte1")->isEnabled())
             Statistischewerte1Click();
     });
-    Eintrag(Fenster1, "Schtzwerte1", QStringLiteral("&Schätzwerte"), {}, {}, [this] { Nicht_Verfuegbar(); });
-    Eintrag(Fenster1, "Ausschluss1", QStringLiteral("&Ausschluss"), {}, {}, [this] { Nicht_Verfuegbar(); });
-    Eintrag(Fenster1, "Grafikfenster1", QStringLiteral("&Grafikfenster"), {}, {}, [this] { Nicht_Verfuegbar(); });
+    Eintrag(Fenster1, "Schtzwerte1", QStringLiteral("&Schätzwerte"), {}, {},
+            [this] { Einstellungen_Zeigen(FSchaetzwertEingabe); });
+    Eintrag(Fenster1, "Ausschluss1", QStringLiteral("&Ausschluss"), {}, {},
+            [this] { Einstellungen_Zeigen(FAusschlussformular); });
+    Eintrag(Fenster1, "Grafikfenster1", QStringLiteral("&Grafikfenster"), {}, {},
+            [this] { FChartform->Grafikfenster1Click(); });
     if (Arbeitsflaeche == nullptr)
         return;
     Fenster1->addSeparator();
