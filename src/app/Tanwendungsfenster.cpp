@@ -27,6 +27,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTextDocument>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,6 +48,10 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
     Arbeitsflaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
     setCentralWidget(Arbeitsflaeche);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    Statustext = new QLabel(this);
+    Statustext->setObjectName(QStringLiteral("Statustext"));
+    Statustext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(Statustext, 1);
 
     Menues_Anlegen();
     Werkzeugleiste_Anlegen();
@@ -116,7 +121,12 @@ void Tanwendungsfenster::Update_Format()
 
 void Tanwendungsfenster::Status_Setzen(const QString& text)
 {
-    statusBar()->showMessage(text);
+    Statustext->setText(text);
+}
+
+QString Tanwendungsfenster::Statuszeile() const
+{
+    return Statustext->text();
 }
 
 void Tanwendungsfenster::Befehl(const std::function<void()>& befehl)

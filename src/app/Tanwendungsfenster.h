@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QKeySequence;
 class QToolBar;
@@ -62,7 +63,10 @@ public:
 
     void Check_Werte();
     void Update_Format();
+    // The status line: equation and correlation of the current fit. It stays while
+    // menus show their hints there for a moment.
     void Status_Setzen(const QString& text);
+    QString Statuszeile() const;
 
     // Runs one user command: a floating-point fault, file error or any other failure
     // shows its German message in an error box and the program goes on.
@@ -130,6 +134,7 @@ private:
     QMenu* Ausgabe1 = nullptr;
     QActionGroup* Regressionsgruppe = nullptr;
     QToolBar* ToolBar1 = nullptr;
+    QLabel* Statustext = nullptr;
     QMenu* Fenster1 = nullptr;
     QMenu* Datei1 = nullptr;
 };

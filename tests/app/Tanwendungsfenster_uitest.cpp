@@ -108,7 +108,7 @@ TEST_F(Hauptfenster, RegressionsmenueHaktNurSichSelbstUndMeldetFehler)
 
     fenster.Aktion("Lineare")->trigger();
     EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Lineare")});
-    EXPECT_EQ(fenster.statusBar()->currentMessage(), QStringLiteral("Y = 1,000 + 2,000*x (R=1,0000)"));
+    EXPECT_EQ(fenster.Statuszeile(), QStringLiteral("Y = 1,000 + 2,000*x (R=1,0000)"));
 
     fenster.Aktion("BesteRegressionsuchen")->trigger();
     EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("BesteRegressionsuchen")});
