@@ -2,6 +2,9 @@
 
 #include "report/Zahlenstil.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 #include <utility>
 
@@ -85,6 +88,10 @@ QVariant Gittermodell::data(const QModelIndex& index, int rolle) const
         return Text(index.row(), index.column());
     if (rolle == Qt::BackgroundRole && index.column() == SpalteAusschluss && Zeilenwert(index.row()).Ausgeschlossen)
         return Ausschlussfarbe();
+    // The output columns are disabled only to keep the cursor out; their numbers are
+    // meant to be read, not greyed out.
+    if (rolle == Qt::ForegroundRole && (index.column() == SpalteF || index.column() == SpalteAbweichung))
+        return QGuiApplication::palette().text();
     return {};
 }
 

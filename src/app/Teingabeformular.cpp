@@ -178,6 +178,12 @@ void Teingabeformular::showEvent(QShowEvent* ereignis)
 
 double Teingabeformular::Zelle_Lesen(int spalte, int zeile)
 {
+    bool zahl = false;
+    return Zelle_Lesen(spalte, zeile, zahl);
+}
+
+double Teingabeformular::Zelle_Lesen(int spalte, int zeile, bool& zahl)
+{
     Zeile& z = modell->Zeilenwert(zeile - 1);
     QString& text = spalte == 1 ? z.X : z.Y;
     const QString beschnitten = Gittermodell::Beschneiden(text);
@@ -186,25 +192,37 @@ double Teingabeformular::Zelle_Lesen(int spalte, int zeile)
         Beschnitten = true;
     }
     double wert = Keine_Zahl;
-    return Zahl_Lesen(text, wert) ? wert : Keine_Zahl;
+    zahl = Zahl_Lesen(text, wert);
+    return zahl ? wert : Keine_Zahl;
 }
 
 void Teingabeformular::Form2Daten()
+{
+    Form2Daten(nullptr);
+}
+
+void Teingabeformular::Form2Daten(std::vector<Lesewert>* gelesen)
 {
     TDaten& daten = Haupt.DatenObjekt();
     const Wertefeld vorher = daten.Feld();
 
     Wertefeld punkte;
     Beschnitten = false;
+    if (gelesen)
+        gelesen->assign(static_cast<std::size_t>(modell->Zeilenzahl()), Lesewert{});
     for (int r = 1; r <= modell->Zeilenzahl(); ++r) {
         const Zeile& z = modell->Zeilenwert(r - 1);
         if (Gittermodell::Leer(z.X) || Gittermodell::Leer(z.Y))
             continue;
         Werttyp punkt;
         punkt.Ausschluss = z.Ausgeschlossen;
-        punkt.X = Zelle_Lesen(1, r);
-        punkt.Y = Zelle_Lesen(2, r);
+        bool x_zahl = false;
+        bool y_zahl = false;
+        punkt.X = Zelle_Lesen(1, r, x_zahl);
+        punkt.Y = Zelle_Lesen(2, r, y_zahl);
         punkte.push_back(punkt);
+        if (gelesen)
+            (*gelesen)[static_cast<std::size_t>(r - 1)] = {punkt.X, punkt.Y, x_zahl && y_zahl};
     }
     if (Beschnitten)
         modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteY);
@@ -281,6 +299,11 @@ void Teingabeformular::Update()
 
 void Teingabeformular::Abweichung_Ausgeben()
 {
+    Abweichung_Ausgeben(nullptr);
+}
+
+void Teingabeformular::Abweichung_Ausgeben(const std::vector<Lesewert>* gelesen)
+{
     const TRegression& regression = Haupt.RegressionObjekt();
     modell->Ausgabestil_Setzen(Zahlformate().FormatY, Zahlformate().DigitsY);
     try {
@@ -291,8 +314,15 @@ void Teingabeformular::Abweichung_Ausgeben()
                 continue;
             double y = 0.0;
             double x = 0.0;
-            if (!Zahl_Lesen(z.Y, y) || !Zahl_Lesen(z.X, x))
+            if (gelesen) {
+                const Lesewert& wert = (*gelesen)[static_cast<std::size_t>(i)];
+                if (!wert.Zahlen)
+                    continue;
+                x = wert.X;
+                y = wert.Y;
+            } else if (!Zahl_Lesen(z.Y, y) || !Zahl_Lesen(z.X, x)) {
                 continue;
+            }
             z.F = regression.Funktion(x);
             z.Hat_F = true;
             z.U = std::fabs(regression.Vertrauensband(x, 2));
@@ -330,9 +360,12 @@ void Teingabeformular::Gitterexit()
 void Teingabeformular::Still_Zurueckschreiben()
 {
     try {
-        Form2Daten();
+        // The computation reuses the numbers the write-back has just read: nothing can
+        // change the grid in between, and reading is most of the work in a large grid.
+        std::vector<Lesewert> gelesen;
+        Form2Daten(&gelesen);
         if (Haupt.DatenObjekt().Anzahl() > 1)
-            Abweichung_Ausgeben();
+            Abweichung_Ausgeben(&gelesen);
     } catch (const std::exception&) {
         // Moving between cells never interrupts the user; the next command reports it.
     }

@@ -52,6 +52,19 @@ private:
     // Write-back after moving or leaving: errors are dropped, the grid keeps its texts.
     void Still_Zurueckschreiben();
     double Zelle_Lesen(int spalte, int zeile);
+    // zahl: whether the cell held a number at all (NaN is returned either way otherwise).
+    double Zelle_Lesen(int spalte, int zeile, bool& zahl);
+
+    // X and Y of a grid row as the write-back read them; Zahlen when both are numbers.
+    struct Lesewert {
+        double X = 0.0;
+        double Y = 0.0;
+        bool Zahlen = false;
+    };
+    // With `gelesen`, the write-back records what it read and the computation takes it
+    // from there instead of reading every cell again.
+    void Form2Daten(std::vector<Lesewert>* gelesen);
+    void Abweichung_Ausgeben(const std::vector<Lesewert>* gelesen);
     // Replaces all rows without a write-back and puts the current cell back (zeile -1: none).
     void Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte);
 

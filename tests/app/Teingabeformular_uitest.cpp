@@ -4,6 +4,7 @@
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
 #include "base/Gebietsschema.h"
+#include "base/Gleitkomma.h"
 #include "report/Zahlenstil.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
@@ -43,15 +44,18 @@ protected:
     TDaten& Daten() { return Fenster.DatenObjekt(); }
 
     QString Text(int zeile, int spalte) { return Modell().Text(zeile, spalte); }
-    // Types a row the way the in-place editor hands it to the model.
-    void Zeile_Tippen(int zeile, const QString& x, const QString& y, const QString& aus = {})
+    // Types rows {X, Y[, mark]} from row 0 on, the way the in-place editor hands them to
+    // the model.
+    void Tippen(std::initializer_list<QStringList> zeilen)
     {
-        while (Modell().Zeilenzahl() <= zeile)
-            Modell().Zeilenzahl_Setzen(zeile + 1);
-        Modell().setData(Modell().index(zeile, G::SpalteX), x);
-        Modell().setData(Modell().index(zeile, G::SpalteY), y);
-        if (!aus.isEmpty())
-            Modell().setData(Modell().index(zeile, G::SpalteAusschluss), aus);
+        int zeile = 0;
+        for (const QStringList& texte : zeilen) {
+            if (Modell().Zeilenzahl() <= zeile)
+                Modell().Zeilenzahl_Setzen(zeile + 1);
+            for (int s = 0; s < texte.size(); ++s)
+                Modell().setData(Modell().index(zeile, s == 2 ? G::SpalteAusschluss : s), texte[s]);
+            ++zeile;
+        }
     }
     // Moves the current cell as the user's click or arrow key does.
     void Waehlen(int zeile, int spalte) { Gitter().setCurrentIndex(Modell().index(zeile, spalte)); }
@@ -113,8 +117,8 @@ TEST_F(GitterTest, Daten2FormFuelltSortiertMitZweiLeerenZeilen)
     EXPECT_EQ(Modell().headerData(G::SpalteF, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromStdString(Fenster.RegressionObjekt().Funcstr()));
     EXPECT_EQ(Formular().windowTitle(), "Messreihe");
-    EXPECT_TRUE(Fenster.statusBar()->currentMessage().endsWith(" (R=-1,0000)"))
-        << Fenster.statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Fenster.Statuszeile().endsWith(" (R=-1,0000)"))
+        << Fenster.Statuszeile().toStdString();
     // The excluded point gets no computed columns, the others do.
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());
     EXPECT_FALSE(Text(0, G::SpalteF).isEmpty());
@@ -125,11 +129,7 @@ TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
 {
     Fenster.RegressionObjekt().Set_Regression(L_Regression);
     // The straight line through these points is F = 1,5 everywhere.
-    Zeile_Tippen(0, "2", "1,5");
-    Zeile_Tippen(1, " 0 ", "2");
-    Zeile_Tippen(2, "0", "1");
-    Zeile_Tippen(3, "7", "0");
-    Modell().setData(Modell().index(3, G::SpalteAusschluss), "ja");
+    Tippen({{"2", "1,5"}, {" 0 ", "2"}, {"0", "1"}, {"7", "0", "ja"}});
     Waehlen(0, G::SpalteY);
 
     ASSERT_EQ(Daten().Anzahl(), 4);
@@ -160,11 +160,7 @@ TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
 TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
 {
     Fenster.RegressionObjekt().Set_Regression(L_Regression);
-    Zeile_Tippen(0, "1", "1");
-    Zeile_Tippen(1, "abc", "2");
-    Zeile_Tippen(2, "1,5", "");
-    Zeile_Tippen(3, "3", "3");
-    Zeile_Tippen(4, "4.5", "4");
+    Tippen({{"1", "1"}, {"abc", "2"}, {"1,5", ""}, {"3", "3"}, {"4.5", "4"}});
     Waehlen(0, G::SpalteX);
 
     // "abc" and "4.5" (not the German separator) are points at NaN; "1,5" without Y is none.
@@ -177,6 +173,17 @@ TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
     EXPECT_TRUE(Text(1, G::SpalteAbweichung).isEmpty());
     EXPECT_TRUE(Text(1, G::SpalteUnsicherheit).isEmpty());
     EXPECT_EQ(Text(2, G::SpalteX), "1,5") << "an incomplete row keeps its text";
+}
+
+TEST_F(GitterTest, FehlerBeimZellwechselBleibenStill)
+{
+    Fenster.RegressionObjekt().Set_Regression(L_Regression);
+    Tippen({{"0", "0"}, {"1", "10"}, {"2", "20"}, {"1E308", "1"}});
+    Waehlen(1, G::SpalteX);
+    EXPECT_TRUE(Skript->Verlauf.empty());
+    EXPECT_EQ(Text(3, G::SpalteX), "1E308");
+    EXPECT_EQ(Daten().Anzahl(), 4);
+    EXPECT_THROW(Formular().Form2Daten(), EGleitkomma);
 }
 
 TEST_F(GitterTest, LeeresGitterGibtKeinePunkte)
@@ -218,9 +225,7 @@ TEST_F(GitterTest, OffenNurNachAenderung)
 
 TEST_F(GitterTest, AusschlussspalteMitTasten)
 {
-    Zeile_Tippen(0, "1", "1");
-    Zeile_Tippen(1, "2", "3");
-    Zeile_Tippen(2, "3", "2");
+    Tippen({{"1", "1"}, {"2", "3"}, {"3", "2"}});
     Waehlen(1, G::SpalteAusschluss);
 
     QTest::keyClick(&Gitter(), Qt::Key_A);
@@ -253,7 +258,7 @@ TEST_F(GitterTest, BerechneteSpaltenSindNichtWaehlbar)
     Fenster.resize(900, 600);
     Fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Fenster));
-    Zeile_Tippen(0, "1", "1");
+    Tippen({{"1", "1"}});
     Waehlen(0, G::SpalteY);
     QTest::keyClick(&Gitter(), Qt::Key_Right);
     EXPECT_EQ(Gitter().currentIndex().column(), G::SpalteAusschluss);
@@ -304,9 +309,7 @@ TEST_F(GitterTest, EnterUebernimmtUndGehtNachUnten)
 
 TEST_F(GitterTest, ZeileLoeschenRuecktNach)
 {
-    Modell().Zeilenzahl_Setzen(5);
-    for (int r = 0; r < 5; ++r)
-        Zeile_Tippen(r, QString::number(r + 1), QString::number(10 * (r + 1)));
+    Tippen({{"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}});
 
     // Index 0: only the window is resized.
     Formular().Zeilendelclick();
@@ -345,7 +348,7 @@ TEST_F(GitterTest, ZeileLoeschenPasstNichtMaximiertesFensterAn)
 TEST_F(GitterTest, EinfuegenEinesBlocks)
 {
     Fenster.RegressionObjekt().Set_Regression(L_Regression);
-    Zeile_Tippen(0, "0", "0");
+    Tippen({{"0", "0"}});
     Waehlen(1, G::SpalteX);
     Fenster.Setze_Offen(false);
     QApplication::clipboard()->setText("1\t2\t\r\n2\t4\tx\r\n\"3\"\t6\t\r\n4\t8\t\r\n");
@@ -371,8 +374,7 @@ TEST_F(GitterTest, EinfuegenEinesBlocks)
 
 TEST_F(GitterTest, KopierenUndLoeschenDerAuswahl)
 {
-    Zeile_Tippen(0, "1", "2");
-    Zeile_Tippen(1, "3", "4", "x");
+    Tippen({{"1", "2"}, {"3", "4", "x"}});
     Waehlen(0, G::SpalteX);
     Formular().Form2Daten();
     Formular().Abweichung_Ausgeben();
@@ -402,8 +404,7 @@ TEST_F(GitterTest, VerlassenDesGittersSchreibtZurueck)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster));
     Gitter().setFocus();
     ASSERT_TRUE(Gitter().hasFocus());
-    Zeile_Tippen(0, "1", "2");
-    Zeile_Tippen(1, "2", "3");
+    Tippen({{"1", "2"}, {"2", "3"}});
     ASSERT_EQ(Daten().Anzahl(), 0);
 
     // Into its own editor: no write-back yet.
