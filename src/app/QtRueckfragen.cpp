@@ -1,9 +1,13 @@
 #include "app/QtRueckfragen.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace fitwerk {
 
@@ -100,6 +104,29 @@ std::optional<QString> QtRueckfragen::Eingabe(QWidget* eltern, const QString& ti
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QColor> QtRueckfragen::Farbe(QWidget* eltern, const QColor& start)
+{
+    const QColor farbe = QColorDialog::getColor(start, eltern);
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbe;
+}
+
+std::optional<QFont> QtRueckfragen::Schrift(QWidget* eltern, const QFont& start)
+{
+    bool ok = false;
+    const QFont schrift = QFontDialog::getFont(&ok, start, eltern);
+    if (!ok)
+        return std::nullopt;
+    return schrift;
+}
+
+bool QtRueckfragen::Drucken(QWidget* eltern, QPrinter& drucker)
+{
+    QPrintDialog dialog(&drucker, eltern);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace fitwerk

@@ -14,6 +14,9 @@ public:
     std::optional<QString> Speichern(QWidget* eltern, Dateiwahl& wahl) override;
     std::optional<QString> Eingabe(QWidget* eltern, const QString& titel, const QString& aufforderung,
                                    const QString& vorgabe) override;
+    std::optional<QColor> Farbe(QWidget* eltern, const QColor& start) override;
+    std::optional<QFont> Schrift(QWidget* eltern, const QFont& start) override;
+    bool Drucken(QWidget* eltern, QPrinter& drucker) override;
 };
 
 } // namespace fitwerk

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace fitwerk {
@@ -34,6 +37,13 @@ public:
     // One line of text, or nothing when the user cancels.
     virtual std::optional<QString> Eingabe(QWidget* eltern, const QString& titel, const QString& aufforderung,
                                            const QString& vorgabe) = 0;
+    // A colour from the colour dialog preset with `start`, or nothing when cancelled.
+    virtual std::optional<QColor> Farbe(QWidget* eltern, const QColor& start) = 0;
+    // A font from the font dialog preset with `start`, or nothing when cancelled.
+    virtual std::optional<QFont> Schrift(QWidget* eltern, const QFont& start) = 0;
+    // The print dialog for `drucker`: true when the user wants to print; the printer then
+    // holds the chosen settings (printer, file, pages).
+    virtual bool Drucken(QWidget* eltern, QPrinter& drucker) = 0;
 };
 
 // The prompts in force: real dialogs unless a test has put its own in place.

@@ -1,5 +1,7 @@
 #include "support/SkriptRueckfragen.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace fitwerk::test {
@@ -58,6 +60,29 @@ std::optional<QString> SkriptRueckfragen::Eingabe(QWidget*, const QString& titel
 {
     Verlauf.push_back({QStringLiteral("Eingabe"), titel + QStringLiteral(": ") + aufforderung});
     return Naechste(Eingaben, titel, std::optional<QString>());
+}
+
+std::optional<QColor> SkriptRueckfragen::Farbe(QWidget*, const QColor& start)
+{
+    Verlauf.push_back({QStringLiteral("Farbe"), start.name()});
+    return Naechste(Farben, QStringLiteral("Farbe"), std::optional<QColor>());
+}
+
+std::optional<QFont> SkriptRueckfragen::Schrift(QWidget*, const QFont& start)
+{
+    Verlauf.push_back({QStringLiteral("Schrift"), start.family()});
+    return Naechste(Schriften, QStringLiteral("Schrift"), std::optional<QFont>());
+}
+
+bool SkriptRueckfragen::Drucken(QWidget*, QPrinter& drucker)
+{
+    Verlauf.push_back({QStringLiteral("Drucken"), drucker.docName()});
+    const std::optional<QString> datei = Naechste(Druckdateien, QStringLiteral("Drucken"), std::optional<QString>());
+    if (!datei)
+        return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(*datei);
+    return true;
 }
 
 QStringList SkriptRueckfragen::Texte(const QString& art) const

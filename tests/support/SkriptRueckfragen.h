@@ -12,13 +12,18 @@ namespace fitwerk::test {
 class SkriptRueckfragen final : public Rueckfragen {
 public:
     struct Protokoll {
-        QString Art; // "Fehler", "Information", "Frage", "Oeffnen", "Speichern", "Eingabe"
+        QString Art; // "Fehler", "Information", "Frage", "Oeffnen", "Speichern", "Eingabe",
+                     // "Farbe", "Schrift", "Drucken"
         QString Text;
     };
 
     std::deque<Antwort> Antworten;
     std::deque<std::optional<QString>> Dateien;
     std::deque<std::optional<QString>> Eingaben;
+    std::deque<std::optional<QColor>> Farben;
+    std::deque<std::optional<QFont>> Schriften;
+    // Print answers: the PDF file the printer writes into, or nothing for Cancel.
+    std::deque<std::optional<QString>> Druckdateien;
     std::vector<Protokoll> Verlauf;
     Dateiwahl LetzteWahl;
 
@@ -29,6 +34,9 @@ public:
     std::optional<QString> Speichern(QWidget*, Dateiwahl& wahl) override;
     std::optional<QString> Eingabe(QWidget*, const QString& titel, const QString& aufforderung,
                                    const QString& vorgabe) override;
+    std::optional<QColor> Farbe(QWidget*, const QColor& start) override;
+    std::optional<QFont> Schrift(QWidget*, const QFont& start) override;
+    bool Drucken(QWidget*, QPrinter& drucker) override;
 
     // Texts of all messages of one kind, in order.
     QStringList Texte(const QString& art) const;
