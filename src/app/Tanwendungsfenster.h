@@ -78,6 +78,10 @@ public:
     // The menu entry named so (the spec's component names: "Neu1", "Lineare", ...).
     QAction* Aktion(const char* name) const;
 
+    // Shows a window and brings it to the front; modal ones block the rest of the
+    // program without a nested event loop, so commands stay testable.
+    void Einstellungen_Zeigen(QWidget* dialog, bool modal = false);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -106,9 +110,6 @@ private:
     std::string Bericht_Erstellen();
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
     void Bericht_Speichern(bool html);
-    // Shows a window and brings it to the front; modal ones block the rest of the
-    // program without a nested event loop, so commands stay testable.
-    void Einstellungen_Zeigen(QWidget* dialog, bool modal = false);
     void Hilfe_Zeigen(int kontext);
 
     TDaten Daten;
