@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
 #include "base/Zahlformat.h"
+#include "csv/CsvLesen.h"
 #include "data/IniBild.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
@@ -20,7 +21,10 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli fit DATEI [--mode M] [--degree D]\n"
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
-    "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n";
+    "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
+    "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
+    "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
+    "  --csv-decimal point|comma|auto (auto)\n";
 
 // A usage error: reported with the usage text and exit status 2.
 class EAufruf final : public std::runtime_error {
@@ -37,7 +41,41 @@ struct Auftrag {
     int Stufe = 0;
     std::string Ausgabe;
     std::vector<double> Werte;
+    bool Csv = false;
+    CsvFormat Csvformat; // the import dialog's initial choices
 };
+
+bool Csv_Endung(const std::string& datei)
+{
+    if (datei.size() < 4)
+        return false;
+    std::string endung = datei.substr(datei.size() - 4);
+    for (char& c : endung)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return endung == ".csv";
+}
+
+char Csv_Trenner(const std::string& text)
+{
+    if (text == "tab" || text == "\\t" || text == "\t")
+        return '\t';
+    if (text == "leer" || text == "space")
+        return ' ';
+    if (text.size() != 1)
+        throw EAufruf("Ungültiger Feldtrenner: " + text);
+    return text[0];
+}
+
+Dezimalmodus Csv_Dezimal(const std::string& text)
+{
+    if (text == "point" || text == "punkt")
+        return Dezimalmodus::Punkt;
+    if (text == "comma" || text == "komma")
+        return Dezimalmodus::Komma;
+    if (text == "auto")
+        return Dezimalmodus::Automatisch;
+    throw EAufruf("Ungültiges Dezimalzeichen: " + text);
+}
 
 int Ganzzahl(const std::string& text, const char* option)
 {
@@ -91,6 +129,21 @@ Auftrag Lesen(const std::vector<std::string>& a)
             einmal();
             auftrag.Art = Auftrag::Auswertung::Xpm;
             auftrag.Stufe = Ganzzahl(wert(), "--xpm");
+        } else if (arg == "--csv-x") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.SpalteX = Ganzzahl(wert(), "--csv-x");
+        } else if (arg == "--csv-y") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.SpalteY = Ganzzahl(wert(), "--csv-y");
+        } else if (arg == "--csv-start") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.Startzeile = Ganzzahl(wert(), "--csv-start");
+        } else if (arg == "--csv-sep") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.Feldtrenner = Csv_Trenner(wert());
+        } else if (arg == "--csv-decimal") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.Dezimal = Csv_Dezimal(wert());
         } else if (arg == "-o" && auftrag.Befehl == "report") {
             auftrag.Ausgabe = wert();
         } else if (auftrag.Datei.empty() && !arg.starts_with("--")) {
@@ -106,6 +159,7 @@ Auftrag Lesen(const std::vector<std::string>& a)
     }
     if (auftrag.Datei.empty())
         throw EAufruf("Es fehlt die Messdatei.");
+    auftrag.Csv = auftrag.Csv || Csv_Endung(auftrag.Datei);
     if (auftrag.Befehl == "eval" && auftrag.Werte.empty())
         throw EAufruf("Es fehlen die Werte.");
     return auftrag;
@@ -174,10 +228,23 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << k << "}\n";
 }
 
+// Reads two columns of a CSV file as the import dialog does (NaN kept, sorted, none
+// excluded) and fits them in the mode of --mode, linear without it: a CSV file stores none.
+std::string Csv_Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+{
+    Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
+    regression.Setdaten(daten.Feld());
+    if (auftrag.Grad)
+        regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
+    return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
+}
+
 // Reads the file and fits it as opening a file in the program does; --mode replaces the
 // stored mode, --degree sets the polynomial degree first.
 std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
 {
+    if (auftrag.Csv)
+        return Csv_Anpassen(auftrag, daten, regression);
     daten.LoadfromFile(auftrag.Datei);
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)

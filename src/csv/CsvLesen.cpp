@@ -1,6 +1,7 @@
 #include "csv/CsvLesen.h"
 
 #include "base/Datei.h"
+#include "data/TDaten.h"
 
 #include <array>
 #include <cfloat>
@@ -222,6 +223,18 @@ CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFo
 CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const CsvFortschritt& fortschritt)
 {
     return Csv_Lesen(Datei_Lesen(pfad), format, fortschritt);
+}
+
+void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten)
+{
+    const int anzahl = static_cast<int>(inhalt.X.size());
+    daten.Clear();
+    daten.SetAnzahl(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        daten.SetX(i, inhalt.X[static_cast<std::size_t>(i)]);
+        daten.SetY(i, inhalt.Y[static_cast<std::size_t>(i)]);
+    }
+    daten.Sort(true);
 }
 
 std::size_t Feldzahl(std::string_view zeile, char trenner)

@@ -10,6 +10,8 @@
 
 namespace fitwerk {
 
+class TDaten;
+
 // How the numbers of a CSV file separate their decimals.
 enum class Dezimalmodus {
     Punkt,       // "." decimals, "," grouping
@@ -58,6 +60,10 @@ using CsvFortschritt = std::function<bool(std::size_t erledigt, std::size_t gesa
 CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFortschritt& fortschritt = {});
 // The same for a file; raises EDateifehler when it cannot be read.
 CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const CsvFortschritt& fortschritt = {});
+
+// The values replace the points of the data set as they are, NaN included: sorted by X,
+// none excluded. Texts and dimensions stay.
+void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten);
 
 // Fields of a line split at every separator; an empty line has none.
 [[nodiscard]] std::size_t Feldzahl(std::string_view zeile, char trenner);

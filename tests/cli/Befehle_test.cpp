@@ -1,6 +1,8 @@
 #include "base/Gebietsschema.h"
 #include "base/Datei.h"
+#include "base/Zahlformat.h"
 #include "cli/Befehle.h"
+#include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,40 @@ TEST_F(Kommandozeile, BerichtInDateiUndAufStandardausgabe)
     EXPECT_EQ(bytes.rfind("<!doctype html", 0), 0u);
     EXPECT_NE(bytes.find("<td align=\"right\">0,500</td>\r\n"), std::string::npos); // Festkomma 3
     EXPECT_EQ(bytes.substr(bytes.size() - 9), "</html>\r\n");
+}
+
+TEST_F(Kommandozeile, CsvMitVorgabenDesDialogsUndEigenenOptionen)
+{
+    // Defaults: columns 2 and 3, ";", automatic decimals, from line 1; linear without --mode.
+    const std::string csv = (ordner / "messung.csv").string();
+    Datei_Schreiben(csv, "a;3,0;7\r\nb;1,0;3\r\nc;2,0;5,0\r\n");
+    Ergebnis e = Aufruf({"fit", csv});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(e.Aus.find("{\"Mode\":1,"), std::string::npos) << e.Aus;
+    EXPECT_NE(e.Aus.find("\"Anzahl\":3,"), std::string::npos) << e.Aus;
+    e = Aufruf({"eval", csv, "4"});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    double y = 0;
+    ASSERT_TRUE(Text2Zahl(e.Aus.substr(0, e.Aus.find('\n')), y)) << e.Aus;
+    EXPECT_NAHE(y, 9);
+
+    // Any --csv option reads CSV whatever the name; a title line is skipped with --csv-start.
+    const std::string txt = (ordner / "messung.txt").string();
+    Datei_Schreiben(txt, "x\tn\ty\n1.5\t0\t4\n3.5\t0\t8\n");
+    e = Aufruf({"eval", txt, "--csv-x", "1", "--csv-y", "3", "--csv-sep", "tab", "--csv-decimal", "point",
+                "--csv-start", "2", "--mode", "L_Regression", "2.5"});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    ASSERT_TRUE(Text2Zahl(e.Aus.substr(0, e.Aus.find('\n')), y)) << e.Aus;
+    EXPECT_NAHE(y, 6);
+
+    e = Aufruf({"fit", csv, "--csv-decimal", "dot"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("Ungültiges Dezimalzeichen: dot"), std::string::npos) << e.Fehler;
+    e = Aufruf({"fit", csv, "--csv-sep", ";;"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("Ungültiger Feldtrenner: ;;"), std::string::npos) << e.Fehler;
+    e = Aufruf({"fit", (ordner / "fehlt.csv").string()});
+    EXPECT_EQ(e.Status, 2);
 }
 
 } // namespace
