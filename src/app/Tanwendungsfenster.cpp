@@ -68,7 +68,14 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
     resize(1000, 700);
 }
 
-Tanwendungsfenster::~Tanwendungsfenster() = default;
+Tanwendungsfenster::~Tanwendungsfenster()
+{
+    // The windows read the data set and the regression object: they go first, before
+    // the members they refer to.
+    const auto kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* kind : kinder)
+        delete kind;
+}
 
 // The windows of the program in their start-up order; all but the grid stay hidden
 // until a command shows them.
