@@ -3,13 +3,20 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "exclusion/Tausschlussformular.h"
+#include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
+#include "report/Tschaetzwerteingabe.h"
+#include "settings/Optionsgruppe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -76,5 +83,31 @@ int main(int argc, char* argv[])
     haupt.Aktion("Einstellungen2")->trigger();
     Foto(haupt.Einstellungsdialog_Messdaten(), QStringLiteral("06_einstellungen_messdaten"));
     haupt.Einstellungsdialog_Messdaten()->hide();
+
+    // Exclusion window after the 95 % rule on the example with one outlier.
+    haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/ausreisser.tab")); });
+    haupt.Aktion("Werteausschlieen1")->trigger();
+    haupt.Ausschlussformular()->Bandbreite->Knopf(0)->click();
+    Foto(haupt.Ausschlussformular(), QStringLiteral("20_ausschluss"));
+    haupt.Ausschlussformular()->Okbut->click();
+
+    // Estimates window with three values, first for known X, then for known Y.
+    fitwerk::Tschaetzwerteingabe& schaetz = *haupt.SchaetzwertEingabe();
+    const auto schaetzen = [&](const char* befehl, const QStringList& werte, const QString& name) {
+        haupt.Aktion(befehl)->trigger();
+        fitwerk::Schaetzwertmodell& modell = *schaetz.Modell();
+        modell.Zeilen_Setzen(static_cast<int>(werte.size()) + 2);
+        for (int i = 0; i < werte.size(); ++i)
+            modell.setData(modell.index(i, 0), werte[i]);
+        // Moving to another row and back writes the headers of the mode and the estimates.
+        schaetz.Gitter()->setCurrentIndex(modell.index(1, 0));
+        schaetz.Gitter()->setCurrentIndex(modell.index(0, 0));
+        Foto(&schaetz, name);
+    };
+    schaetzen("Schaetzwerte_X", {QStringLiteral("5"), QStringLiteral("13,5"), QStringLiteral("30")},
+              QStringLiteral("21_schaetzwerte_x"));
+    schaetzen("Schaetzwerte_Y", {QStringLiteral("0,25"), QStringLiteral("0,5"), QStringLiteral("1,2")},
+              QStringLiteral("22_schaetzwerte_y"));
+    schaetz.hide();
     return 0;
 }

@@ -2,14 +2,129 @@
 
 #include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Teingabeformular.h"
+
+#include <QAction>
+#include <QMenu>
 
 namespace fitwerk {
 
-Spaltenbefehle::Spaltenbefehle(Tanwendungsfenster& haupt) : QObject(&haupt), Haupt(haupt) {}
+namespace {
+
+// Object names of the four entries of a submenu, in the order Transformation lists them.
+const char* const XNamen[4] = {"Quadrieren1", "Wurzelziehen1", "Logarithmieren1", "Expontieren1"};
+const char* const YNamen[4] = {"Quadrieren2", "Wurzelziehen2", "Logarithmieren2", "Expoemntentieren1"};
+
+QAction* Eintrag_In(QMenu* menue, const char* name)
+{
+    return menue->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+Spaltenbefehle::Spaltenbefehle(Tanwendungsfenster& haupt) : QObject(&haupt), Haupt(haupt)
+{
+    QMenu* popup = Haupt.Eingabeformular()->PopupMenu1();
+    Eintrag(popup, "Sortieren", QStringLiteral("&Sortieren"), &Spaltenbefehle::SortierenClick);
+    Eintrag(popup, "XYWerteTauschen", QStringLiteral("X/Y Werte Tauschen"), &Spaltenbefehle::XYWerteTauschenClick);
+
+    XWerte = Untermenue(popup, "XWerte", QStringLiteral("X-Werte"), &Spaltenbefehle::XWerteClick, XNamen,
+                        {&Spaltenbefehle::Quadrieren1Click, &Spaltenbefehle::Wurzelziehen1Click,
+                         &Spaltenbefehle::Logarithmieren1Click, &Spaltenbefehle::Expontieren1Click},
+                        QStringLiteral("Expontieren"));
+    YWerte = Untermenue(popup, "YWerte", QStringLiteral("Y-Werte"), &Spaltenbefehle::YWerteClick, YNamen,
+                        {&Spaltenbefehle::Quadrieren2Click, &Spaltenbefehle::Wurzelziehen2Click,
+                         &Spaltenbefehle::Logarithmieren2Click, &Spaltenbefehle::Expoemntentieren1Click},
+                        QStringLiteral("Expoemntentieren"));
+}
+
+QAction* Spaltenbefehle::Eintrag(QMenu* menue, const char* name, const QString& text, Befehl befehl)
+{
+    QAction* aktion = menue->addAction(text);
+    aktion->setObjectName(QString::fromLatin1(name));
+    connect(aktion, &QAction::triggered, this, [this, befehl] { Haupt.Befehl([this, befehl] { (this->*befehl)(); }); });
+    return aktion;
+}
+
+QMenu* Spaltenbefehle::Untermenue(QMenu* menue, const char* name, const QString& text, Befehl oeffnen,
+                                  const char* const namen[4], const std::array<Befehl, 4>& befehle,
+                                  const QString& exponential)
+{
+    QMenu* unter = menue->addMenu(text);
+    unter->setObjectName(QString::fromLatin1(name));
+    connect(unter, &QMenu::aboutToShow, this, [this, oeffnen] { Haupt.Befehl([this, oeffnen] { (this->*oeffnen)(); }); });
+    const QString texte[4] = {QStringLiteral("Quadrieren"), QStringLiteral("Wurzel ziehen"),
+                              QStringLiteral("Logarithmieren"), exponential};
+    for (std::size_t i = 0; i < befehle.size(); ++i)
+        Eintrag(unter, namen[i], texte[i], befehle[i]);
+    return unter;
+}
+
+bool Spaltenbefehle::Werte_Positiv(Datenspalte spalte)
+{
+    Haupt.Eingabeformular()->Form2Daten();
+    return fitwerk::Werte_Positiv(Haupt.DatenObjekt(), spalte);
+}
+
+void Spaltenbefehle::Untermenue_Freigeben(QMenu* menue, Datenspalte spalte)
+{
+    const char* const* namen = spalte == Datenspalte::X ? XNamen : YNamen;
+    const bool positiv = Werte_Positiv(spalte);
+    Eintrag_In(menue, namen[1])->setEnabled(positiv);
+    Eintrag_In(menue, namen[2])->setEnabled(positiv);
+}
+
+void Spaltenbefehle::XWerteClick()
+{
+    Untermenue_Freigeben(XWerte, Datenspalte::X);
+}
+
+void Spaltenbefehle::YWerteClick()
+{
+    Untermenue_Freigeben(YWerte, Datenspalte::Y);
+}
+
+void Spaltenbefehle::Geaendert()
+{
+    if (Haupt.DatenObjekt().Anzahl() > 0)
+        Haupt.Setze_Offen(true);
+    Haupt.Eingabeformular()->Daten2Form();
+}
+
+void Spaltenbefehle::Transformieren(Datenspalte spalte, Transformation art)
+{
+    Teingabeformular& gitter = *Haupt.Eingabeformular();
+    gitter.Form2Daten();
+    // An overflow raises before anything is taken over; the grid still shows the data set.
+    if (Spalte_Transformieren(Haupt.DatenObjekt(), spalte, art)) {
+        Geaendert();
+        return;
+    }
+    Dialoge().Fehler(&Haupt, QString::fromStdString(Meldung_Nicht_Positiv(spalte, art)));
+    gitter.Daten2Form();
+}
+
+void Spaltenbefehle::SortierenClick()
+{
+    Haupt.Eingabeformular()->Form2Daten();
+    Haupt.DatenObjekt().Sort(true);
+    Geaendert();
+}
 
 void Spaltenbefehle::XYWerteTauschenClick()
 {
-    Dialoge().Information(&Haupt, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    Haupt.Eingabeformular()->Form2Daten();
+    Haupt.DatenObjekt().Swap_XY();
+    Geaendert();
 }
+
+void Spaltenbefehle::Quadrieren1Click() { Transformieren(Datenspalte::X, Transformation::Quadrieren); }
+void Spaltenbefehle::Wurzelziehen1Click() { Transformieren(Datenspalte::X, Transformation::Wurzel); }
+void Spaltenbefehle::Logarithmieren1Click() { Transformieren(Datenspalte::X, Transformation::Logarithmus); }
+void Spaltenbefehle::Expontieren1Click() { Transformieren(Datenspalte::X, Transformation::Exponential); }
+void Spaltenbefehle::Quadrieren2Click() { Transformieren(Datenspalte::Y, Transformation::Quadrieren); }
+void Spaltenbefehle::Wurzelziehen2Click() { Transformieren(Datenspalte::Y, Transformation::Wurzel); }
+void Spaltenbefehle::Logarithmieren2Click() { Transformieren(Datenspalte::Y, Transformation::Logarithmus); }
+void Spaltenbefehle::Expoemntentieren1Click() { Transformieren(Datenspalte::Y, Transformation::Exponential); }
 
 } // namespace fitwerk

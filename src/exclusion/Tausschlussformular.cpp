@@ -1,18 +1,220 @@
 #include "exclusion/Tausschlussformular.h"
 
+#include "app/Hilfe.h"
 #include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Teingabeformular.h"
+#include "app/Teinstellungsdialog_Messdaten.h"
+#include "exclusion/Ausschluss.h"
+#include "report/Zahlenstil.h"
+#include "settings/Optionsgruppe.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fitwerk {
 
-Tausschlussformular::Tausschlussformular(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+namespace {
+
+constexpr int Spaltenzahl = 4;
+constexpr int Zeilenhoehe = 22;
+
+// The window's cursor shows the hourglass while a rule runs, however it ends.
+class Sanduhr final {
+public:
+    explicit Sanduhr(QWidget& fenster) : Fenster(fenster) { Fenster.setCursor(Qt::WaitCursor); }
+    ~Sanduhr() { Fenster.unsetCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    QWidget& Fenster;
+};
+
+QLabel* Beschriftung(const char* name, const QString& text, const QString& hinweis, QWidget* eltern)
+{
+    auto* feld = new QLabel(text, eltern);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setToolTip(hinweis);
+    return feld;
+}
+
+} // namespace
+
+Tausschlussformular::Tausschlussformular(Tanwendungsfenster& haupt)
+    : QDialog(&haupt), Werte(new QTableWidget(0, Spaltenzahl, this)),
+      Bandbreite(new Optionsgruppe(QStringLiteral("Ausschluss"),
+                                   {QStringLiteral("95 %   Signifikanz"), QStringLiteral("97.5 % Signifikanz"),
+                                    QStringLiteral("99 %   Signifikanz"), QStringLiteral("Größten Ausreisser"),
+                                    QStringLiteral("Kein Wert")},
+                                   this)),
+      R1(Beschriftung("R1", QStringLiteral("R alt"), QStringLiteral("Korrelation vor Durchführung des Ausschlusses"), this)),
+      R2(Beschriftung("R2", QStringLiteral("R neu"), QStringLiteral("Korrelation nach Durchführung des Ausschlusses"), this)),
+      Anzahl(Beschriftung("Anzahl", QString(), QString(), this)), Okbut(new QPushButton(QStringLiteral("&OK"), this)),
+      Helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)), Haupt(haupt)
 {
     setObjectName(QStringLiteral("ausschlussformular"));
     setWindowTitle(QStringLiteral("Werte ausschliessen"));
+
+    Werte->setObjectName(QStringLiteral("Werte"));
+    Werte->setToolTip(QStringLiteral("ausgeschlossene Werte"));
+    Werte->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Werte->verticalHeader()->hide();
+    Werte->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Werte->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
+    Werte->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Werte->horizontalHeader()->setDefaultSectionSize(100);
+    Werte->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Werte->setMinimumSize(325, 41);
+
+    Bandbreite->setObjectName(QStringLiteral("Bandbreite"));
+    Bandbreite->setToolTip(QStringLiteral("Welche Werte sollen ausgeschlossen werden ?"));
+    Bandbreite->SetItemIndex(0);
+    // Close rows leave the list as much of the window's height as they can.
+    Bandbreite->layout()->setSpacing(2);
+    Bandbreite->layout()->setContentsMargins(9, 4, 9, 4);
+    // Every click applies its rule, also a second click on the same entry: applying a band
+    // rule again narrows the data against the fit the previous step left.
+    for (int i = 0; i < Bandbreite->Anzahl(); ++i)
+        connect(Bandbreite->Knopf(i), &QRadioButton::clicked, this, [this] { Haupt.Befehl([this] { Bandbreiteclick(); }); });
+
+    Okbut->setObjectName(QStringLiteral("Okbut"));
+    Okbut->setDefault(true);
+    Helpbut->setObjectName(QStringLiteral("Helpbut"));
+    Helpbut->setAutoDefault(false);
+    connect(Okbut, &QPushButton::clicked, this, &Tausschlussformular::Okbutclick);
+    connect(Helpbut, &QPushButton::clicked, this, &Tausschlussformular::Helpbutclick);
+
+    auto* werte = new QVBoxLayout;
+    werte->addStretch();
+    werte->addWidget(R1);
+    werte->addWidget(R2);
+    werte->addWidget(Anzahl);
+    werte->addStretch();
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(Okbut);
+    knoepfe->addWidget(Helpbut);
+    knoepfe->addStretch();
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(Bandbreite);
+    leiste->addSpacing(12);
+    leiste->addLayout(werte, 1);
+    leiste->addLayout(knoepfe);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Werte, 1);
+    layout->addLayout(leiste);
+
+    resize(560, Hoehe(0, 1000, 96));
+}
+
+int Tausschlussformular::Hoehe(int n, int bildschirmhoehe, int punkte_pro_zoll)
+{
+    return std::min(bildschirmhoehe - 100, 290 - punkte_pro_zoll + 23 * (n + 1));
+}
+
+void Tausschlussformular::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (!ereignis->spontaneous())
+        Haupt.Befehl([this] { FormShow(); });
+}
+
+void Tausschlussformular::FormShow()
+{
+    const Teinstellungsdialog_Messdaten& messdaten = *Haupt.Einstellungsdialog_Messdaten();
+    setWindowTitle(QStringLiteral("Ausschluss von Werten von ") + messdaten.Ueberschrift->text());
+    if (!Haupt.RegressionObjekt().Ok())
+        Dialoge().Fehler(this, QStringLiteral("Nicht genügend eindeutige Werte vorhanden !"));
+
+    const QString dimension_x = messdaten.Dimension_X->text();
+    const QString dimension_y = messdaten.Dimension_Y->text();
+    const QString kopf[Spaltenzahl] = {
+        QStringLiteral("Nummer"),
+        QStringLiteral("X-Wert (") + dimension_x + QLatin1Char(')'),
+        QStringLiteral("Y-Wert (") + dimension_y + QLatin1Char(')'),
+        QStringLiteral("Regressionskurve (") + dimension_y + QLatin1Char(')'),
+    };
+    Werte->setHorizontalHeaderLabels(QStringList(std::begin(kopf), std::end(kopf)));
+    for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
+        Werte->setColumnWidth(spalte, static_cast<int>(1.2 * fontMetrics().horizontalAdvance(kopf[spalte])));
+
+    Neuaufbau();
+    R_Zeigen(R1, "R (alt) = ");
+    Haupt.RegressionObjekt().Update();
+    R_Zeigen(R2, "R (neu) = ");
+}
+
+void Tausschlussformular::R_Zeigen(QLabel* feld, const char* name)
+{
+    feld->setText(QString::fromUtf8(name) +
+                  QString::fromStdString(Zahl2Text(Haupt.RegressionObjekt().Regression(), Festkomma, 5)));
 }
 
 void Tausschlussformular::Neuaufbau()
 {
+    const std::vector<Ausschlusszeile> liste = Ausschluss_Liste(Haupt.DatenObjekt(), Haupt.RegressionObjekt());
+    N = static_cast<int>(liste.size());
+    Werte->setRowCount(N);
+    for (int zeile = 0; zeile < N; ++zeile) {
+        const Ausschlusszeile& punkt = liste[static_cast<std::size_t>(zeile)];
+        const QString texte[Spaltenzahl] = {QString::number(punkt.Nummer), QString::fromStdString(punkt.X),
+                                            QString::fromStdString(punkt.Y), QString::fromStdString(punkt.F)};
+        for (int spalte = 0; spalte < Spaltenzahl; ++spalte) {
+            auto* zelle = new QTableWidgetItem(texte[spalte]);
+            zelle->setTextAlignment(spalte == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            Werte->setItem(zeile, spalte, zelle);
+        }
+    }
+    Anzahl->setText(QString::number(N) + QStringLiteral(" Werte ausgeschlossen"));
+
+    const QScreen* bildschirm = screen();
+    const int hoehe = bildschirm ? bildschirm->geometry().height() : 1000;
+    const int dpi = bildschirm ? static_cast<int>(bildschirm->logicalDotsPerInchY()) : 96;
+    resize(width(), Hoehe(N, hoehe, dpi));
+}
+
+void Tausschlussformular::Bandbreiteclick()
+{
+    Haupt.Setze_Offen(true);
+    Ausschluss_Ausfuehren();
+}
+
+void Tausschlussformular::Ausschluss_Ausfuehren()
+{
+    Sanduhr sanduhr(*this);
+    TDaten& daten = Haupt.DatenObjekt();
+    TRegression& regression = Haupt.RegressionObjekt();
+    R_Zeigen(R1, "R (alt) = ");
+    Ausschluss_Anwenden(daten, regression, Bandbreite->ItemIndex());
+    // The list still shows the curve the rule judged by; the refit comes after it.
+    Neuaufbau();
+    regression.Setdaten(daten.Feld());
+    regression.Update();
+    R_Zeigen(R2, "R (neu) = ");
+    if (Teingabeformular* gitter = Haupt.Eingabeformular())
+        gitter->Daten2Form();
+}
+
+void Tausschlussformular::Okbutclick()
+{
+    accept();
+}
+
+void Tausschlussformular::Helpbutclick()
+{
+    Hilfe_Zeigen(this, Hilfe_Ausschluss);
 }
 
 } // namespace fitwerk

@@ -3,7 +3,9 @@
 #include "base/Datei.h"
 
 #include <QFile>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -28,6 +30,21 @@ void TAusgabeFormular::Seite_Oeffnen(const QString& pfad)
     const std::string bytes = Datei_Lesen(QFile::encodeName(pfad).toStdString());
     WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(pfad));
     WebBrowser1->setHtml(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAusgabeFormular::Anhaengen(const QString& html)
+{
+    QTextCursor ende(WebBrowser1->document());
+    ende.movePosition(QTextCursor::End);
+    // A block of its own, so the fragment does not continue the page's last paragraph.
+    if (!WebBrowser1->document()->isEmpty())
+        ende.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    ende.insertHtml(html);
+    WebBrowser1->setTextCursor(ende);
+    WebBrowser1->ensureCursorVisible();
     show();
     raise();
     activateWindow();

@@ -15,6 +15,9 @@ public:
 
     // Opens the local HTML file, shows the window and brings it to the front.
     void Seite_Oeffnen(const QString& pfad);
+    // Appends an HTML fragment to the end of the page shown, shows the window and brings it
+    // to the front.
+    void Anhaengen(const QString& html);
 
     QTextBrowser* WebBrowser1 = nullptr;
 };

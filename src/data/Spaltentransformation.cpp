@@ -1,0 +1,65 @@
+#include "data/Spaltentransformation.h"
+
+#include "base/Gleitkomma.h"
+#include "data/TDaten.h"
+
+#include <cmath>
+
+namespace fitwerk {
+
+namespace {
+
+double Wert(const Werttyp& punkt, Datenspalte spalte)
+{
+    return spalte == Datenspalte::X ? punkt.X : punkt.Y;
+}
+
+double Anwenden(double wert, Transformation art)
+{
+    switch (art) {
+    case Transformation::Quadrieren: return wert * wert;
+    case Transformation::Wurzel: return std::sqrt(wert);
+    case Transformation::Logarithmus: return std::log(wert);
+    case Transformation::Exponential: return std::exp(wert);
+    }
+    return wert;
+}
+
+} // namespace
+
+bool Werte_Positiv(const TDaten& daten, Datenspalte spalte)
+{
+    for (const Werttyp& punkt : daten.Feld()) {
+        // Written so that NaN passes: it is not "not greater than 0" here.
+        if (Wert(punkt, spalte) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool Spalte_Transformieren(TDaten& daten, Datenspalte spalte, Transformation art)
+{
+    if ((art == Transformation::Wurzel || art == Transformation::Logarithmus) && !Werte_Positiv(daten, spalte))
+        return false;
+    // Computed into a copy and taken over only when no value overflowed.
+    TDaten neu = daten;
+    Gleitkomma_Loeschen();
+    for (int i = 0; i < neu.Anzahl(); ++i) {
+        if (spalte == Datenspalte::X)
+            neu.SetX(i, Anwenden(neu.GetX(i), art));
+        else
+            neu.SetY(i, Anwenden(neu.GetY(i), art));
+    }
+    Gleitkomma_Pruefen();
+    daten = std::move(neu);
+    return true;
+}
+
+std::string Meldung_Nicht_Positiv(Datenspalte spalte, Transformation art)
+{
+    const std::string wert = spalte == Datenspalte::X ? "X" : "Y";
+    const std::string was = art == Transformation::Logarithmus ? "Logarithmierein" : "Radizieren";
+    return "Mindestens ein " + wert + " Wert ist kleiner oder gleich Null. " + was + " ist nicht möglich!";
+}
+
+} // namespace fitwerk

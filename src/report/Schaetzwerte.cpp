@@ -1,0 +1,122 @@
+#include "report/Schaetzwerte.h"
+
+#include "base/Gleitkomma.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+#include "report/Zahlenstil.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace fitwerk {
+
+namespace {
+
+constexpr const char* Kopf_X = "X-Werte";
+constexpr const char* Kopf_Y = "Y-Werte";
+
+// Right-aligned in a field of that width; a longer text keeps its length.
+std::string Rechts(const std::string& text, std::size_t breite)
+{
+    return text.size() >= breite ? text : std::string(breite - text.size(), ' ') + text;
+}
+
+std::string Titelzeile(const TRegression& regression, const std::string& ueberschrift)
+{
+    return regression.Art() + "Schätzwerte von " + ueberschrift;
+}
+
+std::string Art_Zeile(bool x_bekannt)
+{
+    return x_bekannt ? "Schätzwerte X" : "Schätzwerte Y";
+}
+
+} // namespace
+
+double Schaetzwert(const TRegression& regression, double wert, bool x_bekannt)
+{
+    try {
+        return x_bekannt ? regression.Funktion(wert) : regression.Umkehrfunktion(wert);
+    } catch (const EGleitkomma&) {
+        // One estimate without a value must not stop the others.
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+std::string Schaetzwert_Text(const TRegression& regression, double wert, bool x_bekannt, const Gebietsschema& format)
+{
+    return Zahl2Text(Schaetzwert(regression, wert, x_bekannt), Allgmein, 0, format);
+}
+
+std::vector<Schaetzpaar> Schaetzpaare(const TRegression& regression, const std::vector<double>& werte, bool x_bekannt,
+                                      const Gebietsschema& format)
+{
+    std::vector<Schaetzpaar> paare;
+    paare.reserve(werte.size());
+    for (double wert : werte) {
+        std::string gegeben = Zahl2Text(wert, Allgmein, 0, format);
+        std::string geschaetzt = Schaetzwert_Text(regression, wert, x_bekannt, format);
+        if (x_bekannt)
+            paare.push_back({std::move(gegeben), std::move(geschaetzt)});
+        else
+            paare.push_back({std::move(geschaetzt), std::move(gegeben)});
+    }
+    return paare;
+}
+
+Zeilenliste Schaetzwerte_Block(const TRegression& regression, const std::vector<double>& werte, bool x_bekannt,
+                               const std::string& ueberschrift, const Gebietsschema& format)
+{
+    const std::vector<Schaetzpaar> paare = Schaetzpaare(regression, werte, x_bekannt, format);
+    std::size_t wx = 0;
+    std::size_t wy = 0;
+    for (const Schaetzpaar& paar : paare) {
+        wx = std::max(wx, paar.X.size());
+        wy = std::max(wy, paar.Y.size());
+    }
+    Zeilenliste block{Titelzeile(regression, ueberschrift), "", Art_Zeile(x_bekannt), ""};
+    const std::string kopf = "Nr:  " + Rechts(Kopf_X, wx + 2) + Rechts(Kopf_Y, wy + 2);
+    block.push_back(kopf);
+    block.emplace_back(kopf.size(), '-');
+    for (std::size_t i = 0; i < paare.size(); ++i)
+        block.push_back(Rechts(std::to_string(i), 5) + Rechts(paare[i].X, wx + 2) + Rechts(paare[i].Y, wy + 2));
+    return block;
+}
+
+std::string Schaetzwerte_Csv(const std::vector<Schaetzpaar>& paare, const std::string& trenner)
+{
+    std::string text = std::string(Kopf_X) + trenner + Kopf_Y + "\r\n";
+    for (const Schaetzpaar& paar : paare)
+        text += paar.X + trenner + paar.Y + "\r\n";
+    return text;
+}
+
+Zeilenliste Schaetzwerte_Html(const TRegression& regression, const std::vector<Schaetzpaar>& paare, bool x_bekannt,
+                              const std::string& ueberschrift)
+{
+    // Head and foot are the report's, so the page looks like it.
+    TDaten titel;
+    titel.Titel = ueberschrift;
+    TDatenAusgabe ausgabe;
+    ausgabe.Daten = &titel;
+    ausgabe.Regression = &regression;
+    Zeilenliste seite;
+    ausgabe.Prepare(seite);
+    seite.push_back("<h2>" + Html_Text(Art_Zeile(x_bekannt)) + "</h2>");
+    seite.push_back("<p>" + Html_Text(Titelzeile(regression, ueberschrift)) + "</p>");
+    seite.insert(seite.end(), {R"(<table border="1">)", "<tr>", "<th>Nr</th>", std::string("<th>") + Kopf_X + "</th>",
+                               std::string("<th>") + Kopf_Y + "</th>", "</tr>"});
+    int nummer = 0;
+    for (const Schaetzpaar& paar : paare) {
+        seite.emplace_back("<tr>");
+        seite.push_back("<td align=\"right\">" + std::to_string(++nummer) + "</td>");
+        seite.push_back("<td align=\"right\">" + Html_Text(paar.X) + "</td>");
+        seite.push_back("<td align=\"right\">" + Html_Text(paar.Y) + "</td>");
+        seite.emplace_back("</tr>");
+    }
+    seite.emplace_back("</table>");
+    ausgabe.Finish(seite);
+    return seite;
+}
+
+} // namespace fitwerk
