@@ -3,23 +3,29 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "csv/TCSVImport.h"
+#include "csv/Teinstellungsdialog_Export.h"
 #include "exclusion/Tausschlussformular.h"
 #include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "settings/Optionsgruppe.h"
+#include "settings/Pfadeingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -109,5 +115,28 @@ int main(int argc, char* argv[])
     schaetzen("Schaetzwerte_Y", {QStringLiteral("0,25"), QStringLiteral("0,5"), QStringLiteral("1,2")},
               QStringLiteral("22_schaetzwerte_y"));
     schaetz.hide();
+
+    // CSV import with a previewed file (title line, German decimals, Windows-1252) read
+    // from line 2, and the export settings.
+    {
+        QByteArray text = "Nr;\"Zeit [s]\";\"Temperatur [\xB0" "C]\";\"Bemerkung\"\r\n";
+        for (int i = 0; i < 24; ++i)
+            text += QByteArray::number(i + 1) + ';' + QByteArray::number(i * 30) + ';' +
+                    QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',') +
+                    (i == 5 ? ";\"nachgeheizt\"" : ";") + "\r\n";
+        QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("abkuehlung.csv")));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(text);
+        datei.close();
+        fitwerk::TCSVImport& import = *haupt.CSVImport();
+        haupt.Aktion("Import1")->trigger();
+        import.startzeile->setValue(2);
+        import.Dateiname->SetPfad(datei.fileName());
+        Foto(&import, QStringLiteral("40_csv_import"));
+        import.Closebutton->click();
+        haupt.Aktion("Export2")->trigger();
+        Foto(haupt.Einstellungsdialog_Export(), QStringLiteral("41_csv_export_einstellungen"));
+        haupt.Einstellungsdialog_Export()->hide();
+    }
     return 0;
 }

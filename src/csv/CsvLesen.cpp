@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "data/TDaten.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -184,11 +185,32 @@ std::string_view CsvInhalt::Zeile(std::size_t i) const
     return text.substr(anfang, (ende == std::string_view::npos ? text.size() : ende) - anfang);
 }
 
-CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFortschritt& fortschritt)
+namespace {
+
+// Text without a byte-order mark that is valid UTF-8 (plain ASCII included) needs no
+// conversion: the bytes are kept as they are instead of being copied.
+std::string Dekodieren(std::string bytes, Textkodierung& kodierung)
+{
+    const unsigned char erstes = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    const bool markiert = erstes == 0xEF || erstes == 0xFF || erstes == 0xFE;
+    if (!markiert && Ist_Utf8(bytes)) {
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        kodierung = ascii ? Textkodierung::Windows1252 : Textkodierung::Utf8;
+        return bytes;
+    }
+    return Text_Dekodieren_Erkennen(bytes, kodierung);
+}
+
+CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const CsvFortschritt& fortschritt)
 {
     CsvInhalt inhalt;
-    inhalt.Text = Text_Dekodieren_Erkennen(bytes, inhalt.Kodierung);
+    inhalt.Text = Dekodieren(std::move(bytes), inhalt.Kodierung);
     const std::string_view text(inhalt.Text);
+    // One allocation for each list instead of a chain of growing copies.
+    const auto zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    inhalt.Zeilenanfaenge.reserve(zeilen);
+    inhalt.X.reserve(zeilen);
+    inhalt.Y.reserve(zeilen);
 
     const long long ix = static_cast<long long>(format.SpalteX) - 1;
     const long long iy = static_cast<long long>(format.SpalteY) - 1;
@@ -220,9 +242,16 @@ CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFo
     return inhalt;
 }
 
+} // namespace
+
+CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFortschritt& fortschritt)
+{
+    return Aufteilen(std::string(bytes), format, fortschritt);
+}
+
 CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const CsvFortschritt& fortschritt)
 {
-    return Csv_Lesen(Datei_Lesen(pfad), format, fortschritt);
+    return Aufteilen(Datei_Lesen(pfad), format, fortschritt);
 }
 
 void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten)

@@ -1,19 +1,263 @@
 #include "csv/TCSVImport.h"
 
-#include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Teingabeformular.h"
+#include "csv/Csvgruppen.h"
+#include "csv/Vorschaumodell.h"
+#include "csv/Wertemodell.h"
+#include "settings/Einstellungsspeicher.h"
+#include "settings/Optionsgruppe.h"
+#include "settings/Pfadeingabe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace fitwerk {
+
+namespace {
+
+// Files above this size show how far the reading has come (if it takes a moment).
+constexpr qint64 Fortschrittsgrenze = 1 << 20;
+
+QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int wert)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setRange(1, 999999999);
+    feld->setValue(wert);
+    feld->setAlignment(Qt::AlignRight);
+    // Typed digits count when the field is left or Enter is pressed, so a long file is
+    // not read again for every digit.
+    feld->setKeyboardTracking(false);
+    return feld;
+}
+
+QListView* Liste(QWidget* eltern, const char* name, Wertemodell* modell)
+{
+    auto* liste = new QListView(eltern);
+    liste->setObjectName(QLatin1String(name));
+    liste->setModel(modell);
+    liste->setUniformItemSizes(true);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setMinimumWidth(130);
+    return liste;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, QWidget* feld)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setBuddy(feld);
+    return label;
+}
+
+} // namespace
 
 TCSVImport::TCSVImport(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
 {
     setObjectName(QStringLiteral("CSVImport"));
     setWindowTitle(QStringLiteral("CSV Import"));
+
+    // Created in this order so that restoring the settings sets the reading choices
+    // first, then the file (which reads it once), then the lists' positions.
+    startzeile = Zahlfeld(this, "startzeile", 1);
+    Spalte1 = Zahlfeld(this, "Spalte1", 2);
+    Spalte2 = Zahlfeld(this, "Spalte2", 3);
+    Texttrenner = Textmarker_Gruppe(this);
+    Feldtrenner = Feldtrenner_Gruppe(this);
+    Dezimaltrenner = Dezimal_Gruppe(this, true);
+    Dateiname = new Pfadeingabe(this);
+    Dateiname->setObjectName(QStringLiteral("Dateiname"));
+    Dateiname->Titel = QStringLiteral("CSV Datei wählen");
+    Dateiname->Filter = QStringLiteral("CSV-Dateien (*.csv] (*.csv)");
+    XModell = new Wertemodell(this);
+    YModell = new Wertemodell(this);
+    XWerte = Liste(this, "XWerte", XModell);
+    YWerte = Liste(this, "YWerte", YModell);
+
+    Vorschauinhalt = new Vorschaumodell(this);
+    Vorschau = new QTableView(this);
+    Vorschau->setObjectName(QStringLiteral("Vorschau"));
+    Vorschau->setModel(Vorschauinhalt);
+    Vorschau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Vorschau->setWordWrap(false);
+    // Fixed row heights keep a million lines as cheap as a hundred.
+    Vorschau->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Vorschau->verticalHeader()->setDefaultSectionSize(Vorschau->fontMetrics().height() + 6);
+    Vorschau->horizontalHeader()->setDefaultSectionSize(110);
+
+    OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setDefault(true);
+    Closebutton = new QPushButton(QStringLiteral("&Abbruch"), this);
+    Closebutton->setObjectName(QStringLiteral("Closebutton"));
+    Closebutton->setAutoDefault(false);
+
+    auto* zahlen = new QFormLayout;
+    zahlen->addRow(Beschriftung(this, QStringLiteral("Ab Zeile:"), startzeile), startzeile);
+    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte X-Werte:"), Spalte1), Spalte1);
+    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Y-Werte:"), Spalte2), Spalte2);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(OkButton);
+    knoepfe->addWidget(Closebutton);
+    knoepfe->addStretch(1);
+    auto* links = new QVBoxLayout;
+    links->addLayout(zahlen);
+    links->addStretch(1);
+
+    auto* mitte = new QGridLayout;
+    mitte->addLayout(links, 0, 0, 2, 1);
+    mitte->addWidget(Texttrenner, 0, 1, 2, 1, Qt::AlignTop);
+    mitte->addWidget(Feldtrenner, 0, 2, 2, 1, Qt::AlignTop);
+    mitte->addWidget(Dezimaltrenner, 0, 3, 2, 1, Qt::AlignTop);
+    mitte->addWidget(Beschriftung(this, QStringLiteral("X-Werte:"), XWerte), 0, 4);
+    mitte->addWidget(XWerte, 1, 4);
+    mitte->addWidget(Beschriftung(this, QStringLiteral("Y-Werte:"), YWerte), 0, 5);
+    mitte->addWidget(YWerte, 1, 5);
+    mitte->addLayout(knoepfe, 0, 6, 2, 1);
+    mitte->setColumnStretch(4, 1);
+    mitte->setColumnStretch(5, 1);
+
+    auto* datei = new QHBoxLayout;
+    datei->addWidget(Beschriftung(this, QStringLiteral("Dateiname:"), Dateiname));
+    datei->addWidget(Dateiname, 1);
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addLayout(datei);
+    anordnung->addLayout(mitte);
+    anordnung->addWidget(Vorschau, 1);
+    // A fixed dialog border, as the original has, wide enough for every caption.
+    anordnung->activate();
+    setFixedSize(std::max(anordnung->minimumSize().width(), 1000), 660);
+
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2})
+        connect(feld, &QSpinBox::valueChanged, this, &TCSVImport::DateinameChange);
+    for (Optionsgruppe* gruppe : {Texttrenner, Feldtrenner, Dezimaltrenner})
+        connect(gruppe, &Optionsgruppe::Geaendert, this, &TCSVImport::DateinameChange);
+    connect(Dateiname, &Pfadeingabe::Geaendert, this, &TCSVImport::DateinameChange);
+    connect(OkButton, &QPushButton::clicked, this, &TCSVImport::OkButtonClick);
+    connect(Closebutton, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+}
+
+TCSVImport::~TCSVImport() = default;
+
+void TCSVImport::FormCreate()
+{
+    Formwerte_Laden(this);
+}
+
+CsvFormat TCSVImport::Format() const
+{
+    CsvFormat format;
+    format.Startzeile = startzeile->value();
+    format.SpalteX = Spalte1->value();
+    format.SpalteY = Spalte2->value();
+    format.Feldtrenner = Feldtrenner_Zeichen(Feldtrenner->ItemIndex());
+    format.Textmarker = Textmarker_Zeichen(Texttrenner->ItemIndex());
+    format.Dezimal = Dezimalmodus_von(Dezimaltrenner->ItemIndex());
+    return format;
+}
+
+void TCSVImport::DateinameChange()
+{
+    Haupt.Befehl([this] { Vorschau_Lesen(); });
+}
+
+void TCSVImport::Vorschau_Lesen()
+{
+    // The progress window lets events through; a change meanwhile waits for the next one.
+    if (Liest)
+        return;
+    const QString pfad = Dateiname->Pfad();
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.isFile())
+        return;
+    QScopedValueRollback sperre(Liest, true);
+
+    std::unique_ptr<QProgressDialog> fortschritt;
+    CsvFortschritt melden;
+    if (info.size() > Fortschrittsgrenze) {
+        fortschritt = std::make_unique<QProgressDialog>(QStringLiteral("Die Datei wird gelesen …"),
+                                                        QStringLiteral("Abbrechen"), 0, 1000, this);
+        fortschritt->setWindowTitle(windowTitle());
+        fortschritt->setWindowModality(Qt::WindowModal);
+        fortschritt->setMinimumDuration(300);
+        fortschritt->setAutoClose(false);
+        fortschritt->setAutoReset(false);
+        melden = [&fortschritt](std::size_t erledigt, std::size_t gesamt) {
+            fortschritt->setValue(gesamt == 0 ? 1000 : static_cast<int>(erledigt * 1000 / gesamt));
+            return !fortschritt->wasCanceled();
+        };
+    }
+
+    // Preview and lists are emptied first: a file that cannot be read leaves them so.
+    Anzeigen(false);
+    Inhalt = CsvInhalt{};
+    Gelesen = Format();
+    Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen, melden);
+    Anzeigen(true);
+}
+
+void TCSVImport::Anzeigen(bool gelesen)
+{
+    const CsvInhalt* inhalt = gelesen ? &Inhalt : nullptr;
+    Vorschauinhalt->Setzen(inhalt, Gelesen.Feldtrenner, Gelesen.Textmarker, Gelesen.Startzeile, Gelesen.SpalteX,
+                           Gelesen.SpalteY);
+    XModell->Setzen(gelesen ? &Inhalt.X : nullptr);
+    YModell->Setzen(gelesen ? &Inhalt.Y : nullptr);
 }
 
 void TCSVImport::Import1Click()
 {
-    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    Haupt.Einstellungen_Zeigen(this, true);
+}
+
+void TCSVImport::OkButtonClick()
+{
+    accept();
+    Haupt.Befehl([this] { Uebernehmen(); });
+}
+
+// File name and regression mode stay; the fit follows with the grid's next write-back.
+void TCSVImport::Uebernehmen()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Csv_Uebernehmen(Inhalt, Haupt.DatenObjekt());
+    Haupt.Check_Werte();
+    Haupt.Eingabeformular()->Daten2Form();
+    Haupt.Setze_Offen(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TCSVImport::done(int ergebnis)
+{
+    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    QDialog::done(ergebnis);
+}
+
+void TCSVImport::mousePressEvent(QMouseEvent* ereignis)
+{
+    QDialog::mousePressEvent(ereignis);
+    DateinameChange();
 }
 
 } // namespace fitwerk

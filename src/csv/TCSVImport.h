@@ -1,22 +1,81 @@
 #pragma once
 
+#include "csv/CsvLesen.h"
+
 #include <QDialog>
+
+#include <vector>
+
+class QListView;
+class QPushButton;
+class QSpinBox;
+class QTableView;
 
 namespace fitwerk {
 
+class Optionsgruppe;
+class Pfadeingabe;
 class Tanwendungsfenster;
+class Vorschaumodell;
+class Wertemodell;
 
+// The CSV import: choose a file and how to read it, see every line split into fields and
+// the X and Y values it gives, and take them into the data set with OK. Every change of
+// a choice reads the file again at once.
 class TCSVImport final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TCSVImport(Tanwendungsfenster& haupt);
+    ~TCSVImport() override;
 
-    // The main window's CSV import command: shows the dialog and, on OK, imports.
+    // The main window's CSV import command: shows the dialog modally; OK imports.
     void Import1Click();
 
+    // The result of the last reading: one value per line from the start line on, NaN
+    // where a field is no number or is missing.
+    const std::vector<double>& X() const { return Inhalt.X; }
+    const std::vector<double>& Y() const { return Inhalt.Y; }
+
+    // The choices of the controls as the reader takes them.
+    CsvFormat Format() const;
+
+    // Reads the file again (every control's change ends here).
+    void DateinameChange();
+    void OkButtonClick();
+
+    QSpinBox* startzeile = nullptr;
+    QSpinBox* Spalte1 = nullptr;
+    QSpinBox* Spalte2 = nullptr;
+    Optionsgruppe* Texttrenner = nullptr;
+    Optionsgruppe* Feldtrenner = nullptr;
+    Optionsgruppe* Dezimaltrenner = nullptr;
+    Pfadeingabe* Dateiname = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* Closebutton = nullptr;
+    QListView* XWerte = nullptr;
+    QListView* YWerte = nullptr;
+    QTableView* Vorschau = nullptr;
+
+protected:
+    // Every way of closing keeps the choices for the next run.
+    void done(int ergebnis) override;
+    // A click on the dialog's background reads the file again, as in the original.
+    void mousePressEvent(QMouseEvent* ereignis) override;
+
 private:
+    void FormCreate();
+    void Vorschau_Lesen();
+    void Anzeigen(bool gelesen);
+    void Uebernehmen();
+
     Tanwendungsfenster& Haupt;
+    CsvInhalt Inhalt;
+    CsvFormat Gelesen; // how Inhalt was read
+    Vorschaumodell* Vorschauinhalt = nullptr;
+    Wertemodell* XModell = nullptr;
+    Wertemodell* YModell = nullptr;
+    bool Liest = false;
 };
 
 } // namespace fitwerk

@@ -1,19 +1,99 @@
 #include "csv/Teinstellungsdialog_Export.h"
 
+#include "app/Hilfe.h"
 #include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "csv/Csvgruppen.h"
+#include "csv/CsvSchreiben.h"
+#include "settings/Optionsgruppe.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace fitwerk {
 
-Teinstellungsdialog_Export::Teinstellungsdialog_Export(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+namespace {
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+} // namespace
+
+Teinstellungsdialog_Export::Teinstellungsdialog_Export(Tanwendungsfenster& haupt)
+    : QDialog(&haupt, Qt::Tool), Haupt(haupt)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Export"));
-    setWindowTitle(QStringLiteral("Einstellungen CSV Export"));
+    setWindowTitle(QStringLiteral("Einstellungen Export"));
+    setModal(false);
+
+    Texttrenner = Textmarker_Gruppe(this);
+    Feldtrenner = Feldtrenner_Gruppe(this);
+    Dezimaltrenner = Dezimal_Gruppe(this, false);
+    OkButton = Knopf(this, "OkButton", QStringLiteral("&Ok"));
+    OkButton->setDefault(true);
+    Closebutton = Knopf(this, "Closebutton", QStringLiteral("&Abbruch"));
+    Helpbutton = Knopf(this, "Helpbutton", QStringLiteral("&Hilfe"));
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Closebutton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Helpbutton, &QPushButton::clicked, this, &Teinstellungsdialog_Export::Helpbutclick);
+
+    auto* gruppen = new QGridLayout;
+    gruppen->addWidget(Texttrenner, 0, 0, 2, 1, Qt::AlignTop);
+    gruppen->addWidget(Feldtrenner, 0, 1, 2, 1, Qt::AlignTop);
+    gruppen->addWidget(Dezimaltrenner, 0, 2, Qt::AlignTop);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(OkButton);
+    knoepfe->addWidget(Closebutton);
+    knoepfe->addWidget(Helpbutton);
+    knoepfe->addStretch(1);
+    gruppen->addLayout(knoepfe, 1, 2);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addLayout(gruppen);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    Beim_Zeigen = {Texttrenner->ItemIndex(), Feldtrenner->ItemIndex(), Dezimaltrenner->ItemIndex()};
 }
 
 void Teinstellungsdialog_Export::Export1Click()
 {
-    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    Rueckfragen::Dateiwahl wahl;
+    wahl.Titel = QStringLiteral("Werte speichern");
+    wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
+                                 "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
+    wahl.Filterindex = 6;
+    wahl.Dateiname = Letzter_Name.isEmpty() ? Haupt.Dateiname() : Letzter_Name;
+    const std::optional<QString> name = Dialoge().Speichern(&Haupt, wahl);
+    if (!name)
+        return;
+    Letzter_Name = *name;
+    const CsvExportformat format =
+        CsvExportformat::Aus_Indizes(Feldtrenner->ItemIndex(), Texttrenner->ItemIndex(), Dezimaltrenner->ItemIndex());
+    Csv_Schreiben(Csv_Dateiname(QFile::encodeName(*name).toStdString()), Haupt.DatenObjekt(), format);
+}
+
+void Teinstellungsdialog_Export::Helpbutclick()
+{
+    Hilfe_Zeigen(this, Hilfe_Export);
+}
+
+void Teinstellungsdialog_Export::showEvent(QShowEvent* ereignis)
+{
+    Beim_Zeigen = {Texttrenner->ItemIndex(), Feldtrenner->ItemIndex(), Dezimaltrenner->ItemIndex()};
+    QDialog::showEvent(ereignis);
+}
+
+void Teinstellungsdialog_Export::reject()
+{
+    Texttrenner->SetItemIndex(Beim_Zeigen[0]);
+    Feldtrenner->SetItemIndex(Beim_Zeigen[1]);
+    Dezimaltrenner->SetItemIndex(Beim_Zeigen[2]);
+    QDialog::reject();
 }
 
 } // namespace fitwerk

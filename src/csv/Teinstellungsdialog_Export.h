@@ -2,10 +2,18 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QPushButton;
+
 namespace fitwerk {
 
+class Optionsgruppe;
 class Tanwendungsfenster;
 
+// Settings of the CSV export: field separator, the marker around the header fields and
+// the decimal separator. Shown without blocking; the export reads the groups when it
+// runs. The choices are not kept between runs.
 class Teinstellungsdialog_Export final : public QDialog {
     Q_OBJECT
 
@@ -14,9 +22,24 @@ public:
 
     // The main window's CSV export command: asks for the file and writes it.
     void Export1Click();
+    void Helpbutclick();
+
+    Optionsgruppe* Texttrenner = nullptr;
+    Optionsgruppe* Feldtrenner = nullptr;
+    Optionsgruppe* Dezimaltrenner = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* Closebutton = nullptr;
+    QPushButton* Helpbutton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    // Abbruch takes back what was changed since the dialog was shown.
+    void reject() override;
 
 private:
     Tanwendungsfenster& Haupt;
+    std::array<int, 3> Beim_Zeigen{};
+    QString Letzter_Name; // the file name the save dialog proposes next
 };
 
 } // namespace fitwerk

@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -163,7 +163,7 @@ struct Erkennung {
 constexpr Erkennung Erkennungen[] = {
     {Ist<Pfadeingabe>, Art::Pfad},       {Ist<QComboBox>, Art::Auswahl},    {Ist<QSpinBox>, Art::Ganzzahlfeld},
     {Ist<QDoubleSpinBox>, Art::Zahlfeld}, {Ist<QDateTimeEdit>, Art::Datumzeit}, {Ist<QLineEdit>, Art::Zeile},
-    {Ist<QCheckBox>, Art::Haken},        {Ist<Optionsgruppe>, Art::Optionen}, {Ist<QListWidget>, Art::Liste},
+    {Ist<QCheckBox>, Art::Haken},        {Ist<Optionsgruppe>, Art::Optionen}, {Ist<QListView>, Art::Liste},
     {Ist<QSlider>, Art::Regler},
     // Not stored, and their inner parts are no controls of the form either.
     {Ist<QPlainTextEdit>, Art::Ohne},    {Ist<QTextEdit>, Art::Ohne},       {Ist<QAbstractSpinBox>, Art::Ohne},
@@ -249,7 +249,7 @@ void Wert_Schreiben(IniBild& bild, const std::string& abschnitt, QObject* objekt
         bild.Schreiben_Ganzzahl(abschnitt, name, static_cast<Optionsgruppe*>(objekt)->ItemIndex());
         break;
     case Art::Liste:
-        bild.Schreiben_Ganzzahl(abschnitt, name, static_cast<QListWidget*>(objekt)->currentRow());
+        bild.Schreiben_Ganzzahl(abschnitt, name, static_cast<QListView*>(objekt)->currentIndex().row());
         break;
     case Art::Regler:
         bild.Schreiben_Ganzzahl(abschnitt, name, static_cast<QSlider*>(objekt)->value());
@@ -318,10 +318,12 @@ void Wert_Lesen(const IniBild& bild, const std::string& abschnitt, QObject* obje
         break;
     }
     case Art::Liste: {
-        auto* liste = static_cast<QListWidget*>(objekt);
-        const int zeile = bild.Lesen_Ganzzahl(abschnitt, name, liste->currentRow());
-        if (zeile >= -1 && zeile < liste->count())
-            liste->setCurrentRow(zeile);
+        // List widgets and lists on models of their own alike.
+        auto* liste = static_cast<QListView*>(objekt);
+        const int zeile = bild.Lesen_Ganzzahl(abschnitt, name, liste->currentIndex().row());
+        const int anzahl = liste->model() != nullptr ? liste->model()->rowCount(liste->rootIndex()) : 0;
+        if (zeile >= -1 && zeile < anzahl)
+            liste->setCurrentIndex(zeile < 0 ? QModelIndex() : liste->model()->index(zeile, 0, liste->rootIndex()));
         break;
     }
     case Art::Regler: {

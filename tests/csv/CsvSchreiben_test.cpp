@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "csv/CsvLesen.h"
+#include "csv/Exportbeispiel.h"
 #include "data/TDaten.h"
 #include "support/Vergleich.h"
 
@@ -22,13 +23,7 @@ protected:
     void SetUp() override
     {
         Systemformat_Setzen(Gebietsschema::Deutsch());
-        daten.DimensionX = "[cm]";
-        daten.DimensionY = "[m/s]";
-        daten.SetX(0, 1.5);
-        daten.SetY(0, 2);
-        daten.SetX(1, 3);
-        daten.SetY(1, 4.25);
-        daten.SetAusschluss(1, true);
+        daten = test::Exportbeispiel();
     }
     void TearDown() override { Systemformat_Setzen(Gebietsschema::Deutsch()); }
 
