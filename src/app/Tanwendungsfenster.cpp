@@ -96,6 +96,11 @@ void Tanwendungsfenster::Fenster_Anlegen()
     FGrafik_Einstellungen = new Tgrafik_Einstellungen(*this);
     FSpaltenbefehle = new Spaltenbefehle(*this);
     FEingabeformular->Daten2Form();
+
+    // The main window's context menu is the grid's.
+    Arbeitsflaeche->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Arbeitsflaeche, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ort) { FEingabeformular->PopupMenu1()->popup(Arbeitsflaeche->mapToGlobal(ort)); });
 }
 
 void Tanwendungsfenster::Setze_Offen(bool offen)
