@@ -3,6 +3,9 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "chart/Tchartform.h"
+#include "chart/Tgrafik_Einstellungen.h"
+#include "app/Teingabeformular.h"
 #include "csv/TCSVImport.h"
 #include "csv/Teinstellungsdialog_Export.h"
 #include "exclusion/Tausschlussformular.h"
@@ -27,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -137,6 +141,41 @@ int main(int argc, char* argv[])
         haupt.Aktion("Export2")->trigger();
         Foto(haupt.Einstellungsdialog_Export(), QStringLiteral("41_csv_export_einstellungen"));
         haupt.Einstellungsdialog_Export()->hide();
+    }
+
+    // Plot dialog and the chart of each example with its fitted model and band; the
+    // legend shown, then the 3D look.
+    {
+        fitwerk::Tgrafik_Einstellungen& plotdialog = *haupt.Grafik_Einstellungen();
+        fitwerk::Tchartform& chart = *haupt.Chartform();
+        const std::pair<const char*, const char*> beispieldateien[] = {
+            {"/feder.tab", "31_grafik_feder"},
+            {"/abkuehlung.tab", "32_grafik_abkuehlung"},
+            {"/ausreisser.tab", "33_grafik_ausreisser"},
+        };
+        for (const auto& [datei, name] : beispieldateien) {
+            haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QLatin1String(datei)); });
+            haupt.Aktion("Grafik1")->trigger();
+            if (name == beispieldateien[0].second)
+                Foto(&plotdialog, QStringLiteral("30_grafik_dialog"));
+            plotdialog.startbut->click();
+            Foto(&chart, QString::fromLatin1(name));
+            if (name != beispieldateien[2].second)
+                chart.close();
+        }
+        chart.Eintrag("ShowLegend1")->trigger();
+        Foto(&chart, QStringLiteral("34_grafik_legende"));
+        chart.Eintrag("Show3D1")->trigger();
+        Foto(&chart, QStringLiteral("35_grafik_3d"));
+        chart.close();
+        // The outlier excluded: it shows as a circle, the fit and band without it.
+        haupt.DatenObjekt().SetAusschluss(7, true);
+        haupt.Eingabeformular()->Daten2Form();
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.startbut->click();
+        chart.Eintrag("ShowLegend1")->trigger();
+        Foto(&chart, QStringLiteral("36_grafik_ausgeschlossen"));
+        chart.close();
     }
     return 0;
 }

@@ -2,23 +2,718 @@
 
 #include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Teingabeformular.h"
+#include "base/Datei.h"
+#include "chart/Grafikaufbau.h"
+#include "chart/Plotdaten.h"
+#include "chart/Tgrafik_Einstellungen.h"
+#include "report/Teinstellungsdialog_Ausgabe.h"
+#include "settings/Einstellungsspeicher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace fitwerk {
+
+namespace {
+
+// Print margins in per cent of the page: left, top, right, bottom.
+constexpr qreal Rand_Links = 0.15;
+constexpr qreal Rand_Oben = 0.12;
+constexpr qreal Rand_Rechts = 0.15;
+constexpr qreal Rand_Unten = 0.12;
+
+const QString Speichertitel = QStringLiteral("Save Chart as an PNG Image");
+const QString Bildfilter = QStringLiteral(
+    "Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;Portable Document Format (*.pdf)");
+
+// The grid as the chart window draws it: wide, but pale enough to stay behind the data.
+QPen Gitterstift(qreal breite)
+{
+    return QPen(QColor(228, 228, 228), breite);
+}
+
+// Shows the busy cursor for the life of the object, also when the work fails.
+class Sanduhr final {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+// The name with its extension replaced by (or extended with) the wanted one.
+QString Mit_Endung(const QString& name, const QString& endung)
+{
+    const QFileInfo info(name);
+    const QString datei = info.fileName();
+    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+    const QString stamm = punkt > 0 ? datei.left(punkt) : datei;
+    const QString ordner = name.left(name.size() - datei.size());
+    return ordner + stamm + QLatin1Char('.') + endung;
+}
+
+void Schreiben(const QString& dateiname, const QByteArray& inhalt)
+{
+    Datei_Schreiben(QFile::encodeName(dateiname).toStdString(),
+                    std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+}
+
+// A font of the chart (read and written through its owner's accessors) in another size.
+template <class Besitzer, class T>
+void Groesse_Aendern(Besitzer& besitzer, QFont (T::*lesen)() const, void (T::*setzen)(const QFont&), int punkte)
+{
+    QFont schrift = (besitzer.*lesen)();
+    schrift.setPointSize(std::max(punkte, 1));
+    (besitzer.*setzen)(schrift);
+}
+
+// The size of a font in points, also for one given in pixels.
+int Punkte_von(const QFont& schrift, const QWidget* fenster)
+{
+    if (schrift.pointSize() > 0)
+        return schrift.pointSize();
+    return static_cast<int>(std::lround(schrift.pixelSize() * 72.0 / fenster->logicalDpiY()));
+}
+
+} // namespace
 
 Tchartform::Tchartform(Tanwendungsfenster& haupt) : QWidget(&haupt, Qt::Window), Haupt(haupt)
 {
     setObjectName(QStringLiteral("Chartform"));
     setWindowTitle(QStringLiteral("Skarvel Chart"));
+    QFont schrift = font();
+    schrift.setFamilies({QStringLiteral("Tahoma"), schrift.family()});
+    setFont(schrift);
+
+    FChart = new QChart;
+    FChart->setObjectName(QStringLiteral("Chart"));
+    FChart->setBackgroundBrush(Qt::white);
+    FChart->setBackgroundRoundness(0);
+    FChart->setDropShadowEnabled(false);
+    FChart->setPlotAreaBackgroundVisible(false);
+    FChart->setLocalizeNumbers(true);
+    FChart->setLocale(QLocale());
+    FChart->setAnimationOptions(QChart::NoAnimation);
+    FChart->setTitle(QStringLiteral("TChart"));
+    QFont titel = FChart->titleFont();
+    titel.setBold(true);
+    titel.setPixelSize(17);
+    FChart->setTitleFont(titel);
+    FChart->setTitleBrush(Qt::black);
+    // The chart fills the window: no frame of the view's colour around it.
+    FChart->layout()->setContentsMargins(0, 0, 0, 0);
+    QLegend* legende = FChart->legend();
+    QFont legendenschrift = legende->font();
+    legendenschrift.setPointSize(10);
+    legende->setFont(legendenschrift);
+    legende->setAlignment(Qt::AlignTop);
+    legende->setReverseMarkers(true);
+    legende->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    legende->hide();
+
+    FAchseX = new QValueAxis(FChart);
+    FAchseX->setObjectName(QStringLiteral("BottomAxis"));
+    FAchseY = new QValueAxis(FChart);
+    FAchseY->setObjectName(QStringLiteral("LeftAxis"));
+    for (QValueAxis* achse : {FAchseX, FAchseY}) {
+        QFont beschriftung = achse->labelsFont();
+        beschriftung.setPixelSize(12);
+        achse->setLabelsFont(beschriftung);
+        achse->setLabelsColor(Qt::black);
+        QFont titelschrift = achse->titleFont();
+        titelschrift.setPointSize(11);
+        titelschrift.setBold(false);
+        achse->setTitleFont(titelschrift);
+        achse->setTitleBrush(Qt::black);
+        achse->setGridLinePen(Gitterstift(1));
+        achse->setMinorGridLineVisible(false);
+        achse->setTickType(QValueAxis::TicksDynamic);
+        QPen linie = achse->linePen();
+        linie.setColor(Achsenfarbe);
+        achse->setLinePen(linie);
+    }
+    FAchseX->setMinorTickCount(1);
+    FChart->addAxis(FAchseX, Qt::AlignBottom);
+    FChart->addAxis(FAchseY, Qt::AlignLeft);
+    Raum.Gitterstift = Gitterstift(1);
+
+    new Diagrammschicht(FChart, Diagrammschicht::Art::Wand, Raum);
+    new Diagrammschicht(FChart, Diagrammschicht::Art::Tiefe, Raum);
+    new Diagrammschicht(FChart, Diagrammschicht::Art::Reihen, Raum);
+
+    FAnsicht = new QChartView(FChart, this);
+    FAnsicht->setObjectName(QStringLiteral("ChartView"));
+    FAnsicht->setRenderHint(QPainter::Antialiasing);
+    FAnsicht->setRenderHint(QPainter::TextAntialiasing);
+    FAnsicht->setFrameShape(QFrame::NoFrame);
+    FAnsicht->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FAnsicht, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ort) { PopupMenu1->popup(FAnsicht->mapToGlobal(ort)); });
+    connect(FChart, &QChart::plotAreaChanged, this, [this] { Teilung_Anpassen(); });
+    connect(FChart, &QGraphicsWidget::geometryChanged, this, [this] { Raum_Anpassen(); });
+
+    Menues_Anlegen();
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(MainMenu1);
+    anordnung->addWidget(FAnsicht);
+
+    // Round ticks from the start: the design chart shows its axes before any composition.
+    Teilung_Anpassen();
+    resize(800, 600 + MainMenu1->sizeHint().height());
+    Haupt.Befehl([this] { Formpos_Laden(this); });
+}
+
+Tchartform::~Tchartform() = default;
+
+QAction* Tchartform::Befehl(QMenu* menue, const char* name, const QString& text, void (Tchartform::*befehl)())
+{
+    return Befehl(menue, name, text, [this, befehl] { (this->*befehl)(); });
+}
+
+QAction* Tchartform::Befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> befehl)
+{
+    QAction* aktion = menue->addAction(text);
+    aktion->setObjectName(QLatin1String(name));
+    connect(aktion, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
+        Haupt.Befehl(befehl);
+        Nachziehen();
+    });
+    return aktion;
+}
+
+void Tchartform::Menues_Anlegen()
+{
+    // A checkable entry whose check mark only its command changes.
+    const auto haken = [this](QMenu* menue, const char* name, const QString& text, bool an,
+                              std::function<void(QAction*)> befehl) {
+        QAction* aktion = menue->addAction(text);
+        aktion->setObjectName(QLatin1String(name));
+        aktion->setCheckable(true);
+        aktion->setChecked(an);
+        connect(aktion, &QAction::triggered, this, [this, aktion, befehl = std::move(befehl)](bool neu) {
+            aktion->setChecked(!neu);
+            Haupt.Befehl([&] { befehl(aktion); });
+            Nachziehen();
+        });
+        return aktion;
+    };
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &Tchartform::PopupMenu1Popup);
+    QMenu* p = PopupMenu1;
+    Befehl(p, "Save1", QStringLiteral("&Save"), &Tchartform::Speichern1Click);
+    Befehl(p, "Print1", QStringLiteral("&Print"), &Tchartform::Drucken1Click);
+    Befehl(p, "Color1", QStringLiteral("Color &1"), [this] { Serieeinfaerben(0); });
+    Befehl(p, "Color2", QStringLiteral("Color &2"), [this] { Serieeinfaerben(1); });
+    Befehl(p, "Color3", QStringLiteral("Color &3"), [this] { Serieeinfaerben(2); });
+    Befehl(p, "Color4", QStringLiteral("Color &4"), [this] { Serieeinfaerben(3); });
+    Befehl(p, "Backgroundcolor1", QStringLiteral("&Background color"), &Tchartform::Hintergundfarbe1Click);
+    haken(p, "Show3D1", QStringLiteral("&3D Look"), false, [this](QAction*) { Show3Dclick(); });
+    haken(p, "ShowSeries1Labels1", QStringLiteral("Show Series &1 Labels"), false, [this](QAction* a) { Labelszeigen(a, 0); });
+    haken(p, "ShowSeries2Labels1", QStringLiteral("Show Series &2 Labels"), false, [this](QAction* a) { Labelszeigen(a, 1); });
+    haken(p, "ShowSeries3Labels1", QStringLiteral("Show Series 3 Labels"), false, [this](QAction* a) { Labelszeigen(a, 2); });
+    haken(p, "ShowSeries4Labels1", QStringLiteral("Show Series 4 Labels"), false, [this](QAction* a) { Labelszeigen(a, 3); });
+    Befehl(p, "CommonFontSize1", QStringLiteral("Common Font Size"), &Tchartform::Commonfontsize1Click);
+    Befehl(p, "Labelsize1", QStringLiteral("Labelsize"), &Tchartform::Labelfontsize);
+    Befehl(p, "LeftAxisSize1", QStringLiteral("Left Axis Size"), &Tchartform::Labelsizeleft1Click);
+    Befehl(p, "BottomAxisSize1", QStringLiteral("Bottom Axis Size"), &Tchartform::Bottomaxesizeclick);
+    Befehl(p, "Legendsize1", QStringLiteral("Legend size"), &Tchartform::Legendsize1Click);
+    Befehl(p, "Titlesize1", QStringLiteral("Title size"), &Tchartform::Titelgroesseclick);
+    haken(p, "ShowLegend1", QStringLiteral("Show Legend"), false, [this](QAction*) { Legendeanzeigen1Click(); });
+    QMenu* lage = p->addMenu(QStringLiteral("Legend position"));
+    lage->setObjectName(QStringLiteral("Legendposition1"));
+    Befehl(lage, "Up1", QStringLiteral("Up"), [this] { Legende_Ausrichten(Qt::AlignTop); });
+    Befehl(lage, "Down1", QStringLiteral("Down"), [this] { Legende_Ausrichten(Qt::AlignBottom); });
+    Befehl(lage, "Left1", QStringLiteral("Left"), [this] { Legende_Ausrichten(Qt::AlignLeft); });
+    Befehl(lage, "Right1", QStringLiteral("Right"), [this] { Legende_Ausrichten(Qt::AlignRight); });
+    haken(p, "Grid1", QStringLiteral("&Grid"), true, [this](QAction*) { Grid1Click(); });
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    Befehl(datei, "Speichern1", QStringLiteral("&Speichern"), &Tchartform::Speichern1Click);
+    Befehl(datei, "Drucken1", QStringLiteral("&Drucken"), &Tchartform::Drucken1Click);
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    Befehl(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &Tchartform::Kopieren1Click);
+    Befehl(bearbeiten, "GemeinsamerFont1", QStringLiteral("Gemeinsamer &Font"), &Tchartform::Commonfontsize1Click);
+    Befehl(bearbeiten, "N3DLook1", QStringLiteral("&3D Look"), &Tchartform::Show3Dclick);
+    Befehl(bearbeiten, "Hoehesetzen1", QStringLiteral("&Höhe setzen"), &Tchartform::Hoehe_setzen);
+    Befehl(bearbeiten, "Breitesetzen1", QStringLiteral("&Breite setzen"), &Tchartform::Breite_setzen);
+    QMenu* farben = MainMenu1->addMenu(QStringLiteral("&Farben"));
+    farben->setObjectName(QStringLiteral("Farben1"));
+    Befehl(farben, "Datenreihe1", QStringLiteral("Datenreihe &1"), [this] { Serieeinfaerben(0); });
+    Befehl(farben, "Datenreihe2", QStringLiteral("Datenreihe &2"), [this] { Serieeinfaerben(1); });
+    Befehl(farben, "Datenreihe3", QStringLiteral("Datenreihe &3"), [this] { Serieeinfaerben(2); });
+    Befehl(farben, "Datenreihe4", QStringLiteral("Datenreihe &4"), [this] { Serieeinfaerben(3); });
+    Befehl(farben, "Hintergrundfarbe1", QStringLiteral("&Hintergrundfarbe"), &Tchartform::Hintergundfarbe1Click);
+    QMenu* labels = MainMenu1->addMenu(QStringLiteral("&Labels"));
+    labels->setObjectName(QStringLiteral("Labels1"));
+    Befehl(labels, "Labelfontgroesse1", QStringLiteral("&Labelfontgröße"), &Tchartform::Labelfontsize);
+    haken(labels, "ZeigeLabels1", QStringLiteral("Zeige Labels &1"), false, [this](QAction* a) { Labelszeigen(a, 0); });
+    haken(labels, "ZeigeLabels2", QStringLiteral("Zeige Labels &2"), false, [this](QAction* a) { Labelszeigen(a, 1); });
+    haken(labels, "ZeigeLabels3", QStringLiteral("Zeige Labels &3"), false, [this](QAction* a) { Labelszeigen(a, 2); });
+    haken(labels, "ZeigeLabels4", QStringLiteral("Zeige Labels &4"), false, [this](QAction* a) { Labelszeigen(a, 3); });
+    QMenu* beschriftung = MainMenu1->addMenu(QStringLiteral("&Beschriftung"));
+    beschriftung->setObjectName(QStringLiteral("Beschriftung1"));
+    haken(beschriftung, "Legendezeigen1", QStringLiteral("&Legende zeigen"), false,
+          [this](QAction*) { Legendeanzeigen1Click(); });
+    Befehl(beschriftung, "Legendengroesse1", QStringLiteral("Legenden&größe"), &Tchartform::Legendsize1Click);
+    Befehl(beschriftung, "Titelgroesse1", QStringLiteral("&Titelgröße"), &Tchartform::Titelgroesseclick);
+    haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
+    QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
+    position->setObjectName(QStringLiteral("Legendenposition1"));
+    Befehl(position, "Oben1", QStringLiteral("&Oben"), [this] { Legende_Ausrichten(Qt::AlignTop); });
+    Befehl(position, "Unten1", QStringLiteral("&Unten"), [this] { Legende_Ausrichten(Qt::AlignBottom); });
+    Befehl(position, "Links1", QStringLiteral("&Links"), [this] { Legende_Ausrichten(Qt::AlignLeft); });
+    Befehl(position, "Rechts1", QStringLiteral("&Rechts"), [this] { Legende_Ausrichten(Qt::AlignRight); });
+    Befehl(beschriftung, "LinkeAchse1", QStringLiteral("Linke &Achse"), &Tchartform::Labelsizeleft1Click);
+    Befehl(beschriftung, "UntereAchse1", QStringLiteral("&Untere Achse"), &Tchartform::Bottomaxesizeclick);
+}
+
+QAction* Tchartform::Eintrag(const char* name) const
+{
+    return findChild<QAction*>(QLatin1String(name));
 }
 
 void Tchartform::Grafik1Click()
 {
-    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    Tgrafik_Einstellungen* dialog = Haupt.Grafik_Einstellungen();
+    connect(dialog, &QDialog::accepted, this, &Tchartform::Dialog_Bestaetigt, Qt::UniqueConnection);
+    Haupt.Einstellungen_Zeigen(dialog, true);
+}
+
+void Tchartform::Dialog_Bestaetigt()
+{
+    Haupt.Befehl([this] { Grafik_Anzeigen(); });
+}
+
+void Tchartform::Grafik_Anzeigen()
+{
+    if (Teingabeformular* gitter = Haupt.Eingabeformular())
+        gitter->Form2Daten();
+    Grafik_Aufbauen(*this, Haupt.DatenObjekt(), Haupt.RegressionObjekt(),
+                    Vorgaben_Lesen(*Haupt.Grafik_Einstellungen(), Haupt.Einstellungsdialog_Ausgabe()));
+    Haupt.Einstellungen_Zeigen(this, true);
 }
 
 void Tchartform::Grafikfenster1Click()
 {
-    Dialoge().Information(this, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    Haupt.Einstellungen_Zeigen(this, false);
+}
+
+void Tchartform::Setdefaults()
+{
+    FChart->legend()->setAlignment(Qt::AlignBottom);
+    Raum.Gitterstift = Gitterstift(3);
+    for (QValueAxis* achse : {FAchseY, FAchseX})
+        achse->setGridLinePen(Raum.Gitterstift);
+    Raum_Setzen(false);
+    FChart->removeAllSeries();
+    const bool legende = FChart->series().size() > 1;
+    FChart->legend()->setVisible(legende);
+    Eintrag("ShowLegend1")->setChecked(legende);
+    Eintrag("Legendezeigen1")->setChecked(legende);
+}
+
+// Ticks at round values, as many as fit the plot area with room for their labels.
+void Tchartform::Teilung_Anpassen()
+{
+    if (Teilung_Laeuft)
+        return;
+    Teilung_Laeuft = true;
+    const QRectF flaeche = FChart->plotArea();
+    for (QValueAxis* achse : {FAchseX, FAchseY}) {
+        const bool waagrecht = achse == FAchseX;
+        const QFontMetricsF masse(achse->labelsFont());
+        const QString muster = FChart->locale().toString(std::max(std::fabs(achse->min()), std::fabs(achse->max())),
+                                                         'f', 2);
+        const qreal platz = waagrecht ? masse.horizontalAdvance(QStringLiteral("-") + muster) * 1.6 + 16
+                                      : masse.height() * 2.2;
+        const qreal laenge = waagrecht ? flaeche.width() : flaeche.height();
+        const int striche = std::clamp(static_cast<int>(laenge / std::max(platz, 1.0)), 2, 12);
+        const Achsenteilung t = Teilung_Berechnen(achse->min(), achse->max(), striche);
+        const QString format = t.Exponent ? QStringLiteral("%.2e")
+                                          : QStringLiteral("%.%1f").arg(t.Nachkommastellen);
+        if (achse->tickInterval() != t.Schritt || achse->tickAnchor() != t.Anker) {
+            achse->setTickAnchor(t.Anker);
+            achse->setTickInterval(t.Schritt);
+        }
+        if (achse->labelFormat() != format)
+            achse->setLabelFormat(format);
+    }
+    Teilung_Laeuft = false;
+}
+
+void Tchartform::Serieeinfaerben(int nummer)
+{
+    const QList<QAbstractSeries*> reihen = FChart->series();
+    if (nummer >= reihen.size())
+        return;
+    auto* reihe = qobject_cast<QXYSeries*>(reihen.at(nummer));
+    if (reihe == nullptr)
+        return;
+    const auto farbe = Dialoge().Farbe(this, Reihenfarbe(reihe));
+    if (!farbe)
+        return;
+    for (QAbstractSeries* andere : reihen)
+        if (andere == reihe || (Ist_Bandlinie(reihe) && Ist_Bandlinie(andere)))
+            Reihenfarbe_Setzen(qobject_cast<QXYSeries*>(andere), *farbe);
+    Neu_Zeichnen();
+}
+
+void Tchartform::Labelszeigen(QAction* sender, int nummer)
+{
+    const QList<QAbstractSeries*> reihen = FChart->series();
+    if (nummer >= reihen.size())
+        return;
+    sender->setChecked(!sender->isChecked());
+    if (auto* reihe = qobject_cast<QXYSeries*>(reihen.at(nummer)))
+        reihe->setPointLabelsVisible(sender->isChecked());
+    Neu_Zeichnen();
+}
+
+void Tchartform::PopupMenu1Popup()
+{
+    const qsizetype n = FChart->series().size();
+    for (int i = 1; i <= 4; ++i) {
+        const bool sichtbar = n > i - 1;
+        Eintrag(QStringLiteral("Color%1").arg(i).toLatin1().constData())->setVisible(sichtbar);
+        Eintrag(QStringLiteral("ShowSeries%1Labels1").arg(i).toLatin1().constData())->setVisible(sichtbar);
+    }
+}
+
+void Tchartform::Hintergundfarbe1Click()
+{
+    const auto farbe = Dialoge().Farbe(this, FChart->backgroundBrush().color());
+    if (!farbe)
+        return;
+    FChart->setBackgroundBrush(*farbe);
+    // The back wall takes the colour too; it shows in the 3D look.
+    QBrush wand = FChart->plotAreaBackgroundBrush();
+    wand.setColor(*farbe);
+    FChart->setPlotAreaBackgroundBrush(wand);
+    Raum.Wandfarbe = *farbe;
+    Neu_Zeichnen();
+}
+
+void Tchartform::Show3Dclick()
+{
+    QAction* eintrag = Eintrag("Show3D1");
+    eintrag->setChecked(!eintrag->isChecked());
+    Raum_Setzen(eintrag->isChecked());
+}
+
+// The 3D look: room above and to the right for the depth of the box, the grid moved
+// from the front onto the walls.
+void Tchartform::Raum_Setzen(bool an)
+{
+    if (Raum.An == an)
+        return;
+    Raum.An = an;
+    Raum.Tiefe = Raumtiefe;
+    for (QValueAxis* achse : {FAchseX, FAchseY})
+        achse->setGridLinePen(an ? QPen(Qt::transparent) : Raum.Gitterstift);
+    Raum_Anpassen();
+    Neu_Zeichnen();
+}
+
+// The box needs room above and to the right of the plot area, between it and the title,
+// legend or window edge: the plot area the chart would choose, made smaller by the depth.
+void Tchartform::Raum_Anpassen()
+{
+    if (Raum_Laeuft || (!Raum.An && !Flaeche_Fest))
+        return;
+    Raum_Laeuft = true;
+    FChart->setPlotArea(QRectF());
+    Flaeche_Fest = false;
+    if (Raum.An && FChart->layout() != nullptr) {
+        FChart->layout()->invalidate();
+        FChart->layout()->activate();
+        const QRectF flaeche = FChart->plotArea();
+        if (flaeche.width() > 2 * Raum.Tiefe && flaeche.height() > 2 * Raum.Tiefe) {
+            FChart->setPlotArea(flaeche.adjusted(0, Raum.Tiefe, -Raum.Tiefe, 0));
+            Flaeche_Fest = true;
+        }
+        FChart->layout()->invalidate();
+        FChart->layout()->activate();
+    }
+    Raum_Laeuft = false;
+}
+
+void Tchartform::Nachziehen()
+{
+    Raum_Anpassen();
+    Neu_Zeichnen();
+}
+
+void Tchartform::Commonfontsize1Click()
+{
+    QFont start(QStringLiteral("Tahoma"));
+    start.setPixelSize(13);
+    const auto schrift = Dialoge().Schrift(this, start);
+    if (!schrift)
+        return;
+    const int s = Punkte_von(*schrift, this);
+    Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, s);
+    Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, s + 4);
+    for (QValueAxis* achse : {FAchseY, FAchseX})
+        Groesse_Aendern(*achse, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, s);
+    for (QAbstractSeries* reihe : FChart->series())
+        Groesse_Aendern(*qobject_cast<QXYSeries*>(reihe), &QXYSeries::pointLabelsFont, &QXYSeries::setPointLabelsFont,
+                        s - 2);
+    Neu_Zeichnen();
+}
+
+std::optional<int> Tchartform::Groesse_Erfragen(const QString& titel, const QString& aufforderung, int vorgabe)
+{
+    const auto text = Dialoge().Eingabe(this, titel, aufforderung, QString::number(vorgabe));
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int wert = text->trimmed().toInt(&ok);
+    // Sizes below one pixel or point cannot be drawn; they change nothing like other input.
+    if (!ok || wert < 1)
+        return std::nullopt;
+    return wert;
+}
+
+void Tchartform::Labelfontsize()
+{
+    const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("Labels"),
+                                       Punkte_von(FAchseY->labelsFont(), this));
+    if (!wert)
+        return;
+    for (QAbstractSeries* reihe : FChart->series())
+        Groesse_Aendern(*qobject_cast<QXYSeries*>(reihe), &QXYSeries::pointLabelsFont, &QXYSeries::setPointLabelsFont,
+                        *wert);
+    Neu_Zeichnen();
+}
+
+void Tchartform::Labelsizeleft1Click()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Label Size"), QStringLiteral("Linke Achse"),
+                                           Punkte_von(FAchseY->labelsFont(), this)))
+        Groesse_Aendern(*FAchseY, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, *wert);
+}
+
+void Tchartform::Bottomaxesizeclick()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("untere Achse"),
+                                           Punkte_von(FAchseX->labelsFont(), this)))
+        Groesse_Aendern(*FAchseX, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, *wert);
+}
+
+void Tchartform::Legendsize1Click()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Legendengröße"), QStringLiteral("Legende"),
+                                           Punkte_von(FChart->legend()->font(), this)))
+        Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, *wert);
+}
+
+void Tchartform::Titelgroesseclick()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Titelgröße"), QStringLiteral("Chart Title"),
+                                           Punkte_von(FChart->titleFont(), this)))
+        Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, *wert);
+}
+
+void Tchartform::Breite_setzen()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Breite verändern"), QStringLiteral("Neue Breite:"),
+                                           FAnsicht->width()))
+        resize(*wert + (width() - FAnsicht->width()), height());
+}
+
+void Tchartform::Hoehe_setzen()
+{
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Höhe verändern"), QStringLiteral("Neue Höhe:"),
+                                           FAnsicht->height()))
+        resize(width(), *wert + (height() - FAnsicht->height()));
+}
+
+void Tchartform::Legendeanzeigen1Click()
+{
+    const bool sichtbar = !FChart->legend()->isVisible();
+    for (QAbstractSeries* reihe : FChart->series())
+        Legendenbild_Setzen(qobject_cast<QXYSeries*>(reihe), sichtbar);
+    FChart->legend()->setVisible(sichtbar);
+    Eintrag("ShowLegend1")->setChecked(sichtbar);
+    Eintrag("Legendezeigen1")->setChecked(sichtbar);
+}
+
+void Tchartform::Legende_Ausrichten(Qt::Alignment seite)
+{
+    FChart->legend()->setAlignment(seite);
+}
+
+void Tchartform::Grid1Click()
+{
+    QAction* grid = Eintrag("Grid1");
+    QAction* gitter = Eintrag("Gitter1");
+    grid->setChecked(!grid->isChecked());
+    gitter->setChecked(!gitter->isChecked());
+    for (QAbstractAxis* achse : FChart->axes())
+        achse->setGridLineVisible(grid->isChecked());
+    Neu_Zeichnen();
+}
+
+void Tchartform::Neu_Zeichnen()
+{
+    for (QGraphicsItem* kind : FChart->childItems())
+        if (dynamic_cast<Diagrammschicht*>(kind) != nullptr)
+            kind->update();
+    FChart->update();
+}
+
+void Tchartform::Zeichnen(QPainter& maler, const QRectF& ziel)
+{
+    // The chart lays itself out when the event loop gets to it; an image taken right after
+    // a change must not show the layout before. The ticks follow the plot area, and their
+    // labels in turn change the plot area: two passes.
+    if (FChart->size() != FAnsicht->viewport()->size())
+        FChart->resize(FAnsicht->viewport()->size());
+    for (int durchgang = 0; durchgang < 2 && FChart->layout() != nullptr; ++durchgang) {
+        FChart->layout()->activate();
+        Teilung_Anpassen();
+    }
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    FAnsicht->scene()->render(&maler, ziel, QRectF(FChart->pos(), FChart->size()), Qt::KeepAspectRatio);
+}
+
+QImage Tchartform::Bild()
+{
+    QImage bild(FAnsicht->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    Zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(bild.size())));
+    maler.end();
+    return bild;
+}
+
+void Tchartform::Save(const QString& dateiname)
+{
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    if (!Bild().save(&puffer, "PNG"))
+        throw EDateifehler("Das Bild für \"" + dateiname.toStdString() + "\" konnte nicht erzeugt werden.");
+    puffer.close();
+    Schreiben(dateiname, inhalt);
+}
+
+QByteArray Tchartform::Vektorbild(bool pdf)
+{
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    const QSize groesse = FAnsicht->size();
+    QPainter maler;
+    if (pdf) {
+        QPdfWriter schreiber(&puffer);
+        schreiber.setCreator(QStringLiteral("Fitwerk"));
+        schreiber.setTitle(FChart->title());
+        // At the screen's resolution text keeps its size against the drawing; the page is
+        // the chart.
+        schreiber.setResolution(FAnsicht->logicalDpiX());
+        schreiber.setPageSize(QPageSize(QSizeF(groesse) * 72.0 / FAnsicht->logicalDpiX(), QPageSize::Point));
+        schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+        maler.begin(&schreiber);
+        Zeichnen(maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+        maler.end();
+    } else {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&puffer);
+        generator.setSize(groesse);
+        generator.setResolution(FAnsicht->logicalDpiX());
+        generator.setViewBox(QRect(QPoint(0, 0), groesse));
+        generator.setTitle(FChart->title());
+        generator.setDescription(QStringLiteral("Fitwerk"));
+        maler.begin(&generator);
+        Zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+        maler.end();
+    }
+    puffer.close();
+    return inhalt;
+}
+
+void Tchartform::Speichern1Click()
+{
+    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString()};
+    const auto name = Dialoge().Speichern(this, wahl);
+    if (!name)
+        return;
+    const int art = wahl.Filterindex == 2 || wahl.Filterindex == 3 ? wahl.Filterindex : 1;
+    const QString datei = Mit_Endung(*name, art == 2 ? QStringLiteral("svg") : art == 3 ? QStringLiteral("pdf")
+                                                                                         : QStringLiteral("png"));
+    const Sanduhr sanduhr;
+    if (art == 1)
+        Save(datei);
+    else
+        Schreiben(datei, Vektorbild(art == 3));
+}
+
+void Tchartform::Drucken1Click()
+{
+    // Printed at the screen's resolution, so that text and lines keep the proportions of
+    // the window; the output stays vector graphics.
+    QPrinter drucker(QPrinter::ScreenResolution);
+    drucker.setDocName(FChart->title());
+    drucker.setFullPage(true);
+    drucker.setPageOrientation(FAnsicht->width() >= FAnsicht->height() ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+    if (!Dialoge().Drucken(this, drucker))
+        return;
+    const Sanduhr sanduhr;
+    QPainter maler;
+    if (!maler.begin(&drucker))
+        throw std::runtime_error("Die Grafik konnte nicht gedruckt werden.");
+    const QRectF seite = drucker.paperRect(QPrinter::DevicePixel);
+    const QRectF ziel(seite.left() + seite.width() * Rand_Links, seite.top() + seite.height() * Rand_Oben,
+                      seite.width() * (1 - Rand_Links - Rand_Rechts), seite.height() * (1 - Rand_Oben - Rand_Unten));
+    Zeichnen(maler, ziel);
+    if (!maler.end())
+        throw std::runtime_error("Die Grafik konnte nicht gedruckt werden.");
+}
+
+void Tchartform::Kopieren1Click()
+{
+    QApplication::clipboard()->setImage(Bild());
+}
+
+void Tchartform::closeEvent(QCloseEvent* ereignis)
+{
+    Haupt.Befehl([this] { Formpos_Speichern(this); });
+    QWidget::closeEvent(ereignis);
 }
 
 } // namespace fitwerk

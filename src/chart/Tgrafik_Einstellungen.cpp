@@ -1,14 +1,232 @@
 #include "chart/Tgrafik_Einstellungen.h"
 
-#include "app/Rueckfragen.h"
+#include "app/Hilfe.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Teinstellungsdialog_Messdaten.h"
+#include "base/Zahlformat.h"
+#include "chart/Farbwahl.h"
+#include "chart/Grafikaufbau.h"
+#include "chart/Plotdaten.h"
+#include "chart/Zahlenfeld.h"
+#include "data/Werttyp.h"
+#include "settings/Einstellungsspeicher.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fitwerk {
+
+namespace {
+
+const QString Hinweis_Knopf = QStringLiteral("Mit diesen Grenzen Grafik erstellen");
+const QString Hinweis_CSV = QStringLiteral("Für CSV Export");
+
+Zahlenfeld* Grenzfeld(QWidget* eltern, const char* name)
+{
+    auto* feld = new Zahlenfeld(eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setValue(0.0);
+    feld->setMinimumWidth(150);
+    return feld;
+}
+
+QSpinBox* Ganzzahlfeld(QWidget* eltern, const char* name, int von, int bis, int wert)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(QLatin1String(name));
+    feld->setRange(von, bis);
+    feld->setValue(wert);
+    feld->setAlignment(Qt::AlignRight);
+    return feld;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text, QWidget* feld)
+{
+    auto* beschriftung = new QLabel(text, eltern);
+    beschriftung->setBuddy(feld);
+    return beschriftung;
+}
+
+QLabel* Infotext(QWidget* eltern, const char* name)
+{
+    auto* text = new QLabel(QStringLiteral("Label2"), eltern);
+    text->setObjectName(QLatin1String(name));
+    text->setMinimumWidth(200);
+    return text;
+}
+
+// "%f: %s": the number with two decimals in the user's notation, then the unit.
+QString Info(double wert, const QString& einheit)
+{
+    return QString::fromStdString(Format_F(wert, 2)) + QStringLiteral(": ") + einheit;
+}
+
+QString Hinweiszahl(double wert)
+{
+    return QString::fromStdString(Festkomma_Text(wert, Genauigkeit, 4, false, Systemformat()));
+}
+
+} // namespace
 
 Tgrafik_Einstellungen::Tgrafik_Einstellungen(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
 {
     setObjectName(QStringLiteral("grafik_einstellungen"));
-    setWindowTitle(QStringLiteral("Einstellungen Grafik"));
+    setWindowTitle(QStringLiteral("Grafik Einstellungen"));
+    setToolTip(QStringLiteral("Stellen Sie den Wertebereich der Grafikausgabe ein !"));
+
+    untergrenze_x = Grenzfeld(this, "untergrenze_x");
+    obergrenze_x = Grenzfeld(this, "obergrenze_x");
+    untergrenze_y = Grenzfeld(this, "untergrenze_y");
+    obergrenze_y = Grenzfeld(this, "obergrenze_y");
+    Label2 = Infotext(this, "Label2");
+    Label4 = Infotext(this, "Label4");
+    Label6 = Infotext(this, "Label6");
+    Label8 = Infotext(this, "Label8");
+    auto* bereiche = new QGridLayout;
+    const std::array<std::tuple<QString, Zahlenfeld*, QLabel*>, 4> zeilen{{
+        {QStringLiteral("kleinster &X Wert"), untergrenze_x, Label2},
+        {QStringLiteral("größter X Wert"), obergrenze_x, Label4},
+        {QStringLiteral("kleinster &Y Wert"), untergrenze_y, Label6},
+        {QStringLiteral("größter Y Wert"), obergrenze_y, Label8},
+    }};
+    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
+        const auto& [text, feld, info] = zeilen[static_cast<std::size_t>(i)];
+        bereiche->addWidget(Beschriftung(this, text, feld), i, 0);
+        bereiche->addWidget(feld, i, 1);
+        bereiche->addWidget(info, i, 2);
+    }
+    untergrenze_y->installEventFilter(this);
+    obergrenze_y->installEventFilter(this);
+
+    startbut = new QPushButton(QStringLiteral("&Grafik anzeigen"), this);
+    startbut->setObjectName(QStringLiteral("startbut"));
+    startbut->setToolTip(Hinweis_Knopf);
+    startbut->setDefault(true);
+    helpbut = new QPushButton(QStringLiteral("&Hilfe"), this);
+    helpbut->setObjectName(QStringLiteral("helpbut"));
+    helpbut->setToolTip(Hinweis_Knopf);
+    helpbut->setAutoDefault(false);
+    connect(startbut, &QPushButton::clicked, this, [this] { Haupt.Befehl([this] { Startbutclick(); }); });
+    connect(helpbut, &QPushButton::clicked, this, &Tgrafik_Einstellungen::Helpbutclick);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(startbut);
+    knoepfe->addWidget(helpbut);
+    knoepfe->addStretch(1);
+
+    auto* stil = new QGroupBox(QStringLiteral("Grafikeinstellungen"), this);
+    stil->setObjectName(QStringLiteral("GroupBox1"));
+    breiteband = Ganzzahlfeld(stil, "breiteband", 0, 50, 2);
+    breite = Ganzzahlfeld(stil, "breite", 0, 50, 2);
+    breite->setToolTip(Hinweis_CSV);
+    breitekurve = Ganzzahlfeld(stil, "breitekurve", 0, 50, 3);
+    breiteachse = Ganzzahlfeld(stil, "breiteachse", 0, 50, 2);
+    ColorVertrauensband = new Farbwahl("ColorVertrauensband", QColor(234, 21, 21), stil);
+    ColorKreuze = new Farbwahl("ColorKreuze", QColor(0, 0, 128), stil);
+    ColorMesskurve = new Farbwahl("ColorMesskurve", QColor(11, 117, 11), stil);
+    ColorAchse = new Farbwahl("ColorAchse", Achsenfarbe, stil);
+    JvValidateEdit1 = Ganzzahlfeld(stil, "JvValidateEdit1", 1, 100, 10);
+    JvValidateEdit1->setToolTip(Hinweis_CSV);
+    auto* raster = new QGridLayout(stil);
+    const std::array<std::tuple<QString, QWidget*, QString, QWidget*>, 4> paare{{
+        {QStringLiteral("Breite Vertauensband:"), breiteband, QStringLiteral("Breite Kreuze:"), breite},
+        {QStringLiteral("Breite Messkurve"), breitekurve, QStringLiteral("Breite Achse"), breiteachse},
+        {QStringLiteral("Farbe Vertrauensband"), ColorVertrauensband, QStringLiteral("Farbe Kreuze"), ColorKreuze},
+        {QStringLiteral("Farbe Messkurve"), ColorMesskurve, QStringLiteral("Farbe Achse"), ColorAchse},
+    }};
+    for (int i = 0; i < static_cast<int>(paare.size()); ++i) {
+        const auto& [links_text, links, rechts_text, rechts] = paare[static_cast<std::size_t>(i)];
+        raster->addWidget(Beschriftung(stil, links_text, links), i, 0);
+        raster->addWidget(links, i, 1);
+        raster->addWidget(Beschriftung(stil, rechts_text, rechts), i, 3);
+        raster->addWidget(rechts, i, 4);
+    }
+    raster->addWidget(Beschriftung(stil, QStringLiteral("Höhe Kreuze"), JvValidateEdit1), 4, 0);
+    raster->addWidget(JvValidateEdit1, 4, 1);
+    raster->setColumnMinimumWidth(2, 24);
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(4, 1);
+
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(bereiche, 1);
+    oben->addSpacing(12);
+    oben->addLayout(knoepfe);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addLayout(oben);
+    anordnung->addWidget(stil);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+
+    Formwerte_Laden(this);
+}
+
+void Tgrafik_Einstellungen::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // A window shown again after being minimised is no new opening.
+    if (!ereignis->spontaneous())
+        Haupt.Befehl([this] { FormShow(); });
+}
+
+void Tgrafik_Einstellungen::FormShow()
+{
+    const Bereichsvorschlag v = Bereich_Vorschlagen(Haupt.DatenObjekt(), Haupt.RegressionObjekt());
+    const Teinstellungsdialog_Messdaten* messdaten = Haupt.Einstellungsdialog_Messdaten();
+    const QString einheit_x = messdaten != nullptr ? messdaten->Dimension_X->text() : QString();
+    const QString einheit_y = messdaten != nullptr ? messdaten->Dimension_Y->text() : QString();
+    Label2->setText(Info(v.Rand_Xmin, einheit_x));
+    Label4->setText(Info(v.Rand_Xmax, einheit_x));
+    Label6->setText(Info(v.Rand_Ymin, einheit_y));
+    Label8->setText(Info(v.Rand_Ymax, einheit_y));
+    // A field keeps its value where the data hold no finite number at all.
+    const std::array<std::pair<Zahlenfeld*, double>, 4> felder{{
+        {untergrenze_x, v.Xmin}, {untergrenze_y, v.Ymin}, {obergrenze_x, v.Xmax}, {obergrenze_y, v.Ymax}}};
+    for (const auto& [feld, wert] : felder)
+        if (std::isfinite(wert))
+            feld->setValue(wert);
+}
+
+void Tgrafik_Einstellungen::Startbutclick()
+{
+    Xu = std::min(untergrenze_x->value(), obergrenze_x->value());
+    Xo = std::max(untergrenze_x->value(), obergrenze_x->value());
+    Yu = std::min(untergrenze_y->value(), obergrenze_y->value());
+    Yo = std::max(untergrenze_y->value(), obergrenze_y->value());
+    accept();
+}
+
+void Tgrafik_Einstellungen::Untergrenze_Yenter()
+{
+    const auto werte = Kurvenwerte_An_Grenzen(Haupt.RegressionObjekt(), untergrenze_x->value(), obergrenze_x->value());
+    untergrenze_y->setToolTip(werte ? Hinweiszahl(werte->Unten) : QString());
+    obergrenze_y->setToolTip(werte ? Hinweiszahl(werte->Oben) : QString());
+}
+
+void Tgrafik_Einstellungen::Helpbutclick()
+{
+    Hilfe_Zeigen(this, Hilfe_Grafik);
+}
+
+bool Tgrafik_Einstellungen::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FocusIn && (objekt == untergrenze_y || objekt == obergrenze_y))
+        Untergrenze_Yenter();
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+// Every way of closing (OK, close box, Escape) keeps the numeric fields for the next run.
+void Tgrafik_Einstellungen::done(int ergebnis)
+{
+    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    QDialog::done(ergebnis);
 }
 
 } // namespace fitwerk

@@ -52,6 +52,10 @@ std::optional<QString> SkriptRueckfragen::Speichern(QWidget*, Dateiwahl& wahl)
 {
     Verlauf.push_back({QStringLiteral("Speichern"), wahl.Titel});
     LetzteWahl = wahl;
+    if (!Filterwahl.empty()) {
+        wahl.Filterindex = Filterwahl.front();
+        Filterwahl.pop_front();
+    }
     return Naechste(Dateien, wahl.Titel, std::optional<QString>());
 }
 

@@ -19,6 +19,8 @@ public:
 
     std::deque<Antwort> Antworten;
     std::deque<std::optional<QString>> Dateien;
+    // The filter the user picks in the next save dialog (1-based); none: the proposed one.
+    std::deque<int> Filterwahl;
     std::deque<std::optional<QString>> Eingaben;
     std::deque<std::optional<QColor>> Farben;
     std::deque<std::optional<QFont>> Schriften;

@@ -1,0 +1,115 @@
+// Benchmarks of the chart: composing the series of a large data set (points, curve,
+// band, axes) and drawing the chart once into an image, as saving and copying do.
+#include "app/Programmstart.h"
+#include "app/Tanwendungsfenster.h"
+#include "base/Gebietsschema.h"
+#include "chart/Grafikaufbau.h"
+#include "chart/Plotdaten.h"
+#include "chart/Tchartform.h"
+#include "regression/Modustyp.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+using namespace fitwerk;
+
+Tanwendungsfenster* Fenster = nullptr;
+
+// A noisy straight line with every 50th point excluded, fitted linearly; the ranges are
+// the plot dialog's proposals.
+Grafikvorgaben Daten_Fuellen(int n)
+{
+    std::mt19937 zufall(42);
+    std::normal_distribution<double> rauschen(0.0, 0.5);
+    TDaten& daten = Fenster->DatenObjekt();
+    daten.Clear();
+    daten.SetAnzahl(n);
+    for (int i = 0; i < n; ++i) {
+        const double x = 1.0 + 10.0 * i / n;
+        daten.SetX(i, x);
+        daten.SetY(i, 20.0 + 3.0 * x + rauschen(zufall));
+        daten.SetAusschluss(i, i % 50 == 0);
+    }
+    Fenster->RegressionObjekt().Setdaten(daten.Feld());
+    Fenster->RegressionObjekt().Set_Regression(L_Regression);
+    const Bereichsvorschlag b = Bereich_Vorschlagen(daten, Fenster->RegressionObjekt());
+    Grafikvorgaben v;
+    v.Xu = b.Xmin;
+    v.Xo = b.Xmax;
+    v.Yu = b.Ymin;
+    v.Yo = b.Ymax;
+    return v;
+}
+
+void Grafik_Aufbau(benchmark::State& state)
+{
+    const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
+    Tchartform& form = *Fenster->Chartform();
+    for (auto _ : state)
+        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Aufbau)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the user waits for after "Grafik anzeigen": the composition and the first drawing.
+void Grafik_Aufbau_und_Bild(benchmark::State& state)
+{
+    const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
+    Tchartform& form = *Fenster->Chartform();
+    for (auto _ : state) {
+        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+        const QImage bild = form.Bild();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Aufbau_und_Bild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Drawing again, as a resized window or a repaint does: the 3D look draws every symbol twice.
+void Grafik_Bild(benchmark::State& state)
+{
+    const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
+    Tchartform& form = *Fenster->Chartform();
+    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    if (state.range(1) != 0)
+        form.Show3Dclick();
+    for (auto _ : state) {
+        const QImage bild = form.Bild();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Bild)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A settings folder of its own, so the run leaves the user's settings alone.
+    QTemporaryDir heimat;
+    qputenv("XDG_CONFIG_HOME", heimat.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", heimat.path().toUtf8());
+    QApplication anwendung(argc, argv);
+    Programm_Vorbereiten(anwendung);
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+
+    Tanwendungsfenster fenster;
+    Fenster = &fenster;
+    fenster.Chartform()->show();
+    QApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,258 @@
+#include "chart/Grafikaufbau.h"
+
+#include "chart/Plotdaten.h"
+#include "chart/Farbwahl.h"
+#include "chart/Tchartform.h"
+#include "chart/Tgrafik_Einstellungen.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+#include "report/Teinstellungsdialog_Ausgabe.h"
+
+#include <QCheckBox>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSpinBox>
+#include <QValueAxis>
+
+namespace fitwerk {
+
+namespace {
+
+const char* const Merkmal_Form = "fitwerk_punktform";
+const char* const Merkmal_Stift = "fitwerk_stiftbreite";
+const char* const Merkmal_Groesse = "fitwerk_symbolgroesse";
+const char* const Merkmal_Band = "fitwerk_bandlinie";
+
+// The legend image is drawn this many times larger than the symbol.
+constexpr int Bildfaktor = 4;
+
+QList<QPointF> Punkte(const TDaten& daten, bool ausgeschlossen)
+{
+    QList<QPointF> punkte;
+    punkte.reserve(daten.Anzahl());
+    for (const Werttyp& p : daten.Feld())
+        if (p.Ausschluss == ausgeschlossen)
+            punkte.append(QPointF(p.X, p.Y));
+    return punkte;
+}
+
+QList<QPointF> Punkte(const std::vector<Plotpunkt>& linie)
+{
+    QList<QPointF> punkte;
+    punkte.reserve(static_cast<qsizetype>(linie.size()));
+    for (const Plotpunkt& p : linie)
+        punkte.append(QPointF(p.X, p.Y));
+    return punkte;
+}
+
+QLineSeries* Linie(const QString& titel, const QColor& farbe, int breite)
+{
+    auto* linie = new QLineSeries;
+    linie->setName(titel);
+    QPen stift(farbe, breite);
+    stift.setCapStyle(Qt::RoundCap);
+    stift.setJoinStyle(Qt::RoundJoin);
+    linie->setPen(stift);
+    // The chart window draws the series itself (cut at the plot area also in vector files).
+    linie->setOpacity(0.0);
+    return linie;
+}
+
+void Anhaengen(QChart* chart, QXYSeries* reihe, QValueAxis* x, QValueAxis* y)
+{
+    chart->addSeries(reihe);
+    reihe->attachAxis(x);
+    reihe->attachAxis(y);
+}
+
+void Achse_Einrichten(QValueAxis* achse, const Achsenbereich& bereich, const QString& titel, const Grafikvorgaben& v)
+{
+    achse->setRange(bereich.Min, bereich.Max);
+    QFont schrift = achse->labelsFont();
+    schrift.setPointSize(12);
+    achse->setLabelsFont(schrift);
+    achse->setTitleText(titel);
+    achse->setTitleVisible(true);
+    achse->setGridLineVisible(v.Gitternetz);
+    // "No Color" or width 0 leave the axis without its line.
+    QPen stift = achse->linePen();
+    stift.setColor(v.Farbe_Achse);
+    stift.setWidth(v.Breite_Achse);
+    achse->setLinePen(stift);
+    achse->setLineVisible(v.Breite_Achse > 0 && v.Farbe_Achse.alpha() > 0);
+}
+
+} // namespace
+
+Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe)
+{
+    Grafikvorgaben v;
+    v.Xu = plotdialog.Xu;
+    v.Xo = plotdialog.Xo;
+    v.Yu = plotdialog.Yu;
+    v.Yo = plotdialog.Yo;
+    v.Breite_Kreuze = plotdialog.breite->value();
+    v.Farbe_Kreuze = plotdialog.ColorKreuze->Farbe();
+    v.Breite_Kurve = plotdialog.breitekurve->value();
+    v.Farbe_Kurve = plotdialog.ColorMesskurve->Farbe();
+    v.Breite_Band = plotdialog.breiteband->value();
+    v.Farbe_Band = plotdialog.ColorVertrauensband->Farbe();
+    v.Breite_Achse = plotdialog.breiteachse->value();
+    v.Farbe_Achse = plotdialog.ColorAchse->Farbe();
+    v.Hoehe_Kreuze = plotdialog.JvValidateEdit1->value();
+    if (ausgabe != nullptr) {
+        v.Gitternetz = ausgabe->gitternetz->isChecked();
+        v.Band = ausgabe->band->isChecked();
+        v.Sigma = ausgabe->Sigma->value();
+    }
+    return v;
+}
+
+void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
+{
+    form.Setdefaults();
+    QChart* chart = form.Chart();
+    // Titles are rich text in the chart: the user's texts are shown as typed.
+    chart->setTitle(QString::fromStdString(daten.Titel).toHtmlEscaped());
+    QFont titelschrift = chart->titleFont();
+    titelschrift.setPointSize(20);
+    chart->setTitleFont(titelschrift);
+
+    QValueAxis* x = form.AchseX();
+    QValueAxis* y = form.AchseY();
+    // The axes take their ranges first, so that adding the series rescales nothing.
+    Achse_Einrichten(x, Anzeigebereich(v.Xu, v.Xo), QString::fromStdString(daten.DimensionX).toHtmlEscaped(), v);
+    Achse_Einrichten(y, Anzeigebereich(v.Yu, v.Yo), QString::fromStdString(daten.DimensionY).toHtmlEscaped(), v);
+
+    // Series go into the chart empty and take their points last, each in one step: every
+    // change of axis or series recomputes the drawn geometry of all points.
+    std::vector<std::pair<QXYSeries*, QList<QPointF>>> fuellung;
+    QLineSeries* messwerte = Punktreihe_Anlegen(Titel_Messwerte, Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze,
+                                                v.Hoehe_Kreuze);
+    Anhaengen(chart, messwerte, x, y);
+    fuellung.emplace_back(messwerte, Punkte(daten, false));
+    if (daten.AnzahlAusschluss() > 0) {
+        QLineSeries* ausgeschlossen = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
+                                                         v.Breite_Kreuze, v.Hoehe_Kreuze);
+        Anhaengen(chart, ausgeschlossen, x, y);
+        fuellung.emplace_back(ausgeschlossen, Punkte(daten, true));
+    }
+
+    const Plotlinien linien = Linien_Berechnen(regression, v.Xu, v.Xo, v.Band, v.Sigma);
+    QLineSeries* kurve = Linie(Titel_Kurve, v.Farbe_Kurve, v.Breite_Kurve);
+    Anhaengen(chart, kurve, x, y);
+    fuellung.emplace_back(kurve, Punkte(linien.Kurve));
+    if (v.Band) {
+        QLineSeries* oben = Linie(Titel_Band, v.Farbe_Band, v.Breite_Band);
+        oben->setProperty(Merkmal_Band, true);
+        Anhaengen(chart, oben, x, y);
+        fuellung.emplace_back(oben, Punkte(linien.Oben));
+        QLineSeries* unten = Linie(QString(), v.Farbe_Band, v.Breite_Band);
+        unten->setProperty(Merkmal_Band, true);
+        Anhaengen(chart, unten, x, y);
+        fuellung.emplace_back(unten, Punkte(linien.Unten));
+        for (QLegendMarker* marke : chart->legend()->markers(unten))
+            marke->setVisible(false);
+    }
+    // Ranges once more: attaching series must not have moved them.
+    const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
+    const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);
+    x->setRange(bx.Min, bx.Max);
+    y->setRange(by.Min, by.Max);
+    for (auto& [reihe, punkte] : fuellung)
+        reihe->replace(punkte);
+    form.Teilung_Anpassen();
+}
+
+QLineSeries* Punktreihe_Anlegen(const QString& titel, Punktform form, const QColor& farbe, int stiftbreite,
+                                int groesse)
+{
+    auto* reihe = new QLineSeries;
+    reihe->setName(titel);
+    reihe->setProperty(Merkmal_Form, static_cast<int>(form));
+    reihe->setProperty(Merkmal_Stift, stiftbreite);
+    reihe->setProperty(Merkmal_Groesse, groesse);
+    QPen ohne(Qt::NoPen);
+    ohne.setColor(farbe);
+    reihe->setPen(ohne);
+    reihe->setOpacity(0.0);
+    reihe->setMarkerSize(groesse);
+    return reihe;
+}
+
+bool Ist_Punktreihe(const QAbstractSeries* reihe)
+{
+    return reihe != nullptr && reihe->property(Merkmal_Form).isValid();
+}
+
+Punktform Form_von(const QXYSeries* reihe)
+{
+    return static_cast<Punktform>(reihe->property(Merkmal_Form).toInt());
+}
+
+int Stiftbreite_von(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Stift).toInt();
+}
+
+int Symbolgroesse_von(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Groesse).toInt();
+}
+
+QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groesse)
+{
+    const int seite = std::max(groesse, 1);
+    QImage bild(seite * Bildfaktor, seite * Bildfaktor, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.scale(Bildfaktor, Bildfaktor);
+    QPen stift(farbe, std::max(stiftbreite, 1));
+    stift.setCapStyle(Qt::FlatCap);
+    maler.setPen(stift);
+    const QRectF symbol(0, 0, seite, seite);
+    const qreal rand = stift.widthF() / 2;
+    if (form == Punktform::Kreis) {
+        maler.drawEllipse(symbol.adjusted(rand, rand, -rand, -rand));
+    } else {
+        maler.drawLine(QPointF(symbol.left(), symbol.center().y()), QPointF(symbol.right(), symbol.center().y()));
+        maler.drawLine(QPointF(symbol.center().x(), symbol.top()), QPointF(symbol.center().x(), symbol.bottom()));
+    }
+    maler.end();
+    bild.setDevicePixelRatio(Bildfaktor);
+    return bild;
+}
+
+bool Ist_Bandlinie(const QAbstractSeries* reihe)
+{
+    return reihe != nullptr && reihe->property(Merkmal_Band).toBool();
+}
+
+QColor Reihenfarbe(const QXYSeries* reihe)
+{
+    return reihe->pen().color();
+}
+
+void Reihenfarbe_Setzen(QXYSeries* reihe, const QColor& farbe)
+{
+    QPen stift = reihe->pen();
+    stift.setColor(farbe);
+    reihe->setPen(stift);
+    if (!reihe->lightMarker().isNull())
+        Legendenbild_Setzen(reihe, true);
+}
+
+void Legendenbild_Setzen(QXYSeries* reihe, bool an)
+{
+    if (!Ist_Punktreihe(reihe))
+        return;
+    reihe->setLightMarker(an ? Symbolbild(Form_von(reihe), Reihenfarbe(reihe), Stiftbreite_von(reihe),
+                                          Symbolgroesse_von(reihe))
+                             : QImage());
+}
+
+} // namespace fitwerk

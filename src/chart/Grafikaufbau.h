@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+class QAbstractSeries;
+class QLineSeries;
+class QXYSeries;
+
+namespace fitwerk {
+
+class TDaten;
+class TRegression;
+class Tchartform;
+class Teinstellungsdialog_Ausgabe;
+class Tgrafik_Einstellungen;
+
+// The axis lines' colour unless the user picks another.
+inline const QColor Achsenfarbe = QColor(90, 90, 90);
+
+// Everything a composition reads from the plot dialog and the output settings.
+struct Grafikvorgaben {
+    double Xu = 0.0;
+    double Xo = 0.0;
+    double Yu = 0.0;
+    double Yo = 0.0;
+    int Breite_Kreuze = 2;
+    QColor Farbe_Kreuze = QColor(0, 0, 128);
+    int Breite_Kurve = 3;
+    QColor Farbe_Kurve = QColor(11, 117, 11);
+    int Breite_Band = 2;
+    QColor Farbe_Band = QColor(234, 21, 21);
+    int Breite_Achse = 2;
+    QColor Farbe_Achse = Achsenfarbe;
+    int Hoehe_Kreuze = 10;
+    bool Gitternetz = true;
+    bool Band = true;
+    int Sigma = 3;
+};
+
+Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe);
+
+// Series titles, in the order the composition adds the series.
+inline const QString Titel_Messwerte = QStringLiteral("Meßwerte");
+inline const QString Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Meßwerte");
+inline const QString Titel_Kurve = QStringLiteral("Meßkurve");
+inline const QString Titel_Band = QStringLiteral("Vertrauensband");
+
+// Resets the chart window's chart and fills it from the data set and the fit: measured
+// points, excluded points, fitted curve and the two band lines, axes with fixed ranges.
+void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+
+// The chart draws none of the series itself (they are fully transparent there); the chart
+// window draws them, see Diagrammschicht. Point series: symbols only, no line; they are
+// line series, which the chart handles fast for many points.
+enum class Punktform { Kreuz, Kreis };
+// Symbols are squares of `groesse` pixels, the dialog's "Höhe Kreuze".
+QLineSeries* Punktreihe_Anlegen(const QString& titel, Punktform form, const QColor& farbe, int stiftbreite,
+                                int groesse);
+bool Ist_Punktreihe(const QAbstractSeries* reihe);
+Punktform Form_von(const QXYSeries* reihe);
+int Stiftbreite_von(const QXYSeries* reihe);
+int Symbolgroesse_von(const QXYSeries* reihe);
+// The symbol as the legend shows it, drawn at four times its size for sharp edges.
+QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groesse);
+// The legend shows a point series by its symbol image. The image is set only while the
+// legend is shown: with it the chart recomputes an outline for every point at each change.
+void Legendenbild_Setzen(QXYSeries* reihe, bool an);
+
+// The two band lines share their colour: the colour commands set both.
+bool Ist_Bandlinie(const QAbstractSeries* reihe);
+
+// The colour of a series as the colour commands read and set it: the symbol colour of a
+// point series, the line colour of the others.
+QColor Reihenfarbe(const QXYSeries* reihe);
+void Reihenfarbe_Setzen(QXYSeries* reihe, const QColor& farbe);
+
+} // namespace fitwerk
