@@ -1,8 +1,11 @@
 // Starts the desktop program's windows on a real display, drives them like a user
 // would and saves a picture of each window, so the look can be checked by eye.
+#include "about/Installer.h"
+#include "about/Tinfodialog.h"
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "desktop/Tverknuepfungsform.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "app/Teingabeformular.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QFile>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +34,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <utility>
 
 namespace {
@@ -177,5 +182,21 @@ int main(int argc, char* argv[])
         Foto(&chart, QStringLiteral("36_grafik_ausgeschlossen"));
         chart.close();
     }
+
+    // About dialog in German and English, the launcher dialog and the program's icon.
+    for (const auto& [sprache, name] : {std::pair{QLocale::German, "50_info_deutsch"},
+                                        std::pair{QLocale::English, "51_info_englisch"}}) {
+        fitwerk::Sprache_Vorgeben(sprache);
+        haupt.Aktion("Info1")->trigger();
+        fitwerk::Tinfodialog* info = haupt.findChildren<fitwerk::Tinfodialog*>().constLast();
+        Foto(info, QString::fromLatin1(name));
+        info->close();
+    }
+    fitwerk::Sprache_Vorgeben(std::nullopt);
+    haupt.Aktion("Verknpfungen1")->trigger();
+    fitwerk::Tverknuepfungsform* verknuepfungen = haupt.findChildren<fitwerk::Tverknuepfungsform*>().constLast();
+    Foto(verknuepfungen, QStringLiteral("52_verknuepfungen"));
+    verknuepfungen->close();
+    QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")).pixmap(256, 256).save(Ziel + QStringLiteral("/53_symbol.png"));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "settings/Einstellungsspeicher.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -25,6 +26,9 @@ void Programm_Vorbereiten(QApplication& anwendung)
     QApplication::setApplicationName(QStringLiteral("fitwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fitwerk"));
     QApplication::setApplicationVersion(QStringLiteral(FITWERK_VERSION));
+    // One icon for every window, and the launcher the desktop should match them with.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fitwerk"));
     Systemformat_Setzen(Gebietsschema_Aus(QLocale::system()));
 
     // German captions in Qt's own dialogs (Yes/No, file dialogs) when the user is German.
