@@ -1,6 +1,7 @@
 // The document commands of the main window: New, Open, Save, Save As, the save
 // question and closing.
 #include "app/Tanwendungsfenster.h"
+#include "app/Sanduhr.h"
 
 #include "app/Rueckfragen.h"
 #include "app/Teingabeformular.h"
@@ -14,15 +15,6 @@
 namespace fitwerk {
 
 namespace {
-
-// Restores the cursor however the command ends.
-class Sanduhr final {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The name with its last extension replaced (or added).
 QString Endung_Ersetzen(const QString& name, const QString& endung)

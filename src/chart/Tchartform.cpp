@@ -2,6 +2,7 @@
 
 #include "app/Rueckfragen.h"
 #include "app/Tanwendungsfenster.h"
+#include "app/Sanduhr.h"
 #include "app/Teingabeformular.h"
 #include "base/Datei.h"
 #include "chart/Grafikaufbau.h"
@@ -54,15 +55,6 @@ QPen Gitterstift(qreal breite)
 {
     return QPen(QColor(228, 228, 228), breite);
 }
-
-// Shows the busy cursor for the life of the object, also when the work fails.
-class Sanduhr final {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // The name with its extension replaced by (or extended with) the wanted one.
 QString Mit_Endung(const QString& name, const QString& endung)

@@ -162,20 +162,20 @@ TEST_F(CsvFenster, ExportMitEinstellungenDesDialogs)
 
     // The settings dialog is shown without blocking; Abbruch takes its changes back,
     // Ok keeps them for the next export.
-    Teinstellungsdialog_Export& einstellungen = *haupt.Einstellungsdialog_Export();
-    EXPECT_EQ(einstellungen.windowTitle(), QStringLiteral("Einstellungen Export"));
+    Teinstellungsdialog_Export& exportdialog = *haupt.Einstellungsdialog_Export();
+    EXPECT_EQ(exportdialog.windowTitle(), QStringLiteral("Einstellungen Export"));
     haupt.Aktion("Export2")->trigger();
-    ASSERT_TRUE(einstellungen.isVisible());
-    EXPECT_EQ(einstellungen.windowModality(), Qt::NonModal);
-    einstellungen.Feldtrenner->SetItemIndex(0);
-    einstellungen.Closebutton->click();
-    EXPECT_EQ(einstellungen.Feldtrenner->ItemIndex(), 2);
+    ASSERT_TRUE(exportdialog.isVisible());
+    EXPECT_EQ(exportdialog.windowModality(), Qt::NonModal);
+    exportdialog.Feldtrenner->SetItemIndex(0);
+    exportdialog.Closebutton->click();
+    EXPECT_EQ(exportdialog.Feldtrenner->ItemIndex(), 2);
     haupt.Aktion("Export2")->trigger();
-    einstellungen.Feldtrenner->SetItemIndex(1);
-    einstellungen.Dezimaltrenner->SetItemIndex(0);
-    einstellungen.Texttrenner->SetItemIndex(0);
-    einstellungen.OkButton->click();
-    EXPECT_FALSE(einstellungen.isVisible());
+    exportdialog.Feldtrenner->SetItemIndex(1);
+    exportdialog.Dezimaltrenner->SetItemIndex(0);
+    exportdialog.Texttrenner->SetItemIndex(0);
+    exportdialog.OkButton->click();
+    EXPECT_FALSE(exportdialog.isVisible());
 
     skript->Dateien.push_back(ordner.filePath(QStringLiteral("aus")));
     haupt.Aktion("Export1")->trigger();
