@@ -42,7 +42,7 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
 {
     setObjectName(QStringLiteral("Anwendungsfenster"));
     setWindowTitle(QStringLiteral("Fitwerk[*]"));
-    setStatusTip(QStringLiteral("Das Hauptmenü"));
+    setWhatsThis(QStringLiteral("Das Hauptmenü"));
     setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
     Arbeitsflaeche = new QMdiArea(this);
     Arbeitsflaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -293,6 +294,14 @@ void Teingabeformular::Update()
     modell->Kopf_Setzen(Gittermodell::SpalteY, QString::fromStdString(daten.DimensionY));
     modell->Kopf_Setzen(Gittermodell::SpalteF, QString::fromStdString(regression.Funcstr()));
     setWindowTitle(QString::fromStdString(daten.Titel));
+    // A column is at least as wide as its heading, so dimensions are not cut off.
+    const QFontMetrics schrift(gitter->horizontalHeader()->font());
+    for (int spalte = 0; spalte < modell->columnCount(); ++spalte) {
+        const QString kopf = modell->headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int noetig = schrift.horizontalAdvance(kopf) + 24;
+        if (gitter->columnWidth(spalte) < noetig)
+            gitter->setColumnWidth(spalte, noetig);
+    }
     Haupt.Status_Setzen(
         QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")"));
 }
