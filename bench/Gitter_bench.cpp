@@ -12,9 +12,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "Messreihe.h"
+
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
 
@@ -26,17 +27,8 @@ Tanwendungsfenster* Fenster = nullptr;
 // from it and the fit is linear.
 void Gitter_Fuellen(int n)
 {
-    std::mt19937 zufall(42);
-    std::normal_distribution<double> rauschen(0.0, 0.5);
     TDaten& daten = Fenster->DatenObjekt();
-    daten.Clear();
-    daten.SetAnzahl(n);
-    for (int i = 0; i < n; ++i) {
-        const double x = 1.0 + 10.0 * i / n;
-        daten.SetX(i, x);
-        daten.SetY(i, 20.0 + 3.0 * x + rauschen(zufall));
-        daten.SetAusschluss(i, i % 50 == 0);
-    }
+    bench::Messreihe_Fuellen(daten, n, 50);
     Fenster->RegressionObjekt().Setdaten(daten.Feld());
     Fenster->RegressionObjekt().Set_Regression(L_Regression);
     Fenster->Eingabeformular()->Daten2Form();

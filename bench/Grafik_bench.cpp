@@ -13,9 +13,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "Messreihe.h"
+
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace {
 
@@ -27,17 +28,8 @@ Tanwendungsfenster* Fenster = nullptr;
 // the plot dialog's proposals.
 Grafikvorgaben Daten_Fuellen(int n)
 {
-    std::mt19937 zufall(42);
-    std::normal_distribution<double> rauschen(0.0, 0.5);
     TDaten& daten = Fenster->DatenObjekt();
-    daten.Clear();
-    daten.SetAnzahl(n);
-    for (int i = 0; i < n; ++i) {
-        const double x = 1.0 + 10.0 * i / n;
-        daten.SetX(i, x);
-        daten.SetY(i, 20.0 + 3.0 * x + rauschen(zufall));
-        daten.SetAusschluss(i, i % 50 == 0);
-    }
+    bench::Messreihe_Fuellen(daten, n, 50);
     Fenster->RegressionObjekt().Setdaten(daten.Feld());
     Fenster->RegressionObjekt().Set_Regression(L_Regression);
     const Bereichsvorschlag b = Bereich_Vorschlagen(daten, Fenster->RegressionObjekt());

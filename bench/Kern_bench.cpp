@@ -1,4 +1,5 @@
 // Benchmarks of the computing core: measurement files, fits, band, report.
+#include "Messreihe.h"
 #include "Speicherzaehler.h"
 
 #include "base/Gebietsschema.h"
@@ -10,24 +11,15 @@
 
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 namespace {
 
 using namespace fitwerk;
 
-// A noisy straight line with positive X and Y, so every closed-form model can fit it.
-TDaten Messreihe(int n, std::uint32_t saat = 42)
+TDaten Messreihe(int n)
 {
-    std::mt19937 zufall(saat);
-    std::normal_distribution<double> rauschen(0.0, 0.5);
     TDaten d;
-    d.SetAnzahl(n);
-    for (int i = 0; i < n; ++i) {
-        const double x = 1.0 + 10.0 * i / n;
-        d.SetX(i, x);
-        d.SetY(i, 20.0 + 3.0 * x + rauschen(zufall));
-    }
+    bench::Messreihe_Fuellen(d, n);
     return d;
 }
 

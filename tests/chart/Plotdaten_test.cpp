@@ -5,25 +5,14 @@
 #include "regression/TRegression.h"
 #include "support/Vergleich.h"
 
+#include "support/Datensatz.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace fitwerk {
 namespace {
-
-TDaten Menge(std::initializer_list<Werttyp> punkte)
-{
-    TDaten d;
-    int i = 0;
-    for (const Werttyp& p : punkte) {
-        d.SetX(i, p.X);
-        d.SetY(i, p.Y);
-        d.SetAusschluss(i, p.Ausschluss);
-        ++i;
-    }
-    return d;
-}
 
 TRegression Anpassung(const TDaten& daten, int modus)
 {
@@ -91,7 +80,7 @@ TEST(Plotdaten, LeereMengeMeldetDenIndexfehler)
 
 TEST(Plotdaten, PunktOhneZahlWeitetNichts)
 {
-    const TDaten daten = Menge({{1, 2}, {NAN, 50}, {3, NAN}, {4, 8}});
+    const TDaten daten = test::Datensatz({{1, 2}, {NAN, 50}, {3, NAN}, {4, 8}});
     const Bereichsvorschlag v = Bereich_Vorschlagen(daten, TRegression());
     EXPECT_NAHE(v.Xmin, 1);
     EXPECT_NAHE(v.Xmax, 4);
@@ -119,7 +108,7 @@ TEST(Plotdaten, HundertAbtastungenEinenSchrittVorDemEnde)
 
 TEST(Plotdaten, BandLiegtSymmetrischUmDieKurve)
 {
-    const TDaten daten = Menge({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}, {5, 10.1}});
+    const TDaten daten = test::Datensatz({{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}, {5, 10.1}});
     const TRegression r = Anpassung(daten, L_Regression);
     const Plotlinien l = Linien_Berechnen(r, 1, 5, true, 3);
     ASSERT_EQ(l.Kurve.size(), 100u);
@@ -140,7 +129,7 @@ TEST(Plotdaten, BandLiegtSymmetrischUmDieKurve)
 TEST(Plotdaten, OhneBandwertIstDasBandNullUndDoppelteKurve)
 {
     // The quadratic model has no band of its own: Xpm is 0, so d = |F|.
-    const TDaten daten = Menge({{1, 2}, {2, 5}, {3, 10}, {4, 17}});
+    const TDaten daten = test::Datensatz({{1, 2}, {2, 5}, {3, 10}, {4, 17}});
     const TRegression r = Anpassung(daten, Q_Regression);
     const Plotlinien l = Linien_Berechnen(r, 1, 4, true, 3);
     ASSERT_EQ(l.Kurve.size(), 100u);
@@ -153,7 +142,7 @@ TEST(Plotdaten, OhneBandwertIstDasBandNullUndDoppelteKurve)
 TEST(Plotdaten, AbtastungenMitFehlerFallenWeg)
 {
     // The exponential curve overflows far to the right: those samples are left out.
-    const TDaten daten = Menge({{0, 1}, {1, 2.7}, {2, 7.4}, {3, 20.1}});
+    const TDaten daten = test::Datensatz({{0, 1}, {1, 2.7}, {2, 7.4}, {3, 20.1}});
     const TRegression r = Anpassung(daten, E_Regression);
     const Plotlinien l = Linien_Berechnen(r, 0, 1000, true, 3);
     EXPECT_GT(l.Kurve.size(), 10u);
@@ -165,7 +154,7 @@ TEST(Plotdaten, AbtastungenMitFehlerFallenWeg)
 
 TEST(Plotdaten, KurvenwerteAnDenGrenzenKleinererZuerst)
 {
-    const TDaten daten = Menge({{0, 10}, {1, 8}, {2, 6}});
+    const TDaten daten = test::Datensatz({{0, 10}, {1, 8}, {2, 6}});
     const TRegression r = Anpassung(daten, L_Regression);
     const auto werte = Kurvenwerte_An_Grenzen(r, 0, 2);
     ASSERT_TRUE(werte.has_value());

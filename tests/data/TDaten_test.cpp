@@ -1,22 +1,11 @@
 #include "data/TDaten.h"
 
+#include "support/Datensatz.h"
+
 #include <gtest/gtest.h>
 
 namespace fitwerk {
 namespace {
-
-TDaten Menge(std::initializer_list<Werttyp> punkte)
-{
-    TDaten d;
-    int i = 0;
-    for (const Werttyp& p : punkte) {
-        d.SetX(i, p.X);
-        d.SetY(i, p.Y);
-        d.SetAusschluss(i, p.Ausschluss);
-        ++i;
-    }
-    return d;
-}
 
 TEST(TDaten, NeuUndClearBehaltenTexte)
 {
@@ -34,7 +23,7 @@ TEST(TDaten, NeuUndClearBehaltenTexte)
 
 TEST(TDaten, AnzahlWachsenUndSchrumpfen)
 {
-    TDaten d = Menge({{1, 10, true}, {2, 20, false}, {3, 30, false}});
+    TDaten d = test::Datensatz({{1, 10, true}, {2, 20, false}, {3, 30, false}});
     d.SetAnzahl(5);
     ASSERT_EQ(d.Anzahl(), 5);
     EXPECT_EQ(d.GetX(0), 1);
@@ -67,7 +56,7 @@ TEST(TDaten, SchreibenHinterDemEndeWaechstLesenWirft)
 
 TEST(TDaten, SortierenTraegtPunkteMit)
 {
-    TDaten d = Menge({{3, 30, true}, {1, 10, false}, {2, 20, false}});
+    TDaten d = test::Datensatz({{3, 30, true}, {1, 10, false}, {2, 20, false}});
     d.Sort(true);
     EXPECT_EQ(d.GetX(0), 1);
     EXPECT_EQ(d.GetX(1), 2);
@@ -80,7 +69,7 @@ TEST(TDaten, SortierenTraegtPunkteMit)
     EXPECT_TRUE(d.GetAusschluss(0));
     EXPECT_EQ(d.GetX(2), 1);
 
-    TDaten eins = Menge({{5, 1, false}});
+    TDaten eins = test::Datensatz({{5, 1, false}});
     eins.Sort(true);
     EXPECT_EQ(eins.GetX(0), 5);
 }
@@ -118,7 +107,7 @@ TEST(TDaten, SortierenGrosseUndNaNMengen)
 
 TEST(TDaten, TauschenUndErsetzen)
 {
-    TDaten d = Menge({{1, 5, true}, {0, 9, false}});
+    TDaten d = test::Datensatz({{1, 5, true}, {0, 9, false}});
     d.Swap_XY();
     EXPECT_EQ(d.GetX(0), 5);
     EXPECT_EQ(d.GetY(0), 1);
