@@ -3,6 +3,7 @@
 #include "app/Tanwendungsfenster.h"
 #include "app/Sanduhr.h"
 
+#include "about/Installer.h"
 #include "app/Rueckfragen.h"
 #include "app/Teingabeformular.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
@@ -13,20 +14,6 @@
 #include <QLineEdit>
 
 namespace fitwerk {
-
-namespace {
-
-// The name with its last extension replaced (or added).
-QString Endung_Ersetzen(const QString& name, const QString& endung)
-{
-    const qsizetype schraeg = name.lastIndexOf(QLatin1Char('/'));
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    if (punkt > schraeg && punkt >= 0)
-        return name.left(punkt) + endung;
-    return name + endung;
-}
-
-} // namespace
 
 void Tanwendungsfenster::Titel_Setzen()
 {
