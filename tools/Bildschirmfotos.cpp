@@ -174,8 +174,9 @@ int main(int argc, char* argv[])
         Foto(&chart, QStringLiteral("35_grafik_3d"));
         chart.close();
         // The outlier excluded: it shows as a circle, the fit and band without it.
-        haupt.DatenObjekt().SetAusschluss(7, true);
-        haupt.Eingabeformular()->Daten2Form();
+        fitwerk::TDaten markiert = haupt.DatenObjekt();
+        markiert.SetAusschluss(7, true);
+        haupt.Dok().Aendern(QStringLiteral("Ausschluss"), std::move(markiert));
         haupt.Aktion("Grafik1")->trigger();
         plotdialog.startbut->click();
         chart.Eintrag("ShowLegend1")->trigger();

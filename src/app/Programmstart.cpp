@@ -47,6 +47,10 @@ int Programm_Ausfuehren(QApplication& anwendung)
     Programm_Vorbereiten(anwendung);
     Tanwendungsfenster fenster;
     fenster.show();
+    // "fitwerk FILE", as the desktop's launcher and file manager start it.
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1)
+        fenster.Befehl([&] { fenster.Datei_Annehmen(argumente.at(1)); });
     return QApplication::exec();
 }
 
