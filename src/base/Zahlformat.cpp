@@ -93,7 +93,7 @@ std::string Allgemein(const Dezimalzahl& z, int genauigkeit, int untergrenze, in
 
 // Reads an ASCII number with "." as separator, as from_chars does, without its "inf"
 // and "nan" spellings. Underflow reads as zero, overflow is refused.
-bool Ascii_Lesen(const std::string& text, double& wert)
+bool Ascii_Lesen(std::string_view text, double& wert)
 {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
         return false;
@@ -146,22 +146,31 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
         return true;
     }
 
-    std::string ascii;
+    // The ASCII form is never longer than the text; numbers as files hold them fit on the stack.
+    std::array<char, 64> puffer{};
+    std::string lang;
+    char* ascii = puffer.data();
+    if (text.size() > puffer.size()) {
+        lang.resize(text.size());
+        ascii = lang.data();
+    }
+    std::size_t laenge = 0;
     while (!text.empty()) {
+        const char c = text[0];
         const auto passend = std::find_if(trenner.begin(), trenner.end(), [&](std::string_view t) {
-            return !t.empty() && text.substr(0, t.size()) == t;
+            return !t.empty() && t[0] == c && text.starts_with(t);
         });
         if (passend != trenner.end()) {
-            ascii += '.';
+            ascii[laenge++] = '.';
             text.remove_prefix(passend->size());
         } else {
             // A point that is not an accepted separator must not read as one.
-            ascii += text[0] == '.' ? '#' : text[0];
+            ascii[laenge++] = c == '.' ? '#' : c;
             text.remove_prefix(1);
         }
     }
     double gelesen = 0.0;
-    if (!Ascii_Lesen(ascii, gelesen))
+    if (!Ascii_Lesen(std::string_view(ascii, laenge), gelesen))
         return false;
     wert = negativ ? -gelesen : gelesen;
     return true;
