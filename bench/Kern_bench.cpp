@@ -39,7 +39,7 @@ void Messdatei_Schreiben(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Messdatei_Lesen(benchmark::State& state)
 {

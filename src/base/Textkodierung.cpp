@@ -224,7 +224,7 @@ std::string Text_Dekodieren(std::string_view bytes, Textkodierung& kodierung)
     return Von_Windows1252(bytes);
 }
 
-std::string Text_Uebernehmen(std::string&& bytes, Textkodierung& kodierung)
+std::string Text_Dekodieren_Uebernehmen(std::string&& bytes, Textkodierung& kodierung)
 {
     if (bytes.starts_with(Bom_Utf8) && Ist_Utf8(std::string_view(bytes).substr(Bom_Utf8.size()))) {
         kodierung = Textkodierung::Utf8Bom;
@@ -263,6 +263,13 @@ std::string Text_Kodieren(std::string_view utf8, Textkodierung kodierung)
         break;
     }
     return Nach_Windows1252(utf8);
+}
+
+std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierung)
+{
+    if (kodierung == Textkodierung::Utf8 || (kodierung == Textkodierung::Windows1252 && Nur_Ascii(utf8)))
+        return std::move(utf8);
+    return Text_Kodieren(utf8, kodierung);
 }
 
 std::string Latin1_Html_Kodieren(std::string_view utf8)

@@ -79,7 +79,7 @@ IniBild IniBild::Laden(const std::string& pfad)
 IniBild IniBild::Aus_Text(std::string bytes)
 {
     IniBild bild;
-    const auto text = std::make_shared<const std::string>(Text_Uebernehmen(std::move(bytes), bild.Kodierung));
+    const auto text = std::make_shared<const std::string>(Text_Dekodieren_Uebernehmen(std::move(bytes), bild.Kodierung));
     bild.Texte.push_back(text);
     // Only the section headers are found here; the lines between them stay text.
     std::size_t aktuell = 0;
@@ -131,6 +131,11 @@ void IniBild::Abschnitt::Aufloesen() const
 std::string IniBild::Als_Text() const
 {
     std::string text;
+    std::size_t umfang = 0;
+    for (const Abschnitt& abschnitt : Liste)
+        for (const std::string_view stueck : abschnitt.Text)
+            umfang += stueck.size();
+    text.reserve(umfang + 1024);
     for (const Abschnitt& abschnitt : Liste) {
         text += '[';
         text += abschnitt.Name;
@@ -145,16 +150,21 @@ std::string IniBild::Als_Text() const
         };
         for (const Eintrag& eintrag : abschnitt.Liste)
             eintrag_schreiben(eintrag.Name, eintrag.Wert, eintrag.Ohne_Gleich);
-        for (const std::string_view stueck : abschnitt.Text)
+        for (const std::string_view stueck : abschnitt.Text) {
+            if (abschnitt.Schreibform) {
+                text += stueck;
+                continue;
+            }
             IniZeile::Zeilen(stueck, [&](std::string_view zeile) {
                 const IniZeile z = IniZeile::Zerlegen(zeile);
                 if (z.Zeilenart == IniZeile::Art::Eintrag)
                     eintrag_schreiben(z.Name, z.Wert, z.Ohne_Gleich);
                 return true;
             });
+        }
         text += "\r\n";
     }
-    return Text_Kodieren(text, Kodierung);
+    return Text_Kodieren_Uebernehmen(std::move(text), Kodierung);
 }
 
 void IniBild::Speichern(const std::string& pfad) const
@@ -172,7 +182,7 @@ IniBild::Abschnitt& IniBild::Holen(std::string_view abschnitt)
 {
     const auto [it, neu] = Index.try_emplace(Klein(abschnitt), Liste.size());
     if (neu)
-        Liste.push_back(Abschnitt{std::string(abschnitt), {}, {}, {}});
+        Liste.push_back(Abschnitt{std::string(abschnitt), {}, false, {}, {}});
     return Liste[it->second];
 }
 
@@ -308,6 +318,7 @@ void IniBild::Abschnitt_Ersetzen(std::string_view abschnitt, std::string zeilen)
     Abschnitt& a = Holen(abschnitt);
     if (!text->empty())
         a.Text.emplace_back(*text);
+    a.Schreibform = true;
 }
 
 } // namespace fitwerk

@@ -70,6 +70,7 @@ private:
         // Text stretches of the section not yet split into entries; once anything needs
         // the entries, they move into Liste and Index (the image stays the same file).
         mutable std::vector<std::string_view> Text;
+        bool Schreibform = false; // Text already as the file is to hold it
         mutable std::vector<Eintrag> Liste;
         mutable std::unordered_map<std::string, std::size_t> Index; // lower-case name -> first position
 

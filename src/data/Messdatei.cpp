@@ -72,10 +72,10 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten)
         const std::string_view index(puffer, static_cast<std::size_t>(std::to_chars(puffer, puffer + sizeof puffer, i).ptr - puffer));
         const Werttyp& w = feld[i];
         Zeile_Beginnen(zeilen, 'x', index);
-        zeilen += Ini_Zahl(w.X, format);
+        Ini_Zahl_Anhaengen(zeilen, w.X, format);
         zeilen += "\r\n";
         Zeile_Beginnen(zeilen, 'y', index);
-        zeilen += Ini_Zahl(w.Y, format);
+        Ini_Zahl_Anhaengen(zeilen, w.Y, format);
         zeilen += "\r\n";
         Zeile_Beginnen(zeilen, 'a', index);
         zeilen += w.Ausschluss ? "1\r\n" : "0\r\n";

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -214,6 +215,57 @@ TEST(Messdatei_Eigenschaften, GrosseBehauptungOhneInhalt)
     EXPECT_EQ(std::count_if(daten.Feld().begin(), daten.Feld().end(),
                             [](const Werttyp& w) { return w.X != 0 || w.Y != 0 || w.Ausschluss; }),
               0);
+}
+
+} // namespace
+} // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// The data section written entry by entry through the general image.
+IniBild Eintragsweise(const TDaten& daten, const Gebietsschema& format)
+{
+    IniBild bild;
+    bild.Schreiben_Ganzzahl("Daten", "Anzahl", daten.Anzahl());
+    for (int i = 0; i < daten.Anzahl(); ++i) {
+        const std::string index = std::to_string(i);
+        bild.Schreiben_Zahl("Daten", "x" + index, daten.GetX(i), format);
+        bild.Schreiben_Zahl("Daten", "y" + index, daten.GetY(i), format);
+        bild.Schreiben_Bool("Daten", "a" + index, daten.GetAusschluss(i));
+    }
+    bild.Schreiben("Einstellungen", "DimensionX", daten.DimensionX);
+    bild.Schreiben("Einstellungen", "Dimensiony", daten.DimensionY);
+    bild.Schreiben("Einstellungen", "Titel", daten.Titel);
+    return bild;
+}
+
+TEST(Messdatei_Eigenschaften, PufferSchreibtDieBytesDerEintraege)
+{
+    std::mt19937 zufall(7);
+    const double besondere[] = {0.0, -0.0, 1e-4, 9.99999999999999e-5, 1e15, 999999999999999.4, 0.1 + 0.2,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max(), 2.5, 1e20, -123456.78901234567};
+    Gebietsschema punkt = Gebietsschema::Englisch();
+    Gebietsschema breit = Gebietsschema::Deutsch();
+    breit.Dezimaltrenner = "\xD9\xAB"; // the Arabic decimal separator, two bytes
+    for (const Gebietsschema& format : {Gebietsschema::Deutsch(), punkt, breit}) {
+        Systemformat_Setzen(format);
+        TDaten daten;
+        daten.Titel = "Größe";
+        for (int i = 0; i < 3000; ++i) {
+            const double exponent = std::uniform_real_distribution<double>(-30, 30)(zufall);
+            const double wert = std::uniform_real_distribution<double>(-1, 1)(zufall) * std::pow(10.0, exponent);
+            daten.SetX(i, i < 15 ? besondere[i] : wert);
+            daten.SetY(i, std::round(wert * 1e6) / 1e6);
+            daten.SetAusschluss(i, i % 7 == 0);
+        }
+        IniBild gepuffert;
+        Messdatei_Daten_Schreiben(gepuffert, daten);
+        EXPECT_EQ(gepuffert.Als_Text(), Eintragsweise(daten, format).Als_Text());
+    }
+    Systemformat_Setzen(Gebietsschema::Deutsch());
 }
 
 } // namespace
