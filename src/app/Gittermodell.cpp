@@ -67,7 +67,8 @@ void Gittermodell::Zelle::Setzen(double wert)
     Text = QString();
     Wert = wert;
     Belegt = true;
-    Zahl = true;
+    // "NAN" from a file or an import is shown, and named, like text typed in its place.
+    Zahl = !std::isnan(wert);
 }
 
 QString Gittermodell::Zelle::Anzeige() const
@@ -159,7 +160,7 @@ QVariant Gittermodell::data(const QModelIndex& index, int rolle) const
         return {};
     case Qt::ToolTipRole:
         if (zelle && zelle->Fehlerhaft())
-            return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(index.row() + 1).arg(zelle->Text);
+            return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(index.row() + 1).arg(zelle->Anzeige());
         return {};
     case Qt::ForegroundRole:
         // The output columns are disabled only to keep the cursor out; their numbers are
@@ -240,7 +241,7 @@ QString Gittermodell::Keine_Zahl() const
             continue;
         for (const Zelle* zelle : {&z.X, &z.Y})
             if (zelle->Fehlerhaft())
-                return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(i + 1).arg(zelle->Text);
+                return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(i + 1).arg(zelle->Anzeige());
     }
     return {};
 }

@@ -38,7 +38,7 @@ public:
         QString Text; // as typed (trimmed); null while the cell shows Wert as the data set has it
         double Wert = std::numeric_limits<double>::quiet_NaN();
         bool Belegt = false; // holds more than blanks
-        bool Zahl = false;   // Wert was read from the text, or taken from the data set
+        bool Zahl = false;   // Wert is a number, read from the text or taken from the data set
 
         void Setzen(const QString& text);
         void Setzen(double wert);

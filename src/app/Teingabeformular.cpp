@@ -105,7 +105,10 @@ Teingabeformular::~Teingabeformular() = default;
 
 void Teingabeformular::Dokument_Geaendert()
 {
-    if (Schreibt) {
+    // The grid's own edits, and changes of anything but the points (mode, texts), leave
+    // its rows, their order and their texts as they are.
+    if (Schreibt || Stand == Dok.Stand()) {
+        Stand = Dok.Stand();
         Update();
         Abweichung_Ausgeben();
     } else {
@@ -184,6 +187,7 @@ void Teingabeformular::Daten2Form()
         zeilen[i].Ausgeschlossen = punkte[i].Ausschluss;
     }
     Zeilen_Setzen(std::move(zeilen), stelle.row(), stelle.column());
+    Stand = Dok.Stand();
     Update();
     Abweichung_Ausgeben();
 }

@@ -80,6 +80,8 @@ private:
     bool Gesperrt = false;
     // Set while the grid's own write-back changes the document: no refill then.
     bool Schreibt = false;
+    // The document's points as the grid last wrote or showed them.
+    unsigned Stand = 0;
 };
 
 } // namespace fitwerk

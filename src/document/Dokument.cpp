@@ -1,5 +1,6 @@
 #include "document/Dokument.h"
 
+#include "base/Gleitkomma.h"
 #include "document/Datenaenderung.h"
 #include "document/Modusaenderung.h"
 
@@ -7,7 +8,6 @@
 
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace fitwerk {
@@ -56,8 +56,10 @@ void Dokument::Aendern(const QString& was, TDaten neu)
     auto schritt = std::make_unique<Datenaenderung>(*this, was, FDaten, neu, std::nullopt);
     if (!schritt->Leer())
         FVerlauf->push(schritt.release());
-    else // the views show it afresh all the same (a grid in its own order sorts itself)
+    else { // the views show the points afresh all the same (a grid in its own order sorts itself)
+        ++FStand;
         Melden();
+    }
 }
 
 void Dokument::Importieren(TDaten neu)
@@ -77,7 +79,7 @@ QString Dokument::Modus_Setzen(int art, std::uint8_t polynomgrad)
         Modus_Anwenden(alt.Art, alt.Grad);
         Melden();
         if (!fehler.isEmpty())
-            throw std::runtime_error(fehler.toStdString());
+            throw EGleitkomma(fehler.toStdString());
         return meldung;
     }
     if (alt.Art == neu.Art && (art != Poly_Regress || alt.Grad == neu.Grad)) {
@@ -93,6 +95,7 @@ void Dokument::Neu()
     FVerlauf->clear();
     FDaten = Leere_Daten();
     FDateiname.clear();
+    ++FStand;
     Anpassen();
     Melden();
 }
@@ -113,6 +116,7 @@ QString Dokument::Laden(const QString& name)
     FVerlauf->clear();
     FDaten = std::move(daten);
     FRegression = std::move(regression);
+    ++FStand;
     FDateiname = name;
     FGewaehlt = FRegression.Mode();
     FAnpassungsfehler = fehler;
@@ -148,6 +152,7 @@ void Dokument::Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wer
         for (std::size_t i = anfang; i < ganz.size(); ++i)
             Punkt_Setzen(FDaten, static_cast<int>(i), ganz[i]);
     }
+    ++FStand;
     Anpassen();
 }
 

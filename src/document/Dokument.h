@@ -35,6 +35,9 @@ public:
     // The model's own message when it refuses the data, empty otherwise.
     [[nodiscard]] const QString& Modellmeldung() const { return FModellmeldung; }
     [[nodiscard]] QUndoStack& Verlauf() const { return *FVerlauf; }
+    // Counts the changes of the points; a view that shows them in its own order refills
+    // itself only when this moved.
+    [[nodiscard]] unsigned Stand() const { return FStand; }
 
     // Takes over a changed data set (points, marks, texts), as one step named `was`. A data
     // set equal to the present one records nothing; the views are told all the same.
@@ -80,6 +83,7 @@ private:
     QString FAnpassungsfehler;
     QString FModellmeldung;
     int FGewaehlt = Keine;
+    unsigned FStand = 0;
     QUndoStack* FVerlauf;
 };
 
