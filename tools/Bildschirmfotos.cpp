@@ -138,6 +138,8 @@ int main(int argc, char* argv[])
             datei.write(text);
         datei.close();
         fitwerk::TCSVImport& import = *haupt.CSVImport();
+        // The exclusion above is not to be kept: no save question before the import.
+        haupt.Dok().Verlauf().setClean();
         haupt.Aktion("Import1")->trigger();
         import.startzeile->setValue(2);
         import.Dateiname->SetPfad(datei.fileName());

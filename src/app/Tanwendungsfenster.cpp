@@ -96,6 +96,7 @@ void Tanwendungsfenster::Fenster_Anlegen()
     // The grid window holds what is being typed: closing it only hides it, and
     // "Werte eingeben" shows it again.
     Gitterfenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    Gitterfenster->installEventFilter(this);
     Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
     FAusgabeFormular = new TAusgabeFormular(this);
@@ -118,8 +119,20 @@ void Tanwendungsfenster::Fenster_Anlegen()
             [this](const QPoint& ort) { FEingabeformular->PopupMenu1()->popup(Arbeitsflaeche->mapToGlobal(ort)); });
 }
 
+bool Tanwendungsfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // A closed sub-window would close the grid inside it as well; it is only put away.
+    if (objekt == Gitterfenster && ereignis->type() == QEvent::Close) {
+        ereignis->ignore();
+        Gitterfenster->hide();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
 void Tanwendungsfenster::Werte_Eingeben()
 {
+    FEingabeformular->show();
     Gitterfenster->showMaximized();
     Arbeitsflaeche->setActiveSubWindow(Gitterfenster);
     FEingabeformular->setFocus();
