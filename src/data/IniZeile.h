@@ -67,7 +67,6 @@ struct IniZeile {
         }
     }
 
-private:
     // The first CR or LF from p on, or ende; eight bytes at a time, as files are large.
     static const char* Zeilenende(const char* p, const char* ende)
     {
