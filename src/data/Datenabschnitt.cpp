@@ -14,18 +14,20 @@ bool Datenabschnitt::Punktschluessel(std::string_view name, Feldart& art, std::s
     // Nine digits reach beyond every count a file may declare without overflowing.
     if (name.size() < 2 || name.size() > 10 || (name[1] == '0' && name.size() > 2))
         return false;
-    switch (name[0]) {
-    case 'x': case 'X': art = Feldart::X; break;
-    case 'y': case 'Y': art = Feldart::Y; break;
-    case 'a': case 'A': art = Feldart::A; break;
+    switch (name[0] | 0x20) { // ASCII letters in lower case
+    case 'x': art = Feldart::X; break;
+    case 'y': art = Feldart::Y; break;
+    case 'a': art = Feldart::A; break;
     default: return false;
     }
-    index = 0;
-    for (const char c : name.substr(1)) {
-        if (c < '0' || c > '9')
+    std::size_t zahl = 0;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        const auto ziffer = static_cast<unsigned char>(name[i] - '0');
+        if (ziffer > 9)
             return false;
-        index = index * 10 + static_cast<std::size_t>(c - '0');
+        zahl = zahl * 10 + ziffer;
     }
+    index = zahl;
     return true;
 }
 
