@@ -104,6 +104,11 @@ void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
 
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
 {
+    Datei_Schreiben(pfad, std::vector<std::string_view>{inhalt});
+}
+
+void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke)
+{
     std::string vorlage = Ordner_von(pfad) + "/.fitwerk-XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
@@ -125,7 +130,9 @@ void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
         modus = 0666 & ~maske;
     }
 
-    const bool ok = ::fchmod(fd, modus) == 0 && Alles_Schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    const bool ok = ::fchmod(fd, modus) == 0 &&
+                    std::all_of(stuecke.begin(), stuecke.end(), [fd](std::string_view s) { return Alles_Schreiben(fd, s); }) &&
+                    ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok || std::rename(vorlage.c_str(), pfad.c_str()) != 0) {
         ::unlink(vorlage.c_str());
         throw EDateifehler(Schreibfehler(pfad));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fitwerk {
 
@@ -23,5 +24,7 @@ void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
 // Writes to a temporary file beside the target and renames it over the target, so a
 // failed write leaves the old file as it was; raises EDateifehler.
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);
+// The same with the content in pieces, written one after the other.
+void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke);
 
 } // namespace fitwerk

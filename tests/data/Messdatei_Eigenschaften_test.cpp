@@ -179,10 +179,15 @@ private:
     std::mt19937 zufall;
 };
 
+std::string Testdatei()
+{
+    return (std::filesystem::temp_directory_path() / ("fitwerk-eigenschaften-" + std::to_string(::getpid()) + ".tab"))
+        .string();
+}
+
 TEST(Messdatei_Eigenschaften, AbschnittsleserGleichtDenNachschlagenImBild)
 {
-    const std::string datei =
-        (std::filesystem::temp_directory_path() / ("fitwerk-eigenschaften-" + std::to_string(::getpid()) + ".tab")).string();
+    const std::string datei = Testdatei();
     for (unsigned saat = 1; saat <= 400; ++saat) {
         Dateierzeuger erzeuger(saat);
         const std::string bytes = erzeuger.Datei();
@@ -216,6 +221,7 @@ std::vector<std::string> Abschnitte_Zeilenweise(const std::string& utf8)
 
 TEST(Messdatei_Eigenschaften, BildSchreibtGleichObAbschnitteGelesenOderNicht)
 {
+    const std::string datei = Testdatei();
     for (unsigned saat = 1; saat <= 200; ++saat) {
         const std::string bytes = Dateierzeuger(saat).Datei();
         const IniBild unberuehrt = IniBild::Aus_Text(bytes);
@@ -225,7 +231,17 @@ TEST(Messdatei_Eigenschaften, BildSchreibtGleichObAbschnitteGelesenOderNicht)
         for (const std::string& abschnitt : gelesen.Abschnitte())
             (void)gelesen.Eintraege(abschnitt);
         ASSERT_EQ(unberuehrt.Als_Text(), gelesen.Als_Text()) << "Saat " << saat;
+
+        // Saved as the data set saves: the file holds the bytes of the text, in any encoding.
+        IniBild neu = IniBild::Aus_Text(bytes);
+        TDaten daten;
+        daten.SetX(saat % 5, 1.5);
+        daten.Titel = saat % 2 == 0 ? "Größe" : "Groesse";
+        Messdatei_Daten_Schreiben(neu, daten);
+        neu.Speichern(datei);
+        ASSERT_EQ(Datei_Lesen(datei), neu.Als_Text()) << "Saat " << saat;
     }
+    std::filesystem::remove(datei);
 }
 
 TEST(Messdatei_Eigenschaften, GrosseBehauptungOhneInhalt)
