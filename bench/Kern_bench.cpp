@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <random>
 
 namespace {
@@ -23,39 +22,6 @@ TDaten Messreihe(int n)
     bench::Messreihe_Fuellen(d, n);
     return d;
 }
-
-std::string Bench_Datei()
-{
-    return (std::filesystem::temp_directory_path() / "fitwerk-bench.tab").string();
-}
-
-void Messdatei_Schreiben(benchmark::State& state)
-{
-    Systemformat_Setzen(Gebietsschema::Deutsch());
-    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
-    const std::string datei = Bench_Datei();
-    for (auto _ : state) {
-        std::filesystem::remove(datei);
-        d.SaveToFile(datei);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-void Messdatei_Lesen(benchmark::State& state)
-{
-    Systemformat_Setzen(Gebietsschema::Deutsch());
-    const std::string datei = Bench_Datei();
-    std::filesystem::remove(datei);
-    Messreihe(static_cast<int>(state.range(0))).SaveToFile(datei);
-    for (auto _ : state) {
-        TDaten d;
-        d.LoadfromFile(datei);
-        benchmark::DoNotOptimize(d.Anzahl());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Messdatei_Lesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A load and unload series (X rising, then falling) and a random order.
 void Sortieren(benchmark::State& state, bool steigend_fallend)
