@@ -4,6 +4,7 @@
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Kalibrierabschnitt.h"
 
 #include <chrono>
 #include <ctime>
@@ -156,6 +157,8 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
         Zeile(text, "Varianz:", statistik(r.Varianz()));
     }
     text.emplace_back("</table>");
+    if (formate.Kalibrierung)
+        Kalibrierabschnitt(text, r, formate, format);
 }
 
 void TDatenAusgabe::Finish(Zeilenliste& text) const
