@@ -19,81 +19,104 @@ constexpr int Quellstellen = 17;
 // Delphi's fixed format for doubles works with 15 significant digits.
 constexpr int Doppelgenauigkeit = 15;
 
-std::string Exponent_Text(int exponent, bool plus_zeigen, int stellen)
+void Exponent_Anhaengen(std::string& text, int exponent, bool plus_zeigen, int stellen)
 {
-    std::string text;
     if (exponent < 0)
         text += '-';
     else if (plus_zeigen)
         text += '+';
-    std::string ziffern = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (static_cast<int>(ziffern.size()) < stellen)
-        text.append(static_cast<std::size_t>(stellen) - ziffern.size(), '0');
-    return text + ziffern;
+    std::array<char, 12> puffer{};
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), exponent < 0 ? -exponent : exponent).ptr;
+    const auto laenge = static_cast<int>(ende - puffer.data());
+    if (laenge < stellen)
+        text.append(static_cast<std::size_t>(stellen - laenge), '0');
+    text.append(puffer.data(), ende);
 }
 
 // The integer digits of z, at least one, with separators between groups of three.
-std::string Ganzteil(const Dezimalzahl& z, const std::string& tausender)
+void Ganzteil_Anhaengen(std::string& text, const Dezimalzahl& z, const std::string& tausender)
 {
-    std::string ganz;
-    for (int i = 0; i < z.Punkt; ++i)
-        ganz += i < static_cast<int>(z.Ziffern.size()) ? z.Ziffern[static_cast<std::size_t>(i)] : '0';
-    if (ganz.empty())
-        return "0";
-    if (tausender.empty())
-        return ganz;
-    std::string gruppiert;
-    for (std::size_t i = 0; i < ganz.size(); ++i) {
-        if (i > 0 && (ganz.size() - i) % 3 == 0)
-            gruppiert += tausender;
-        gruppiert += ganz[i];
+    if (z.Punkt <= 0) {
+        text += '0';
+        return;
     }
-    return gruppiert;
+    const auto stellen = static_cast<std::size_t>(z.Punkt);
+    const std::string_view ziffern = std::string_view(z.Ziffern).substr(0, stellen);
+    if (tausender.empty()) {
+        text += ziffern;
+        text.append(stellen - ziffern.size(), '0');
+        return;
+    }
+    for (std::size_t i = 0; i < stellen; ++i) {
+        if (i > 0 && (stellen - i) % 3 == 0)
+            text += tausender;
+        text += i < ziffern.size() ? ziffern[i] : '0';
+    }
 }
 
 // Plain notation with exactly `nachkommastellen` decimals; a zero has no sign.
-std::string Normal(const Dezimalzahl& z, int nachkommastellen, const std::string& tausender,
-                   const Gebietsschema& format)
+void Normal(std::string& text, const Dezimalzahl& z, int nachkommastellen, const std::string& tausender,
+            const Gebietsschema& format)
 {
-    std::string text = (z.Negativ && !z.Null()) ? "-" : "";
-    text += Ganzteil(z, tausender);
-    if (nachkommastellen > 0) {
-        text += format.Dezimaltrenner;
-        for (int j = 0; j < nachkommastellen; ++j) {
-            const int k = z.Punkt + j;
-            text += (k >= 0 && k < static_cast<int>(z.Ziffern.size())) ? z.Ziffern[static_cast<std::size_t>(k)] : '0';
-        }
-    }
-    return text;
+    if (z.Negativ && !z.Null())
+        text += '-';
+    Ganzteil_Anhaengen(text, z, tausender);
+    if (nachkommastellen <= 0)
+        return;
+    text += format.Dezimaltrenner;
+    // Decimal k (from 0) is digit Punkt + k of z: zeros before the digits, zeros after.
+    const int anzahl = static_cast<int>(z.Ziffern.size());
+    const int vorne = std::clamp(-z.Punkt, 0, nachkommastellen);
+    const int von = std::max(z.Punkt, 0);
+    const int bis = std::clamp(z.Punkt + nachkommastellen, von, std::max(anzahl, von));
+    text.append(static_cast<std::size_t>(vorne), '0');
+    if (bis > von)
+        text += std::string_view(z.Ziffern).substr(static_cast<std::size_t>(von), static_cast<std::size_t>(bis - von));
+    text.append(static_cast<std::size_t>(nachkommastellen - vorne - (bis - von)), '0');
 }
 
 // One digit, the separator and the mantissa's further digits (at least `mindestens`,
 // more when z holds more), "E" and the exponent.
-std::string Wissenschaftlich(const Dezimalzahl& z, int mindestens, bool plus_zeigen, int exponentstellen,
-                             const Gebietsschema& format)
+void Wissenschaftlich(std::string& text, const Dezimalzahl& z, int mindestens, bool plus_zeigen,
+                      int exponentstellen, const Gebietsschema& format)
 {
-    const std::string ziffern = z.Null() ? "0" : z.Ziffern;
-    std::string text = (z.Negativ && !z.Null()) ? "-" : "";
+    const std::string_view ziffern = z.Null() ? std::string_view("0") : std::string_view(z.Ziffern);
+    if (z.Negativ && !z.Null())
+        text += '-';
     text += ziffern[0];
-    std::string rest = ziffern.substr(1);
-    if (static_cast<int>(rest.size()) < mindestens)
-        rest.append(static_cast<std::size_t>(mindestens) - rest.size(), '0');
-    if (!rest.empty())
-        text += format.Dezimaltrenner + rest;
-    return text + "E" + Exponent_Text(z.Null() ? 0 : z.Punkt - 1, plus_zeigen, exponentstellen);
+    const std::string_view rest = ziffern.substr(1);
+    const std::size_t auffuellen =
+        static_cast<int>(rest.size()) < mindestens ? static_cast<std::size_t>(mindestens) - rest.size() : 0;
+    if (!rest.empty() || auffuellen > 0) {
+        text += format.Dezimaltrenner;
+        text += rest;
+        text.append(auffuellen, '0');
+    }
+    text += 'E';
+    Exponent_Anhaengen(text, z.Null() ? 0 : z.Punkt - 1, plus_zeigen, exponentstellen);
 }
 
-std::string Allgemein(const Dezimalzahl& z, int genauigkeit, int untergrenze, int exponentstellen,
-                      const Gebietsschema& format)
+void Allgemein(std::string& text, const Dezimalzahl& z, int genauigkeit, int untergrenze, int exponentstellen,
+               const Gebietsschema& format)
 {
     if (z.Null() || (z.Punkt <= genauigkeit && z.Punkt > untergrenze))
-        return Normal(z, std::max(0, static_cast<int>(z.Ziffern.size()) - z.Punkt), "", format);
-    return Wissenschaftlich(z, 0, false, exponentstellen, format);
+        Normal(text, z, std::max(0, static_cast<int>(z.Ziffern.size()) - z.Punkt), "", format);
+    else
+        Wissenschaftlich(text, z, 0, false, exponentstellen, format);
+}
+
+void Allgemein_Anhaengen(std::string& text, double wert, int genauigkeit, int untergrenze, int exponentstellen,
+                         const Gebietsschema& format)
+{
+    if (!std::isfinite(wert))
+        text += Sondertext(wert);
+    else
+        Allgemein(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit, untergrenze, exponentstellen, format);
 }
 
 // Reads an ASCII number with "." as separator, as from_chars does, without its "inf"
 // and "nan" spellings. Underflow reads as zero, overflow is refused.
-bool Ascii_Lesen(const std::string& text, double& wert)
+bool Ascii_Lesen(std::string_view text, double& wert)
 {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
         return false;
@@ -146,22 +169,31 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
         return true;
     }
 
-    std::string ascii;
+    // The ASCII form is never longer than the text; numbers as files hold them fit on the stack.
+    std::array<char, 64> puffer{};
+    std::string lang;
+    char* ascii = puffer.data();
+    if (text.size() > puffer.size()) {
+        lang.resize(text.size());
+        ascii = lang.data();
+    }
+    std::size_t laenge = 0;
     while (!text.empty()) {
+        const char c = text[0];
         const auto passend = std::find_if(trenner.begin(), trenner.end(), [&](std::string_view t) {
-            return !t.empty() && text.substr(0, t.size()) == t;
+            return !t.empty() && t[0] == c && text.starts_with(t);
         });
         if (passend != trenner.end()) {
-            ascii += '.';
+            ascii[laenge++] = '.';
             text.remove_prefix(passend->size());
         } else {
             // A point that is not an accepted separator must not read as one.
-            ascii += text[0] == '.' ? '#' : text[0];
+            ascii[laenge++] = c == '.' ? '#' : c;
             text.remove_prefix(1);
         }
     }
     double gelesen = 0.0;
-    if (!Ascii_Lesen(ascii, gelesen))
+    if (!Ascii_Lesen(std::string_view(ascii, laenge), gelesen))
         return false;
     wert = negativ ? -gelesen : gelesen;
     return true;
@@ -176,14 +208,15 @@ Dezimalzahl Dezimalzahl::Zerlegen(double wert, int genauigkeit)
     std::array<char, 40> puffer{};
     const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
                                     std::chars_format::scientific, Quellstellen - 1).ptr;
-    const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
-    const auto e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            z.Ziffern += c;
+    // The form is fixed: one digit, ".", sixteen digits, "e", the sign, the exponent's digits.
+    z.Ziffern.push_back(puffer[0]);
+    for (std::size_t i = 2; i < 2 + Quellstellen - 1; ++i)
+        z.Ziffern.push_back(puffer[i]);
     int exponent = 0;
-    const auto exponent_text = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
+    for (const char* p = puffer.data() + Quellstellen + 3; p < ende; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (puffer[Quellstellen + 2] == '-')
+        exponent = -exponent;
     z.Punkt = exponent + 1;
     z.Runden(std::min(genauigkeit, Quellstellen)); // also drops the trailing zeros
     return z;
@@ -198,7 +231,7 @@ void Dezimalzahl::Runden(int stellen)
             while (!Ziffern.empty() && Ziffern.back() == '9')
                 Ziffern.pop_back();
             if (Ziffern.empty()) {
-                Ziffern = "1";
+                Ziffern.push_back('1');
                 ++Punkt;
             } else {
                 ++Ziffern.back();
@@ -223,18 +256,18 @@ std::string Sondertext(double wert)
 std::string Allgemein_Text(double wert, int genauigkeit, int untergrenze, int exponentstellen,
                            const Gebietsschema& format)
 {
-    if (!std::isfinite(wert))
-        return Sondertext(wert);
-    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    return Allgemein(z, genauigkeit, untergrenze, exponentstellen, format);
+    std::string text;
+    Allgemein_Anhaengen(text, wert, genauigkeit, untergrenze, exponentstellen, format);
+    return text;
 }
 
 std::string Exponential_Text(double wert, int genauigkeit, int exponentstellen, const Gebietsschema& format)
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    return Wissenschaftlich(z, genauigkeit - 1, true, exponentstellen, format);
+    std::string text;
+    Wissenschaftlich(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit - 1, true, exponentstellen, format);
+    return text;
 }
 
 std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, bool gruppiert,
@@ -243,10 +276,14 @@ std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, b
     if (!std::isfinite(wert))
         return Sondertext(wert);
     Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    if (z.Punkt > genauigkeit)
-        return Wissenschaftlich(z, 0, false, 0, format);
-    z.Nachkomma_Runden(nachkommastellen);
-    return Normal(z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
+    std::string text;
+    if (z.Punkt > genauigkeit) {
+        Wissenschaftlich(text, z, 0, false, 0, format);
+    } else {
+        z.Nachkomma_Runden(nachkommastellen);
+        Normal(text, z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
+    }
+    return text;
 }
 
 std::string Format_F(double wert, int nachkommastellen, const Gebietsschema& format)
@@ -262,6 +299,11 @@ std::string Format_G(double wert, int stellen, const Gebietsschema& format)
 std::string Ini_Zahl(double wert, const Gebietsschema& format)
 {
     return Allgemein_Text(wert, Doppelgenauigkeit, -4, 0, format);
+}
+
+void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& format)
+{
+    Allgemein_Anhaengen(text, wert, Doppelgenauigkeit, -4, 0, format);
 }
 
 bool Text2Zahl(std::string_view text, double& wert)
