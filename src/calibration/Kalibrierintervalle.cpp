@@ -18,7 +18,7 @@ Kalibrierintervalle::Kalibrierintervalle(QWidget* eltern) : QWidget(eltern)
     titel->setWordWrap(true);
     tabelle = new QTableWidget(0, 5, this);
     tabelle->setObjectName(QStringLiteral("Intervalle"));
-    tabelle->setHorizontalHeaderLabels({QStringLiteral("Y"), QStringLiteral("x̂"), QStringLiteral("± Δx"),
+    tabelle->setHorizontalHeaderLabels({QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("± ΔX"),
                                         QStringLiteral("Unten"), QStringLiteral("Oben")});
     tabelle->verticalHeader()->setVisible(false);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -46,7 +46,8 @@ void Kalibrierintervalle::Zeigen(const TRegression& regression, const std::vecto
         return QString::fromStdString(Zahl2Text(wert, f.FormatStat, f.DigitsStat));
     };
     titel->setText(QStringLiteral("Vertrauensbereiche nach DIN 32645 (α = %1, m = %2):")
-                       .arg(text(k.Einstellungen.Alpha), QString::number(k.Einstellungen.M)));
+                       .arg(QString::fromStdString(Zahl2Text(k.Einstellungen.Alpha, Allgmein, 0)),
+                            QString::number(k.Einstellungen.M)));
     tabelle->setRowCount(static_cast<int>(signale.size()));
     for (int zeile = 0; zeile < static_cast<int>(signale.size()); ++zeile) {
         const Analysenergebnis e = k.Ergebnis(signale[static_cast<std::size_t>(zeile)]);

@@ -97,8 +97,11 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     Pruefungen = new QGridLayout(tests);
     Pruefungen->setColumnStretch(3, 1);
     Pruefungen->addWidget(new QLabel(QString(), tests), 0, 0);
-    Pruefungen->addWidget(new QLabel(QStringLiteral("PW"), tests), 0, 1);
-    Pruefungen->addWidget(new QLabel(QStringLiteral("F"), tests), 0, 2);
+    for (const auto& [spalte, kopf] : {std::pair{1, "PW"}, {2, "F"}}) {
+        auto* feld = new QLabel(QLatin1String(kopf), tests);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Pruefungen->addWidget(feld, 0, spalte);
+    }
     zeile = 1;
     for (const Kalibrierpruefung& p : Kalibrierpruefungen(FErgebnis))
         Pruefungen->addWidget(new QLabel(QString::fromUtf8(p.Name), tests), zeile++, 0);
@@ -127,6 +130,7 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     anordnung->addStretch(1);
     anordnung->addLayout(knoepfe);
 
+    resize(620, sizeHint().height());
     Formwerte_Laden(this);
     Vorgaben_Uebernehmen();
     const auto geaendert = [this] {

@@ -112,12 +112,12 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Tanwendungsfenster& haupt)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menues);
-    layout->addWidget(gitter);
+    layout->addWidget(gitter, 3);
     Intervalle = new Kalibrierintervalle(this);
-    layout->addWidget(Intervalle);
+    layout->addWidget(Intervalle, 2);
 
     Beschriften();
-    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 260);
+    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 420);
 }
 
 QAction* Tschaetzwerteingabe::Eintrag(QMenu* menue, const char* name, const QString& text,

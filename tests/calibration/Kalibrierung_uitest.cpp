@@ -142,7 +142,7 @@ TEST_F(Kalibrierfenster, VertrauensbereichImSchaetzwertfenster)
         zeile << tabelle->item(0, spalte)->text();
     EXPECT_EQ(zeile, (QStringList{QStringLiteral("13,500000"), QStringLiteral("6,207216"), QStringLiteral("0,966723"),
                                   QStringLiteral("5,240492"), QStringLiteral("7,173939")}));
-    EXPECT_EQ(intervalle.Titel()->text(), QStringLiteral("Vertrauensbereiche nach DIN 32645 (α = 0,010000, m = 1):"));
+    EXPECT_EQ(intervalle.Titel()->text(), QStringLiteral("Vertrauensbereiche nach DIN 32645 (α = 0,01, m = 1):"));
 
     // Known X, or another model: no intervals.
     fenster.Aktion("Schaetzwerte_X")->trigger();
