@@ -5,6 +5,7 @@
 #include "app/Symbole.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
+#include "calibration/Kalibriertexte.h"
 #include "calibration/TKalibrierformular.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
@@ -238,7 +239,7 @@ void Tanwendungsfenster::Kalibrierung_Zeigen()
 {
     FEingabeformular->Form2Daten();
     if (Regression.Mode() != L_Regression) {
-        Dialoge().Fehler(this, QStringLiteral("Die Kalibrierung nach DIN 32645 setzt die lineare Regression voraus."));
+        Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
         return;
     }
     FKalibrierformular->Zeigen();

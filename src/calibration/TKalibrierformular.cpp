@@ -174,6 +174,11 @@ void TKalibrierformular::Zeigen()
 void TKalibrierformular::Aktualisieren()
 {
     FErgebnis = Kalibrieren(Regression.Punkte(), Kalibriervorgaben());
+    // Another model may have been fitted while the window was open.
+    if (Regression.Mode() != L_Regression) {
+        FErgebnis = Kalibrierung{};
+        FErgebnis.Meldung = Kalibriertext::Nur_Linear;
+    }
     const Kalibrierung& e = FErgebnis;
     Wertfeld(Kenngroessen, 0, 2, "n")->setText(QString::number(e.N));
     int zeile = 1;

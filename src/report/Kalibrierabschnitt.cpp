@@ -24,7 +24,7 @@ void Kalibrierabschnitt(Zeilenliste& text, const TRegression& regression, const 
 {
     text.emplace_back("<h2>Kalibrierung nach DIN 32645</h2>");
     if (regression.Mode() != L_Regression) {
-        text.emplace_back("<p>Die Kalibrierung nach DIN 32645 setzt die lineare Regression voraus.</p>");
+        text.push_back("<p>" + Html_Text(Kalibriertext::Nur_Linear) + "</p>");
         return;
     }
     const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());

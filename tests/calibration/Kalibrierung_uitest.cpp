@@ -115,6 +115,12 @@ TEST_F(Kalibrierfenster, NurFuerDieGeradeUndMitGrund)
     EXPECT_FALSE(Formular().findChild<QLabel*>(QStringLiteral("Meldung"))->isHidden());
     EXPECT_EQ(Wert("xNG"), QString());
     EXPECT_EQ(Wert("Mandel_Urteil"), QString());
+
+    // A model changed while the window is open: it says so when it comes to the front.
+    Punkte_Setzen({{0, 2.1, false}, {2, 5.0, false}, {4, 9.0, false}, {6, 12.6, false}}, Q_Regression);
+    Formular().Aktualisieren();
+    EXPECT_EQ(Wert("Meldung"), QStringLiteral("Die Kalibrierung nach DIN 32645 setzt die lineare Regression voraus."));
+    EXPECT_EQ(Wert("n"), QStringLiteral("0"));
 }
 
 TEST_F(Kalibrierfenster, VertrauensbereichImSchaetzwertfenster)
