@@ -5,6 +5,8 @@
 #include "app/Symbole.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
+#include "calibration/Kalibriertexte.h"
+#include "calibration/TKalibrierformular.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "csv/TCSVImport.h"
@@ -87,6 +89,7 @@ void Tanwendungsfenster::Fenster_Anlegen()
     Gitterfenster->showMaximized();
     FAusschlussformular = new Tausschlussformular(*this);
     FSchaetzwertEingabe = new Tschaetzwerteingabe(*this);
+    FKalibrierformular = new TKalibrierformular(this, Regression);
     FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
     FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(*this);
     FEinstellungsdialog_Export = new Teinstellungsdialog_Export(*this);
@@ -129,6 +132,8 @@ void Tanwendungsfenster::Update_Format()
         FAusschlussformular->Neuaufbau();
     if (FSchaetzwertEingabe != nullptr)
         FSchaetzwertEingabe->Form2Daten();
+    if (FKalibrierformular != nullptr && FKalibrierformular->isVisible())
+        FKalibrierformular->Aktualisieren();
 }
 
 void Tanwendungsfenster::Status_Setzen(const QString& text)
@@ -228,6 +233,16 @@ void Tanwendungsfenster::Statistischewerte1Click()
     const QString datei = Berichtsdatei();
     Datei_Schreiben(datei.toStdString(), seite);
     FAusgabeFormular->Seite_Oeffnen(datei);
+}
+
+void Tanwendungsfenster::Kalibrierung_Zeigen()
+{
+    FEingabeformular->Form2Daten();
+    if (Regression.Mode() != L_Regression) {
+        Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
+        return;
+    }
+    FKalibrierformular->Zeigen();
 }
 
 // "Schätzwerte bekanntes X/Y": only with a fit that has two distinct included points.

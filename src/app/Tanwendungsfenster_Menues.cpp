@@ -97,6 +97,12 @@ void Tanwendungsfenster::Menues_Anlegen()
             QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Schaetzwerte(true); });
     Eintrag(Ausgabe1, "Schaetzwerte_Y", QStringLiteral("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
             [this] { Schaetzwerte(false); });
+    Eintrag(Ausgabe1, "Kalibrierung1", QStringLiteral("&Kalibrierung (DIN 32645)"), {},
+            QStringLiteral("Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden"),
+            [this] { Kalibrierung_Zeigen(); });
+    connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
+        Aktion("Kalibrierung1")->setEnabled(Daten.Anzahl() > 1 && Regression.Mode() == L_Regression);
+    });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("Einstellungen1"));

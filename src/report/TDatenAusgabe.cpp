@@ -5,6 +5,7 @@
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Kalibrierabschnitt.h"
 
 #include <chrono>
 #include <ctime>
@@ -126,6 +127,8 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
         Zeile(text, "Varianz:", statistik(r.Varianz()));
     }
     text.emplace_back("</table>");
+    if (formate.Kalibrierung)
+        Kalibrierabschnitt(text, r, formate, format);
 }
 
 void TDatenAusgabe::Finish(Zeilenliste& text) const
