@@ -13,8 +13,11 @@ namespace fitwerk {
 
 namespace {
 
-// Seventeen significant digits identify every double; more would only show binary noise.
-constexpr int Quellstellen = 17;
+// The value's own digits, far enough for one rounding of them to be the rounding of the
+// binary value itself: a double that is not exactly on a decimal halfway point of at most
+// 18 significant digits (texts show no more) lies much farther from it than a unit of the
+// 41st digit, and one that is on it shows as 5 followed by zeros.
+constexpr int Quellstellen = 41;
 
 // Delphi's fixed format for doubles works with 15 significant digits.
 constexpr int Doppelgenauigkeit = 15;
@@ -173,7 +176,7 @@ Dezimalzahl Dezimalzahl::Zerlegen(double wert, int genauigkeit)
 {
     Dezimalzahl z;
     z.Negativ = std::signbit(wert);
-    std::array<char, 40> puffer{};
+    std::array<char, 64> puffer{};
     const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
                                     std::chars_format::scientific, Quellstellen - 1).ptr;
     const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
@@ -242,10 +245,14 @@ std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, b
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    if (z.Punkt > genauigkeit)
+    // One rounding: to the decimals wanted, or to `genauigkeit` significant digits where
+    // those end first.
+    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, Quellstellen);
+    if (z.Punkt > genauigkeit) {
+        z.Runden(genauigkeit);
         return Wissenschaftlich(z, 0, false, 0, format);
-    z.Nachkomma_Runden(nachkommastellen);
+    }
+    z.Runden(std::min(genauigkeit, z.Punkt + nachkommastellen));
     return Normal(z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
 }
 
