@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -39,7 +40,7 @@ void Messdatei_Schreiben(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Messdatei_Lesen(benchmark::State& state)
 {
@@ -55,6 +56,26 @@ void Messdatei_Lesen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Messdatei_Lesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A load and unload series (X rising, then falling) and a random order.
+void Sortieren(benchmark::State& state, bool steigend_fallend)
+{
+    const int n = static_cast<int>(state.range(0));
+    TDaten vorlage;
+    std::mt19937 zufall(3);
+    for (int i = 0; i < n; ++i)
+        vorlage.SetX(i, steigend_fallend ? (i < n / 2 ? i : n - i) : std::uniform_real_distribution<double>()(zufall));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TDaten d = vorlage;
+        state.ResumeTiming();
+        d.Sort(true);
+        benchmark::DoNotOptimize(d.Feld().data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(Sortieren, SteigendFallend, true)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sortieren, Zufall, false)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Anpassung(benchmark::State& state, int modus)
 {

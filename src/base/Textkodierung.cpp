@@ -1,6 +1,8 @@
 #include "base/Textkodierung.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -14,8 +16,16 @@ constexpr std::string_view Bom_Utf16Be = "\xFE\xFF";
 
 bool Nur_Ascii(std::string_view text)
 {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    // Eight bytes at a time: large files are mostly ASCII.
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, text.data() + i, 8);
+        if ((wort & 0x8080808080808080u) != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     return true;
 }
@@ -214,6 +224,20 @@ std::string Text_Dekodieren(std::string_view bytes, Textkodierung& kodierung)
     return Von_Windows1252(bytes);
 }
 
+std::string Text_Dekodieren_Uebernehmen(std::string&& bytes, Textkodierung& kodierung)
+{
+    if (bytes.starts_with(Bom_Utf8) && Ist_Utf8(std::string_view(bytes).substr(Bom_Utf8.size()))) {
+        kodierung = Textkodierung::Utf8Bom;
+        bytes.erase(0, Bom_Utf8.size());
+        return std::move(bytes);
+    }
+    if (Nur_Ascii(bytes)) { // no mark either
+        kodierung = Textkodierung::Windows1252;
+        return std::move(bytes);
+    }
+    return Text_Dekodieren(bytes, kodierung);
+}
+
 std::string Text_Dekodieren_Erkennen(std::string_view bytes, Textkodierung& kodierung)
 {
     std::string text = Text_Dekodieren(bytes, kodierung);
@@ -239,6 +263,13 @@ std::string Text_Kodieren(std::string_view utf8, Textkodierung kodierung)
         break;
     }
     return Nach_Windows1252(utf8);
+}
+
+std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierung)
+{
+    if (kodierung == Textkodierung::Utf8 || (kodierung == Textkodierung::Windows1252 && Nur_Ascii(utf8)))
+        return std::move(utf8);
+    return Text_Kodieren(utf8, kodierung);
 }
 
 std::string Latin1_Html_Kodieren(std::string_view utf8)

@@ -17,11 +17,15 @@ enum class Textkodierung {
 // Detects a byte-order mark and decodes the bytes to UTF-8; without a mark the bytes
 // are Windows-1252. Bytes that code page leaves undefined keep their value as U+0080 ... U+009F.
 std::string Text_Dekodieren(std::string_view bytes, Textkodierung& kodierung);
+// As above, taking the bytes over where they need no conversion (a large file is not copied).
+std::string Text_Dekodieren_Uebernehmen(std::string&& bytes, Textkodierung& kodierung);
 // As above, but text without a mark that is valid UTF-8 is read as UTF-8 (Textkodierung::Utf8).
 std::string Text_Dekodieren_Erkennen(std::string_view bytes, Textkodierung& kodierung);
 // Encodes UTF-8 text, with the byte-order mark the encoding calls for. Characters the
 // code page cannot hold become "?".
 std::string Text_Kodieren(std::string_view utf8, Textkodierung kodierung);
+// As above, taking the text over where it needs no conversion.
+std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierung);
 
 // ISO-8859-1 without a mark; characters outside it become numeric character references.
 std::string Latin1_Html_Kodieren(std::string_view utf8);

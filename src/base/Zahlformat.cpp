@@ -13,90 +13,162 @@ namespace fitwerk {
 
 namespace {
 
-// The value's own digits, far enough for one rounding of them to be the rounding of the
-// binary value itself: a double that is not exactly on a decimal halfway point of at most
-// 18 significant digits (texts show no more) lies much farther from it than a unit of the
-// 41st digit, and one that is on it shows as 5 followed by zeros.
-constexpr int Quellstellen = 41;
+// Texts show at most this many significant digits (the digit fields cap there).
+constexpr int Hoechststellen = 18;
+// Enough digits of a value to tell an exact decimal halfway point (5 followed by zeros)
+// from a double merely near one: no double that is not on a halfway point of at most 18
+// significant digits comes that close to it.
+constexpr int Pruefstellen = 41;
+
+// The digits of |wert| as std::to_chars writes them with `stellen` significant digits,
+// correctly rounded from the binary value (an exact tie to even), and its exponent.
+struct Druck {
+    std::array<char, Pruefstellen> Ziffern{};
+    int Anzahl = 0;
+    int Exponent = 0;
+};
+
+Druck Drucken(double betrag, int stellen)
+{
+    std::array<char, 64> puffer{};
+    const auto ende =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), betrag, std::chars_format::scientific, stellen - 1)
+            .ptr;
+    Druck d;
+    const char* p = puffer.data();
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.')
+            d.Ziffern[static_cast<std::size_t>(d.Anzahl++)] = *p;
+    const bool negativ = p + 1 < ende && p[1] == '-';
+    for (p += 2; p < ende; ++p)
+        d.Exponent = d.Exponent * 10 + (*p - '0');
+    if (negativ)
+        d.Exponent = -d.Exponent;
+    return d;
+}
+
+// Whether the digits after the first `stellen` are exactly 5 followed by zeros.
+bool Genau_Halb(const Druck& d, int stellen)
+{
+    if (stellen < 0 || stellen >= d.Anzahl || d.Ziffern[static_cast<std::size_t>(stellen)] != '5')
+        return false;
+    for (int i = stellen + 1; i < d.Anzahl; ++i)
+        if (d.Ziffern[static_cast<std::size_t>(i)] != '0')
+            return false;
+    return true;
+}
+
+Dezimalzahl Aus_Druck(const Druck& d, int stellen, bool negativ)
+{
+    Dezimalzahl z;
+    z.Negativ = negativ;
+    for (int i = 0; i < std::min(d.Anzahl, stellen + 1); ++i)
+        z.Ziffern.push_back(d.Ziffern[static_cast<std::size_t>(i)]);
+    z.Punkt = d.Exponent + 1;
+    return z;
+}
 
 // Delphi's fixed format for doubles works with 15 significant digits.
 constexpr int Doppelgenauigkeit = 15;
 
-std::string Exponent_Text(int exponent, bool plus_zeigen, int stellen)
+void Exponent_Anhaengen(std::string& text, int exponent, bool plus_zeigen, int stellen)
 {
-    std::string text;
     if (exponent < 0)
         text += '-';
     else if (plus_zeigen)
         text += '+';
-    std::string ziffern = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (static_cast<int>(ziffern.size()) < stellen)
-        text.append(static_cast<std::size_t>(stellen) - ziffern.size(), '0');
-    return text + ziffern;
+    std::array<char, 12> puffer{};
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), exponent < 0 ? -exponent : exponent).ptr;
+    const auto laenge = static_cast<int>(ende - puffer.data());
+    if (laenge < stellen)
+        text.append(static_cast<std::size_t>(stellen - laenge), '0');
+    text.append(puffer.data(), ende);
 }
 
 // The integer digits of z, at least one, with separators between groups of three.
-std::string Ganzteil(const Dezimalzahl& z, const std::string& tausender)
+void Ganzteil_Anhaengen(std::string& text, const Dezimalzahl& z, const std::string& tausender)
 {
-    std::string ganz;
-    for (int i = 0; i < z.Punkt; ++i)
-        ganz += i < static_cast<int>(z.Ziffern.size()) ? z.Ziffern[static_cast<std::size_t>(i)] : '0';
-    if (ganz.empty())
-        return "0";
-    if (tausender.empty())
-        return ganz;
-    std::string gruppiert;
-    for (std::size_t i = 0; i < ganz.size(); ++i) {
-        if (i > 0 && (ganz.size() - i) % 3 == 0)
-            gruppiert += tausender;
-        gruppiert += ganz[i];
+    if (z.Punkt <= 0) {
+        text += '0';
+        return;
     }
-    return gruppiert;
+    const auto stellen = static_cast<std::size_t>(z.Punkt);
+    const std::string_view ziffern = std::string_view(z.Ziffern).substr(0, stellen);
+    if (tausender.empty()) {
+        text += ziffern;
+        text.append(stellen - ziffern.size(), '0');
+        return;
+    }
+    for (std::size_t i = 0; i < stellen; ++i) {
+        if (i > 0 && (stellen - i) % 3 == 0)
+            text += tausender;
+        text += i < ziffern.size() ? ziffern[i] : '0';
+    }
 }
 
 // Plain notation with exactly `nachkommastellen` decimals; a zero has no sign.
-std::string Normal(const Dezimalzahl& z, int nachkommastellen, const std::string& tausender,
-                   const Gebietsschema& format)
+void Normal(std::string& text, const Dezimalzahl& z, int nachkommastellen, const std::string& tausender,
+            const Gebietsschema& format)
 {
-    std::string text = (z.Negativ && !z.Null()) ? "-" : "";
-    text += Ganzteil(z, tausender);
-    if (nachkommastellen > 0) {
-        text += format.Dezimaltrenner;
-        for (int j = 0; j < nachkommastellen; ++j) {
-            const int k = z.Punkt + j;
-            text += (k >= 0 && k < static_cast<int>(z.Ziffern.size())) ? z.Ziffern[static_cast<std::size_t>(k)] : '0';
-        }
-    }
-    return text;
+    if (z.Negativ && !z.Null())
+        text += '-';
+    Ganzteil_Anhaengen(text, z, tausender);
+    if (nachkommastellen <= 0)
+        return;
+    text += format.Dezimaltrenner;
+    // Decimal k (from 0) is digit Punkt + k of z: zeros before the digits, zeros after.
+    const int anzahl = static_cast<int>(z.Ziffern.size());
+    const int vorne = std::clamp(-z.Punkt, 0, nachkommastellen);
+    const int von = std::max(z.Punkt, 0);
+    const int bis = std::clamp(z.Punkt + nachkommastellen, von, std::max(anzahl, von));
+    text.append(static_cast<std::size_t>(vorne), '0');
+    if (bis > von)
+        text += std::string_view(z.Ziffern).substr(static_cast<std::size_t>(von), static_cast<std::size_t>(bis - von));
+    text.append(static_cast<std::size_t>(nachkommastellen - vorne - (bis - von)), '0');
 }
 
 // One digit, the separator and the mantissa's further digits (at least `mindestens`,
 // more when z holds more), "E" and the exponent.
-std::string Wissenschaftlich(const Dezimalzahl& z, int mindestens, bool plus_zeigen, int exponentstellen,
-                             const Gebietsschema& format)
+void Wissenschaftlich(std::string& text, const Dezimalzahl& z, int mindestens, bool plus_zeigen,
+                      int exponentstellen, const Gebietsschema& format)
 {
-    const std::string ziffern = z.Null() ? "0" : z.Ziffern;
-    std::string text = (z.Negativ && !z.Null()) ? "-" : "";
+    const std::string_view ziffern = z.Null() ? std::string_view("0") : std::string_view(z.Ziffern);
+    if (z.Negativ && !z.Null())
+        text += '-';
     text += ziffern[0];
-    std::string rest = ziffern.substr(1);
-    if (static_cast<int>(rest.size()) < mindestens)
-        rest.append(static_cast<std::size_t>(mindestens) - rest.size(), '0');
-    if (!rest.empty())
-        text += format.Dezimaltrenner + rest;
-    return text + "E" + Exponent_Text(z.Null() ? 0 : z.Punkt - 1, plus_zeigen, exponentstellen);
+    const std::string_view rest = ziffern.substr(1);
+    const std::size_t auffuellen =
+        static_cast<int>(rest.size()) < mindestens ? static_cast<std::size_t>(mindestens) - rest.size() : 0;
+    if (!rest.empty() || auffuellen > 0) {
+        text += format.Dezimaltrenner;
+        text += rest;
+        text.append(auffuellen, '0');
+    }
+    text += 'E';
+    Exponent_Anhaengen(text, z.Null() ? 0 : z.Punkt - 1, plus_zeigen, exponentstellen);
 }
 
-std::string Allgemein(const Dezimalzahl& z, int genauigkeit, int untergrenze, int exponentstellen,
-                      const Gebietsschema& format)
+void Allgemein(std::string& text, const Dezimalzahl& z, int genauigkeit, int untergrenze, int exponentstellen,
+               const Gebietsschema& format)
 {
     if (z.Null() || (z.Punkt <= genauigkeit && z.Punkt > untergrenze))
-        return Normal(z, std::max(0, static_cast<int>(z.Ziffern.size()) - z.Punkt), "", format);
-    return Wissenschaftlich(z, 0, false, exponentstellen, format);
+        Normal(text, z, std::max(0, static_cast<int>(z.Ziffern.size()) - z.Punkt), "", format);
+    else
+        Wissenschaftlich(text, z, 0, false, exponentstellen, format);
+}
+
+void Allgemein_Anhaengen(std::string& text, double wert, int genauigkeit, int untergrenze, int exponentstellen,
+                         const Gebietsschema& format)
+{
+    if (!std::isfinite(wert))
+        text += Sondertext(wert);
+    else
+        Allgemein(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit, untergrenze, exponentstellen, format);
 }
 
 // Reads an ASCII number with "." as separator, as from_chars does, without its "inf"
 // and "nan" spellings. Underflow reads as zero, overflow is refused.
-bool Ascii_Lesen(const std::string& text, double& wert)
+bool Ascii_Lesen(std::string_view text, double& wert)
 {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
         return false;
@@ -149,22 +221,31 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
         return true;
     }
 
-    std::string ascii;
+    // The ASCII form is never longer than the text; numbers as files hold them fit on the stack.
+    std::array<char, 64> puffer{};
+    std::string lang;
+    char* ascii = puffer.data();
+    if (text.size() > puffer.size()) {
+        lang.resize(text.size());
+        ascii = lang.data();
+    }
+    std::size_t laenge = 0;
     while (!text.empty()) {
+        const char c = text[0];
         const auto passend = std::find_if(trenner.begin(), trenner.end(), [&](std::string_view t) {
-            return !t.empty() && text.substr(0, t.size()) == t;
+            return !t.empty() && t[0] == c && text.starts_with(t);
         });
         if (passend != trenner.end()) {
-            ascii += '.';
+            ascii[laenge++] = '.';
             text.remove_prefix(passend->size());
         } else {
             // A point that is not an accepted separator must not read as one.
-            ascii += text[0] == '.' ? '#' : text[0];
+            ascii[laenge++] = c == '.' ? '#' : c;
             text.remove_prefix(1);
         }
     }
     double gelesen = 0.0;
-    if (!Ascii_Lesen(ascii, gelesen))
+    if (!Ascii_Lesen(std::string_view(ascii, laenge), gelesen))
         return false;
     wert = negativ ? -gelesen : gelesen;
     return true;
@@ -174,21 +255,49 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
 
 Dezimalzahl Dezimalzahl::Zerlegen(double wert, int genauigkeit)
 {
+    const bool negativ = std::signbit(wert);
+    const double betrag = std::fabs(wert);
+    const int stellen = std::clamp(genauigkeit, 1, Hoechststellen);
+    if (betrag == 0.0) {
+        Dezimalzahl null;
+        null.Negativ = negativ;
+        return null;
+    }
+    // One digit more than wanted, correctly rounded. Unless that digit is 5, rounding it
+    // away gives what rounding the binary value gives: one rounding.
+    const Druck mehr = Drucken(betrag, stellen + 1);
+    if (mehr.Ziffern[static_cast<std::size_t>(stellen)] != '5' || Genau_Halb(Drucken(betrag, Pruefstellen), stellen)) {
+        Dezimalzahl z = Aus_Druck(mehr, stellen, negativ);
+        z.Runden(stellen); // a tie goes away from zero
+        return z;
+    }
+    // Near a halfway point but not on it: to_chars rounds the binary value correctly.
+    Dezimalzahl z = Aus_Druck(Drucken(betrag, stellen), stellen, negativ);
+    z.Runden(stellen); // drops the trailing zeros
+    return z;
+}
+
+Dezimalzahl Dezimalzahl::Zerlegen_Fest(double wert, int genauigkeit, int nachkommastellen)
+{
+    const double betrag = std::fabs(wert);
+    if (betrag == 0.0)
+        return Zerlegen(wert, genauigkeit);
+    // Seventeen digits tell the exponent of every double exactly.
+    const int punkt = Drucken(betrag, 17).Exponent + 1;
+    const int stellen = std::min(genauigkeit, punkt + nachkommastellen);
+    if (stellen >= 1)
+        return Zerlegen(wert, stellen);
+    // The wanted decimals end before the first digit: 0, or one unit of the last decimal
+    // when the value reaches half of it.
     Dezimalzahl z;
     z.Negativ = std::signbit(wert);
-    std::array<char, 64> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
-                                    std::chars_format::scientific, Quellstellen - 1).ptr;
-    const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
-    const auto e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            z.Ziffern += c;
-    int exponent = 0;
-    const auto exponent_text = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-    z.Punkt = exponent + 1;
-    z.Runden(std::min(genauigkeit, Quellstellen)); // also drops the trailing zeros
+    if (stellen == 0) {
+        const Druck genau = Drucken(betrag, Pruefstellen);
+        if (genau.Ziffern[0] >= '5') {
+            z.Ziffern.push_back('1');
+            z.Punkt = punkt + 1;
+        }
+    }
     return z;
 }
 
@@ -201,7 +310,7 @@ void Dezimalzahl::Runden(int stellen)
             while (!Ziffern.empty() && Ziffern.back() == '9')
                 Ziffern.pop_back();
             if (Ziffern.empty()) {
-                Ziffern = "1";
+                Ziffern.push_back('1');
                 ++Punkt;
             } else {
                 ++Ziffern.back();
@@ -226,18 +335,18 @@ std::string Sondertext(double wert)
 std::string Allgemein_Text(double wert, int genauigkeit, int untergrenze, int exponentstellen,
                            const Gebietsschema& format)
 {
-    if (!std::isfinite(wert))
-        return Sondertext(wert);
-    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    return Allgemein(z, genauigkeit, untergrenze, exponentstellen, format);
+    std::string text;
+    Allgemein_Anhaengen(text, wert, genauigkeit, untergrenze, exponentstellen, format);
+    return text;
 }
 
 std::string Exponential_Text(double wert, int genauigkeit, int exponentstellen, const Gebietsschema& format)
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    const Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
-    return Wissenschaftlich(z, genauigkeit - 1, true, exponentstellen, format);
+    std::string text;
+    Wissenschaftlich(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit - 1, true, exponentstellen, format);
+    return text;
 }
 
 std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, bool gruppiert,
@@ -247,13 +356,13 @@ std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, b
         return Sondertext(wert);
     // One rounding: to the decimals wanted, or to `genauigkeit` significant digits where
     // those end first.
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, Quellstellen);
-    if (z.Punkt > genauigkeit) {
-        z.Runden(genauigkeit);
-        return Wissenschaftlich(z, 0, false, 0, format);
-    }
-    z.Runden(std::min(genauigkeit, z.Punkt + nachkommastellen));
-    return Normal(z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
+    const Dezimalzahl z = Dezimalzahl::Zerlegen_Fest(wert, genauigkeit, nachkommastellen);
+    std::string text;
+    if (z.Punkt > genauigkeit)
+        Wissenschaftlich(text, z, 0, false, 0, format);
+    else
+        Normal(text, z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
+    return text;
 }
 
 std::string Format_F(double wert, int nachkommastellen, const Gebietsschema& format)
@@ -269,6 +378,11 @@ std::string Format_G(double wert, int stellen, const Gebietsschema& format)
 std::string Ini_Zahl(double wert, const Gebietsschema& format)
 {
     return Allgemein_Text(wert, Doppelgenauigkeit, -4, 0, format);
+}
+
+void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& format)
+{
+    Allgemein_Anhaengen(text, wert, Doppelgenauigkeit, -4, 0, format);
 }
 
 bool Text2Zahl(std::string_view text, double& wert)

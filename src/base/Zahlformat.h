@@ -2,6 +2,7 @@
 
 #include "base/Gebietsschema.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,19 +11,43 @@ namespace fitwerk {
 // Number-to-text conversions of the program. All of them take the locale conventions
 // explicitly (or the process-wide Systemformat()) and never touch the C locale.
 
+// Up to seventeen significant digits, held without allocating: numbers are written by
+// the million. The subset of std::string that the conversions use.
+class Ziffernfolge final {
+public:
+    Ziffernfolge() = default;
+    Ziffernfolge(std::string_view ziffern) { for (const char c : ziffern) push_back(c); }
+
+    [[nodiscard]] std::size_t size() const { return Laenge; }
+    [[nodiscard]] bool empty() const { return Laenge == 0; }
+    char operator[](std::size_t i) const { return Zeichen[i]; }
+    char& back() { return Zeichen[Laenge - 1]; }
+    void push_back(char c) { Zeichen[Laenge++] = c; }
+    void pop_back() { --Laenge; }
+    void resize(std::size_t laenge) { Laenge = laenge; } // shortens only
+    operator std::string_view() const { return {Zeichen.data(), Laenge}; }
+    bool operator==(std::string_view andere) const { return std::string_view(*this) == andere; }
+
+private:
+    std::array<char, 24> Zeichen{};
+    std::size_t Laenge = 0;
+};
+
 // A finite double as decimal digits: the value is +-0.Z1Z2Z3... * 10^Punkt. Every
 // conversion of the program rounds the binary value once, half away from zero, to the
 // digits it shows, so all texts agree.
 struct Dezimalzahl {
     bool Negativ = false;
-    std::string Ziffern; // significant digits, no leading or trailing zeros; empty for 0
-    int Punkt = 0;       // position of the decimal point from the first digit
+    Ziffernfolge Ziffern; // significant digits, no leading or trailing zeros; empty for 0
+    int Punkt = 0;        // position of the decimal point from the first digit
 
-    // The digits of a finite value, rounded once to at most `genauigkeit` significant digits.
+    // The digits of a finite value, rounded once to `genauigkeit` (1 to 18) significant digits.
     static Dezimalzahl Zerlegen(double wert, int genauigkeit);
-    // Keeps at most `stellen` leading digits, rounding half away from zero. Applied to
-    // digits that have been rounded before, it rounds twice: use it on Zerlegen's full
-    // digits only.
+    // Rounded once to `nachkommastellen` decimals, or to `genauigkeit` significant digits
+    // where those end first.
+    static Dezimalzahl Zerlegen_Fest(double wert, int genauigkeit, int nachkommastellen);
+    // Keeps at most `stellen` leading digits, rounding half away from zero. On digits that
+    // were rounded before it would round twice: the conversions round through Zerlegen.
     void Runden(int stellen);
     [[nodiscard]] bool Null() const { return Ziffern.empty(); }
 };
@@ -61,6 +86,8 @@ std::string Format_G(double wert, int stellen, const Gebietsschema& format = Sys
 // significant digits, shortest form; scientific when |wert| < 0.0001 or >= 1e15, with
 // the exponent as "E", a minus sign only when negative, no leading zeros (1E-5, 1E20).
 std::string Ini_Zahl(double wert, const Gebietsschema& format = Systemformat());
+// The same, appended to text (for writing many numbers into one buffer).
+void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& format);
 
 // Reads a floating-point number written with "," or "." as decimal separator and an
 // optional exponent ("NAN", "INF" and "-INF" too). Surrounding blanks are allowed.

@@ -3,6 +3,9 @@
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
 #include "base/Zahlformat.h"
+#include "calibration/Kalibrierung.h"
+#include "cli/Json.h"
+#include "cli/Kalibrierung_Json.h"
 #include "csv/CsvLesen.h"
 #include "data/IniBild.h"
 #include "data/TDaten.h"
@@ -21,6 +24,7 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli fit DATEI [--mode M] [--degree D]\n"
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
+    "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
     "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
@@ -43,6 +47,7 @@ struct Auftrag {
     std::vector<double> Werte;
     bool Csv = false;
     CsvFormat Csvformat; // the import dialog's initial choices
+    Kalibriereinstellungen Kalibrierung_mit;
 };
 
 bool Csv_Endung(const std::string& datei)
@@ -85,13 +90,32 @@ int Ganzzahl(const std::string& text, const char* option)
     return wert;
 }
 
+void Kalibrieroption(const std::string& option, const std::string& text, Kalibriereinstellungen& e)
+{
+    if (option == "--m") {
+        e.M = Ganzzahl(text, "--m");
+        if (e.M < 1)
+            throw EAufruf("--m muss mindestens 1 sein.");
+        return;
+    }
+    double zahl = 0;
+    if (!Text2Zahl(text, zahl))
+        throw EAufruf("Ungültige Zahl für " + option + ": " + text);
+    if (option == "--alpha" && !(zahl > 0 && zahl < 0.5))
+        throw EAufruf("--alpha muss zwischen 0 und 0,5 liegen.");
+    if (option == "--k" && !(zahl > 0 && zahl < 1e300))
+        throw EAufruf("--k muss positiv sein.");
+    (option == "--alpha" ? e.Alpha : e.K) = zahl;
+}
+
 Auftrag Lesen(const std::vector<std::string>& a)
 {
     if (a.empty())
         throw EAufruf("Es fehlt der Befehl.");
     Auftrag auftrag;
     auftrag.Befehl = a[0];
-    if (auftrag.Befehl != "fit" && auftrag.Befehl != "eval" && auftrag.Befehl != "report")
+    const bool kalibrierung = auftrag.Befehl == "kalibrierung";
+    if (auftrag.Befehl != "fit" && auftrag.Befehl != "eval" && auftrag.Befehl != "report" && !kalibrierung)
         throw EAufruf("Unbekannter Befehl: " + auftrag.Befehl);
     bool auswertung_gesetzt = false;
     for (std::size_t i = 1; i < a.size(); ++i) {
@@ -144,11 +168,13 @@ Auftrag Lesen(const std::vector<std::string>& a)
         } else if (arg == "--csv-decimal") {
             auftrag.Csv = true;
             auftrag.Csvformat.Dezimal = Csv_Dezimal(wert());
+        } else if (kalibrierung && (arg == "--alpha" || arg == "--k" || arg == "--m")) {
+            Kalibrieroption(arg, wert(), auftrag.Kalibrierung_mit);
         } else if (arg == "-o" && auftrag.Befehl == "report") {
             auftrag.Ausgabe = wert();
         } else if (auftrag.Datei.empty() && !arg.starts_with("--")) {
             auftrag.Datei = arg;
-        } else if (auftrag.Befehl == "eval") {
+        } else if (auftrag.Befehl == "eval" || kalibrierung) {
             double zahl = 0;
             if (!Text2Zahl(arg, zahl))
                 throw EAufruf("Kein Zahlenwert: " + arg);
@@ -163,35 +189,6 @@ Auftrag Lesen(const std::vector<std::string>& a)
     if (auftrag.Befehl == "eval" && auftrag.Werte.empty())
         throw EAufruf("Es fehlen die Werte.");
     return auftrag;
-}
-
-std::string Json_Text(const std::string& text)
-{
-    std::string j = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': j += "\\\""; break;
-        case '\\': j += "\\\\"; break;
-        case '\n': j += "\\n"; break;
-        case '\r': j += "\\r"; break;
-        case '\t': j += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char hex[] = "0123456789abcdef";
-                j += "\\u00";
-                j += hex[(c >> 4) & 0xF];
-                j += hex[c & 0xF];
-            } else {
-                j += c;
-            }
-        }
-    }
-    return j + "\"";
-}
-
-std::string Json_Zahl(double wert)
-{
-    return (wert != wert || wert - wert != 0) ? "null" : Zahl_Kurz(wert);
 }
 
 std::vector<double> Koeffizienten(const TRegression& r)
@@ -228,29 +225,26 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << k << "}\n";
 }
 
-// Reads two columns of a CSV file as the import dialog does (NaN kept, sorted, none
-// excluded) and fits them in the mode of --mode, linear without it: a CSV file stores none.
-std::string Csv_Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
-{
-    Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
-    regression.Setdaten(daten.Feld());
-    if (auftrag.Grad)
-        regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
-    return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
-}
-
-// Reads the file and fits it as opening a file in the program does; --mode replaces the
-// stored mode, --degree sets the polynomial degree first.
-std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+// Reads the file as opening it in the program does; a CSV file as the import dialog reads
+// two of its columns (NaN kept, sorted, none excluded).
+void Daten_Lesen(const Auftrag& auftrag, TDaten& daten)
 {
     if (auftrag.Csv)
-        return Csv_Anpassen(auftrag, daten, regression);
-    daten.LoadfromFile(auftrag.Datei);
+        Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
+    else
+        daten.LoadfromFile(auftrag.Datei);
+}
+
+// Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
+// file, which stores none); --degree sets the polynomial degree first.
+std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+{
+    Daten_Lesen(auftrag, daten);
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
-    if (auftrag.Modus)
-        return regression.Set_Regression(*auftrag.Modus);
+    if (auftrag.Modus || auftrag.Csv)
+        return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
     return regression.LoadfromFile(auftrag.Datei);
 }
 
@@ -272,6 +266,15 @@ double Auswerten(const Auftrag& auftrag, const TRegression& r, double wert)
 int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
+    if (auftrag.Befehl == "kalibrierung") {
+        Daten_Lesen(auftrag, daten);
+        const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
+        out << Kalibrierung_Json(k, auftrag.Werte);
+        if (k.Ok)
+            return 0;
+        err << k.Meldung << '\n';
+        return 1;
+    }
     TRegression regression;
     const std::string meldung = Anpassen(auftrag, daten, regression);
     if (auftrag.Befehl == "fit") {

@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "base/Zahlformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -11,25 +12,17 @@ namespace fitwerk {
 
 namespace {
 
+char Klein(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Klein(std::string_view text)
 {
     std::string ergebnis(text);
     for (char& c : ergebnis)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = Klein(c);
     return ergebnis;
-}
-
-// Blanks and control characters count as white space, as the reader trims them.
-std::string_view Trimmen(std::string_view text)
-{
-    std::size_t anfang = 0;
-    std::size_t ende = text.size();
-    while (anfang < ende && static_cast<unsigned char>(text[anfang]) <= ' ')
-        ++anfang;
-    while (ende > anfang && static_cast<unsigned char>(text[ende - 1]) <= ' ')
-        --ende;
-    return text.substr(anfang, ende - anfang);
 }
 
 const std::vector<IniBild::Eintrag>& Leer()
@@ -39,6 +32,12 @@ const std::vector<IniBild::Eintrag>& Leer()
 }
 
 } // namespace
+
+bool Namen_Gleich(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Klein(x) == Klein(y); });
+}
 
 bool Ganzzahl_Lesen(std::string_view text, int& wert)
 {
@@ -77,64 +76,95 @@ IniBild IniBild::Laden(const std::string& pfad)
     return Aus_Text(Datei_Lesen(pfad));
 }
 
-IniBild IniBild::Aus_Text(std::string_view bytes)
+IniBild IniBild::Aus_Text(std::string bytes)
 {
     IniBild bild;
-    const std::string text = Text_Dekodieren(bytes, bild.Kodierung);
-    Abschnitt* aktuell = nullptr;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t ende = text.find_first_of("\r\n", pos);
-        if (ende == std::string::npos)
-            ende = text.size();
-        const std::string_view zeile = Trimmen(std::string_view(text).substr(pos, ende - pos));
-        pos = ende;
-        if (pos < text.size() && text[pos] == '\r')
-            ++pos;
-        if (pos < text.size() && text[pos] == '\n')
-            ++pos;
-
-        if (zeile.empty() || zeile[0] == ';')
+    const auto text = std::make_shared<const std::string>(Text_Dekodieren_Uebernehmen(std::move(bytes), bild.Kodierung));
+    bild.Texte.push_back(text);
+    // Only the section headers are found here; the lines between them stay text.
+    std::size_t aktuell = 0;
+    bool im_abschnitt = false;
+    const char* stueck_anfang = text->data();
+    const auto stueck_beenden = [&](const char* ende) {
+        if (im_abschnitt && ende > stueck_anfang)
+            bild.Liste[aktuell].Text.emplace_back(stueck_anfang, static_cast<std::size_t>(ende - stueck_anfang));
+    };
+    // Every header begins with a "[", which data lines seldom hold: looking for that
+    // character skips the lines of a large section without reading them one by one.
+    const std::string_view alles(*text);
+    for (std::size_t klammer = alles.find('['); klammer != std::string_view::npos;
+         klammer = alles.find('[', klammer + 1)) {
+        std::size_t anfang = klammer;
+        while (anfang > 0 && static_cast<unsigned char>(alles[anfang - 1]) <= ' ' && alles[anfang - 1] != '\r' &&
+               alles[anfang - 1] != '\n')
+            --anfang;
+        if (anfang > 0 && alles[anfang - 1] != '\r' && alles[anfang - 1] != '\n')
+            continue; // not the first character of its line
+        const std::size_t ende = std::min(alles.find_first_of("\r\n", klammer), alles.size());
+        const std::string_view zeile = alles.substr(anfang, ende - anfang);
+        const IniZeile z = IniZeile::Zerlegen(zeile);
+        if (z.Zeilenart != IniZeile::Art::Abschnitt)
             continue;
-        if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
-            aktuell = &bild.Holen(Trimmen(zeile.substr(1, zeile.size() - 2)));
-            continue;
-        }
-        if (aktuell == nullptr)
-            continue;
-        Eintrag eintrag;
-        const auto gleich = zeile.find('=');
-        if (gleich == std::string_view::npos) {
-            eintrag.Name = std::string(zeile);
-            eintrag.Ohne_Gleich = true;
-        } else {
-            eintrag.Name = std::string(Trimmen(zeile.substr(0, gleich)));
-            eintrag.Wert = std::string(Trimmen(zeile.substr(gleich + 1)));
-        }
-        aktuell->Index.try_emplace(Klein(eintrag.Name), aktuell->Liste.size());
-        aktuell->Liste.push_back(std::move(eintrag));
+        stueck_beenden(zeile.data());
+        aktuell = static_cast<std::size_t>(&bild.Holen(z.Name) - bild.Liste.data());
+        im_abschnitt = true;
+        stueck_anfang = zeile.data() + zeile.size();
     }
+    stueck_beenden(text->data() + text->size());
     return bild;
+}
+
+void IniBild::Abschnitt::Aufloesen() const
+{
+    for (const std::string_view stueck : Text)
+        IniZeile::Zeilen(stueck, [this](std::string_view zeile) {
+            const IniZeile z = IniZeile::Zerlegen(zeile);
+            if (z.Zeilenart == IniZeile::Art::Eintrag) {
+                Index.try_emplace(Klein(z.Name), Liste.size());
+                Liste.push_back(Eintrag{std::string(z.Name), std::string(z.Wert), z.Ohne_Gleich});
+            }
+            return true;
+        });
+    Text.clear();
 }
 
 std::string IniBild::Als_Text() const
 {
     std::string text;
+    std::size_t umfang = 0;
+    for (const Abschnitt& abschnitt : Liste)
+        for (const std::string_view stueck : abschnitt.Text)
+            umfang += stueck.size();
+    text.reserve(umfang + 1024);
     for (const Abschnitt& abschnitt : Liste) {
         text += '[';
         text += abschnitt.Name;
         text += "]\r\n";
-        for (const Eintrag& eintrag : abschnitt.Liste) {
-            text += eintrag.Name;
-            if (!eintrag.Ohne_Gleich) {
+        const auto eintrag_schreiben = [&text](std::string_view name, std::string_view wert, bool ohne_gleich) {
+            text += name;
+            if (!ohne_gleich) {
                 text += '=';
-                text += eintrag.Wert;
+                text += wert;
             }
             text += "\r\n";
+        };
+        for (const Eintrag& eintrag : abschnitt.Liste)
+            eintrag_schreiben(eintrag.Name, eintrag.Wert, eintrag.Ohne_Gleich);
+        for (const std::string_view stueck : abschnitt.Text) {
+            if (abschnitt.Schreibform) {
+                text += stueck;
+                continue;
+            }
+            IniZeile::Zeilen(stueck, [&](std::string_view zeile) {
+                const IniZeile z = IniZeile::Zerlegen(zeile);
+                if (z.Zeilenart == IniZeile::Art::Eintrag)
+                    eintrag_schreiben(z.Name, z.Wert, z.Ohne_Gleich);
+                return true;
+            });
         }
         text += "\r\n";
     }
-    return Text_Kodieren(text, Kodierung);
+    return Text_Kodieren_Uebernehmen(std::move(text), Kodierung);
 }
 
 void IniBild::Speichern(const std::string& pfad) const
@@ -152,7 +182,7 @@ IniBild::Abschnitt& IniBild::Holen(std::string_view abschnitt)
 {
     const auto [it, neu] = Index.try_emplace(Klein(abschnitt), Liste.size());
     if (neu)
-        Liste.push_back(Abschnitt{std::string(abschnitt), {}, {}});
+        Liste.push_back(Abschnitt{std::string(abschnitt), {}, false, {}, {}});
     return Liste[it->second];
 }
 
@@ -161,6 +191,7 @@ const std::string* IniBild::Finden_Wert(std::string_view abschnitt, std::string_
     const Abschnitt* a = Finden(abschnitt);
     if (a == nullptr)
         return nullptr;
+    a->Aufloesen();
     const auto it = a->Index.find(Klein(name));
     return it == a->Index.end() ? nullptr : &a->Liste[it->second].Wert;
 }
@@ -187,7 +218,10 @@ std::vector<std::string> IniBild::Abschnitte() const
 const std::vector<IniBild::Eintrag>& IniBild::Eintraege(std::string_view abschnitt) const
 {
     const Abschnitt* a = Finden(abschnitt);
-    return a == nullptr ? Leer() : a->Liste;
+    if (a == nullptr)
+        return Leer();
+    a->Aufloesen();
+    return a->Liste;
 }
 
 std::string IniBild::Lesen(std::string_view abschnitt, std::string_view name, std::string_view vorgabe) const
@@ -222,6 +256,7 @@ bool IniBild::Lesen_Bool(std::string_view abschnitt, std::string_view name, bool
 void IniBild::Schreiben(std::string_view abschnitt, std::string_view name, std::string_view wert)
 {
     Abschnitt& a = Holen(abschnitt);
+    a.Aufloesen();
     const auto [it, neu] = a.Index.try_emplace(Klein(name), a.Liste.size());
     if (neu) {
         a.Liste.push_back(Eintrag{std::string(name), std::string(wert)});
@@ -267,6 +302,7 @@ void IniBild::Wert_Loeschen(std::string_view abschnitt, std::string_view name)
     if (it == Index.end())
         return;
     Abschnitt& a = Liste[it->second];
+    a.Aufloesen();
     const std::string schluessel = Klein(name);
     std::erase_if(a.Liste, [&](const Eintrag& e) { return Klein(e.Name) == schluessel; });
     a.Index.clear();
@@ -274,11 +310,15 @@ void IniBild::Wert_Loeschen(std::string_view abschnitt, std::string_view name)
         a.Index.try_emplace(Klein(a.Liste[i].Name), i);
 }
 
-void IniBild::Reservieren(std::string_view abschnitt, std::size_t eintraege)
+void IniBild::Abschnitt_Ersetzen(std::string_view abschnitt, std::string zeilen)
 {
+    Abschnitt_Loeschen(abschnitt);
+    const auto text = std::make_shared<const std::string>(std::move(zeilen));
+    Texte.push_back(text);
     Abschnitt& a = Holen(abschnitt);
-    a.Liste.reserve(eintraege);
-    a.Index.reserve(eintraege);
+    if (!text->empty())
+        a.Text.emplace_back(*text);
+    a.Schreibform = true;
 }
 
 } // namespace fitwerk

@@ -5,6 +5,7 @@
 #include "data/Messdatei.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace fitwerk {
@@ -50,13 +51,43 @@ void TDaten::SetAusschluss(int index, bool wert) { Schreiben(index).Ausschluss =
 
 namespace {
 
+// Sorts w[l..r] by X with a heap: the bound that keeps the partition sort below
+// n log n whatever the order of the points.
+template <class Vor>
+void Haldensortieren(Wertefeld& w, std::ptrdiff_t l, std::ptrdiff_t r, Vor vor)
+{
+    const auto punkt = [&](std::ptrdiff_t i) -> Werttyp& { return w[static_cast<std::size_t>(l + i)]; };
+    const auto sieben = [&](std::ptrdiff_t i, std::ptrdiff_t ende) {
+        for (std::ptrdiff_t kind = 2 * i + 1; kind < ende; i = kind, kind = 2 * i + 1) {
+            if (kind + 1 < ende && vor(punkt(kind).X, punkt(kind + 1).X))
+                ++kind;
+            if (!vor(punkt(i).X, punkt(kind).X))
+                return;
+            std::swap(punkt(i), punkt(kind));
+        }
+    };
+    const std::ptrdiff_t n = r - l + 1;
+    for (std::ptrdiff_t i = n / 2 - 1; i >= 0; --i)
+        sieben(i, n);
+    for (std::ptrdiff_t ende = n - 1; ende > 0; --ende) {
+        std::swap(punkt(0), punkt(ende));
+        sieben(0, ende);
+    }
+}
+
 // Partition-exchange sort (Hoare), pivot from the middle of the range. Recursing into the
 // smaller part keeps the stack shallow; the parts are disjoint, so the order of the
-// result is the same as plain recursion gives. The bounds checks only guard against NaN.
+// result is the same as plain recursion gives. Orders that make the middle pivot fail
+// again and again (a series rising, then falling) use up `tiefe`, and the rest of the
+// range is sorted with a heap. The bounds checks only guard against NaN.
 template <class Vor>
-void Sortieren(Wertefeld& w, std::ptrdiff_t l, std::ptrdiff_t r, Vor vor)
+void Sortieren(Wertefeld& w, std::ptrdiff_t l, std::ptrdiff_t r, Vor vor, int tiefe)
 {
     while (l < r) {
+        if (tiefe-- == 0) {
+            Haldensortieren(w, l, r, vor);
+            return;
+        }
         const double p = w[static_cast<std::size_t>((l + r) / 2)].X;
         std::ptrdiff_t i = l;
         std::ptrdiff_t j = r;
@@ -73,14 +104,27 @@ void Sortieren(Wertefeld& w, std::ptrdiff_t l, std::ptrdiff_t r, Vor vor)
         } while (i <= j);
         if (j - l < r - i) {
             if (l < j)
-                Sortieren(w, l, j, vor);
+                Sortieren(w, l, j, vor, tiefe);
             l = i;
         } else {
             if (i < r)
-                Sortieren(w, i, r, vor);
+                Sortieren(w, i, r, vor, tiefe);
             r = j;
         }
     }
+}
+
+template <class Vor>
+void Sortieren(Wertefeld& w, Vor vor)
+{
+    // A series that is in order already (files are saved sorted) stays as it is. Ties may
+    // come out in any order, so leaving equal X untouched is as good as exchanging them.
+    const auto falsch = std::adjacent_find(w.begin(), w.end(),
+                                           [&](const Werttyp& a, const Werttyp& b) { return !(vor(a.X, b.X) || a.X == b.X); });
+    if (falsch == w.end())
+        return;
+    const int tiefe = 2 * static_cast<int>(std::bit_width(w.size()));
+    Sortieren(w, 0, static_cast<std::ptrdiff_t>(w.size()) - 1, vor, tiefe);
 }
 
 } // namespace
@@ -89,11 +133,10 @@ void TDaten::Sort(bool ascending)
 {
     if (Anzahl() < 2)
         return;
-    const auto letzter = static_cast<std::ptrdiff_t>(Werte.size()) - 1;
     if (ascending)
-        Sortieren(Werte, 0, letzter, [](double a, double b) { return a < b; });
+        Sortieren(Werte, [](double a, double b) { return a < b; });
     else
-        Sortieren(Werte, 0, letzter, [](double a, double b) { return a > b; });
+        Sortieren(Werte, [](double a, double b) { return a > b; });
 }
 
 void TDaten::Swap_XY()

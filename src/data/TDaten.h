@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fitwerk {
 
@@ -29,6 +30,8 @@ public:
     void SetAnzahl(int anzahl);
     [[nodiscard]] int AnzahlAusschluss() const;
     [[nodiscard]] const Wertefeld& Feld() const { return Werte; }
+    // Replaces all points at once.
+    void Werte_Uebernehmen(Wertefeld werte) { Werte = std::move(werte); }
 
     // Reading past the end raises ERangeError; writing past the end grows the set.
     [[nodiscard]] double GetX(int index) const;

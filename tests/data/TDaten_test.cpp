@@ -105,6 +105,48 @@ TEST(TDaten, SortierenGrosseUndNaNMengen)
         ASSERT_LT(sortiert.GetX(i - 1), sortiert.GetX(i));
 }
 
+TEST(TDaten, SortierenSteigendDannFallend)
+{
+    // A load and unload series: the order that makes a middle pivot fail at every step.
+    for (const int n : {2, 3, 17, 64, 100, 301, 300000}) {
+        TDaten d;
+        for (int i = 0; i < n; ++i) {
+            const int x = i < (n + 1) / 2 ? 2 * i : 2 * (n - 1 - i) + 1; // 0, 2, 4, ..., 5, 3, 1
+            d.SetX(i, x);
+            d.SetY(i, -x);
+            d.SetAusschluss(i, x % 3 == 0);
+        }
+        for (const bool steigend : {true, false}) {
+            d.Sort(steigend);
+            for (int i = 0; i < n; ++i) {
+                const int x = steigend ? i : n - 1 - i;
+                ASSERT_EQ(d.GetX(i), x) << "n = " << n << ", Stelle " << i;
+                ASSERT_EQ(d.GetY(i), -x);
+                ASSERT_EQ(d.GetAusschluss(i), x % 3 == 0);
+            }
+        }
+    }
+}
+
+TEST(TDaten, SortierenGleicherWerte)
+{
+    // Equal X in any order: every point stays, the X are in order.
+    TDaten d;
+    for (int i = 0; i < 5000; ++i) {
+        d.SetX(i, (i * 37) % 5);
+        d.SetY(i, i);
+    }
+    d.Sort(true);
+    double summe = 0;
+    for (int i = 0; i < d.Anzahl(); ++i) {
+        if (i > 0) {
+            ASSERT_LE(d.GetX(i - 1), d.GetX(i));
+        }
+        summe += d.GetY(i);
+    }
+    EXPECT_EQ(summe, 4999.0 * 5000 / 2);
+}
+
 TEST(TDaten, TauschenUndErsetzen)
 {
     TDaten d = test::Datensatz({{1, 5, true}, {0, 9, false}});

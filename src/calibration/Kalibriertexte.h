@@ -1,0 +1,35 @@
+#pragma once
+
+// The German texts of the calibration: refusals, notes on tests that cannot be made,
+// and the verdicts of the tests.
+namespace fitwerk::Kalibriertext {
+
+inline constexpr const char* Einstellungen =
+    "Ungültige Einstellungen: α muss zwischen 0 und 0,5 liegen, k muss positiv und m mindestens 1 sein.";
+inline constexpr const char* Keine_Zahlen = "Die Kalibrierpunkte enthalten Werte, die keine Zahlen sind.";
+inline constexpr const char* Zu_wenige =
+    "Für eine Kalibrierung sind mindestens 3 nicht ausgeschlossene Messwerte nötig.";
+inline constexpr const char* Ein_X = "Alle Kalibrierpunkte haben denselben X-Wert.";
+inline constexpr const char* Steigung_Null =
+    "Die Steigung der Kalibriergeraden ist null: aus einem Messwert lässt sich kein Gehalt bestimmen.";
+inline constexpr const char* Ohne_Streuung =
+    "Alle Messwerte liegen genau auf der Geraden: ohne Reststreuung lassen sich keine Grenzen angeben.";
+inline constexpr const char* Keine_BG =
+    "Die Gleichung der Bestimmungsgrenze hat keine positive Lösung: die Kalibrierung ist für die "
+    "geforderte Ergebnisunsicherheit zu ungenau.";
+
+inline constexpr const char* Mandel_Wenige = "Linearitätstest nach Mandel: mindestens 4 Messwerte nötig.";
+inline constexpr const char* Mandel_Stufen =
+    "Linearitätstest nach Mandel: mindestens 3 verschiedene X-Werte nötig.";
+inline constexpr const char* Varianz_Fehlt =
+    "Varianzhomogenität nicht prüfbar: am kleinsten und am größten X-Wert sind je mindestens 2 "
+    "Wiederholmessungen nötig.";
+
+inline constexpr const char* Linear = "Die Kalibrierfunktion ist linear.";
+inline constexpr const char* Quadratisch = "Eine quadratische Kalibrierfunktion passt signifikant besser.";
+inline constexpr const char* Homogen = "Die Varianzen sind homogen.";
+inline constexpr const char* Inhomogen = "Die Varianzen sind nicht homogen.";
+inline constexpr const char* BG_Innen = "Die Bestimmungsgrenze liegt im Arbeitsbereich.";
+inline constexpr const char* BG_Aussen = "Die Bestimmungsgrenze liegt außerhalb des Arbeitsbereichs.";
+
+} // namespace fitwerk::Kalibriertext

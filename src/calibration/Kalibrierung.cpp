@@ -1,0 +1,206 @@
+#include "calibration/Kalibrierung.h"
+
+#include "calibration/Kalibriertexte.h"
+#include "calibration/Quadratische_Reststreuung.h"
+#include "regression/Quantile.h"
+#include "regression/Zentrierte_Summen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace fitwerk {
+
+namespace {
+
+// The level of both tests, fixed by DIN 38402-51 whatever α the limits use.
+constexpr double Pruefniveau = 0.99;
+// Replicates share their X up to this fraction of the working range.
+constexpr double Gleiches_X = 1e-9;
+
+// The smallest positive x with x = c·√(r + (x − x̄)²/Q), from the squared equation
+// (1 − c²/Q)·x² + (2c²x̄/Q)·x − c²(r + x̄²/Q) = 0; NaN when there is none.
+double Bestimmungsgrenze(double c, double r, double x_mittel, double q)
+{
+    const long double c2q = static_cast<long double>(c) * c / q;
+    const long double qa = 1 - c2q;
+    const long double qb = 2 * c2q * x_mittel;
+    const long double qc = -(static_cast<long double>(c) * c * r + c2q * x_mittel * x_mittel);
+    std::vector<long double> wurzeln;
+    if (qa == 0) {
+        if (qb != 0)
+            wurzeln.push_back(-qc / qb);
+    } else {
+        const long double d = qb * qb - 4 * qa * qc;
+        if (d >= 0) {
+            // The form without cancellation: q = −(B + sign(B)·√D)/2, roots q/A and C/q.
+            const long double h = -(qb + std::copysign(std::sqrt(d), qb)) / 2;
+            wurzeln.push_back(h / qa);
+            if (h != 0)
+                wurzeln.push_back(qc / h);
+        }
+    }
+    long double beste = -1;
+    for (const long double x : wurzeln)
+        if (x > 0 && (beste < 0 || x < beste))
+            beste = x;
+    return beste > 0 ? static_cast<double>(beste) : Kalibrierung::Keine;
+}
+
+struct Gruppe {
+    int N = 0;
+    long double Varianz = 0;
+};
+
+// Sample variance of the included Y measured at x.
+Gruppe Wiederholungen(const Wertefeld& punkte, double x, double toleranz)
+{
+    Gruppe g;
+    long double summe = 0;
+    for (const Werttyp& p : punkte)
+        if (!p.Ausschluss && std::fabs(p.X - x) <= toleranz) {
+            ++g.N;
+            summe += p.Y;
+        }
+    if (g.N < 2)
+        return g;
+    const long double mittel = summe / g.N;
+    for (const Werttyp& p : punkte)
+        if (!p.Ausschluss && std::fabs(p.X - x) <= toleranz)
+            g.Varianz += (p.Y - mittel) * (p.Y - mittel);
+    g.Varianz /= g.N - 1;
+    return g;
+}
+
+void Varianzen_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
+{
+    const double toleranz = Gleiches_X * (k.X_Max - k.X_Min);
+    const Gruppe unten = Wiederholungen(punkte, k.X_Min, toleranz);
+    const Gruppe oben = Wiederholungen(punkte, k.X_Max, toleranz);
+    if (unten.N < 2 || oben.N < 2) {
+        k.Varianz_Hinweis = Kalibriertext::Varianz_Fehlt;
+        return;
+    }
+    const Gruppe& gross = unten.Varianz >= oben.Varianz ? unten : oben;
+    const Gruppe& klein = unten.Varianz >= oben.Varianz ? oben : unten;
+    Pruefung p;
+    // Two groups without any scatter are as alike as can be.
+    p.PW = gross.Varianz == 0 ? 1.0
+           : klein.Varianz == 0 ? std::numeric_limits<double>::infinity()
+                                : static_cast<double>(gross.Varianz / klein.Varianz);
+    p.F = F_Quantil(gross.N - 1, klein.N - 1, Pruefniveau);
+    p.Bestanden = p.PW <= p.F;
+    k.Varianzhomogenitaet = p;
+}
+
+void Mandel_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
+{
+    if (k.N < 4) {
+        k.Mandel_Hinweis = Kalibriertext::Mandel_Wenige;
+        return;
+    }
+    const double s_y2 = Quadratische_Reststreuung(punkte);
+    if (std::isnan(s_y2)) {
+        k.Mandel_Hinweis = Kalibriertext::Mandel_Stufen;
+        return;
+    }
+    const double ds2 = std::fmax((k.N - 2) * k.S_y * k.S_y - (k.N - 3) * s_y2 * s_y2, 0.0);
+    Pruefung p;
+    p.PW = ds2 == 0 ? 0.0 : s_y2 == 0 ? std::numeric_limits<double>::infinity() : ds2 / (s_y2 * s_y2);
+    p.F = F_Quantil(1, k.N - 3, Pruefniveau);
+    p.Bestanden = p.PW <= p.F;
+    k.Mandel = p;
+}
+
+bool Gueltig(const Kalibriereinstellungen& e)
+{
+    return e.Alpha > 0 && e.Alpha < 0.5 && e.K > 0 && std::isfinite(e.K) && e.M >= 1;
+}
+
+} // namespace
+
+Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& einstellungen)
+{
+    Kalibrierung k;
+    k.Einstellungen = einstellungen;
+    const auto ablehnen = [&k](const char* meldung) {
+        k.Meldung = meldung;
+        return k;
+    };
+    if (!Gueltig(einstellungen))
+        return ablehnen(Kalibriertext::Einstellungen);
+    bool zahlen = true;
+    for (const Werttyp& p : punkte) {
+        if (p.Ausschluss)
+            continue;
+        zahlen = zahlen && std::isfinite(p.X) && std::isfinite(p.Y);
+        k.X_Min = std::isnan(k.X_Min) ? p.X : std::min(k.X_Min, p.X);
+        k.X_Max = std::isnan(k.X_Max) ? p.X : std::max(k.X_Max, p.X);
+    }
+    const Zentrierte_Summen s = Zentriert_Summieren(punkte);
+    k.N = s.N;
+    if (!zahlen)
+        return ablehnen(Kalibriertext::Keine_Zahlen);
+    if (k.N < 3)
+        return ablehnen(Kalibriertext::Zu_wenige);
+    if (!(s.Sxx > 0))
+        return ablehnen(Kalibriertext::Ein_X);
+
+    const long double b = s.Sxy / s.Sxx;
+    k.Mittel_X = static_cast<double>(s.Mittel_X);
+    k.Mittel_Y = static_cast<double>(s.Mittel_Y);
+    k.Q_x = static_cast<double>(s.Sxx);
+    k.B = static_cast<double>(b);
+    k.A = static_cast<double>(s.Mittel_Y - b * s.Mittel_X);
+    long double rest = 0;
+    for (const Werttyp& p : punkte)
+        if (!p.Ausschluss) {
+            const long double e = (p.Y - s.Mittel_Y) - b * (p.X - s.Mittel_X);
+            rest += e * e;
+        }
+    const int f = k.N - 2;
+    k.S_y = static_cast<double>(std::sqrt(rest / f));
+    if (k.B == 0)
+        return ablehnen(Kalibriertext::Steigung_Null);
+    if (k.S_y == 0)
+        return ablehnen(Kalibriertext::Ohne_Streuung);
+
+    const Kalibriereinstellungen& e = einstellungen;
+    // A standard deviation is positive also on a falling line.
+    k.S_x0 = k.S_y / std::fabs(k.B);
+    k.V_x0 = 100 * k.S_x0 / k.Mittel_X;
+    k.T_einseitig = T_Quantil(f, 1 - e.Alpha);
+    k.T_zweiseitig = T_Quantil(f, 1 - e.Alpha / 2);
+    const double r = 1.0 / e.M + 1.0 / k.N;
+    k.X_NG = k.S_x0 * k.T_einseitig * std::sqrt(r + k.Mittel_X * k.Mittel_X / k.Q_x);
+    // The signal that belongs to the decision limit: above the blank on a rising line.
+    k.Y_k = k.A + k.B * k.X_NG;
+    k.X_EG = 2 * k.X_NG;
+    k.X_BG = Bestimmungsgrenze(e.K * k.S_x0 * k.T_zweiseitig, r, k.Mittel_X, k.Q_x);
+
+    Mandel_Pruefen(punkte, k);
+    Varianzen_Pruefen(punkte, k);
+    if (std::isnan(k.X_BG))
+        return ablehnen(Kalibriertext::Keine_BG);
+    k.Ok = true;
+    return k;
+}
+
+Analysenergebnis Kalibrierung::Ergebnis(double y) const
+{
+    Analysenergebnis a;
+    a.Y = y;
+    if (!Ok) {
+        a.X = a.Delta = a.Unten = a.Oben = Keine;
+        return a;
+    }
+    a.X = (y - A) / B;
+    const double dy = y - Mittel_Y;
+    a.Delta = S_x0 * T_zweiseitig *
+              std::sqrt(1.0 / Einstellungen.M + 1.0 / N + dy * dy / (B * B * Q_x));
+    a.Unten = a.X - a.Delta;
+    a.Oben = a.X + a.Delta;
+    return a;
+}
+
+} // namespace fitwerk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/Werttyp.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace fitwerk {
+
+// What the laboratory chooses for an evaluation of its calibration line.
+struct Kalibriereinstellungen {
+    double Alpha = 0.01; // significance level
+    double K = 3;        // reciprocal of the wanted relative result uncertainty
+    int M = 1;           // measurements of the analysis sample
+};
+
+// A test statistic compared with an F quantile: passed when PW ≤ F.
+struct Pruefung {
+    double PW = 0;
+    double F = 0;
+    bool Bestanden = false;
+};
+
+// The content of a sample from its mean signal, with its confidence interval.
+struct Analysenergebnis {
+    double Y = 0;
+    double X = 0;
+    double Delta = 0;
+    double Unten = 0;
+    double Oben = 0;
+};
+
+// A linear calibration by DIN 32645 (limits) and DIN 38402-51 (Mandel's linearity test,
+// variance homogeneity), computed from the included points. A value that could not be
+// computed is NaN; Ok is false and Meldung says why when the calibration is refused.
+struct Kalibrierung {
+    static constexpr double Keine = std::numeric_limits<double>::quiet_NaN();
+
+    Kalibriereinstellungen Einstellungen;
+    bool Ok = false;
+    std::string Meldung;
+
+    int N = 0;
+    double A = Keine, B = Keine;
+    double Mittel_X = Keine, Mittel_Y = Keine, Q_x = Keine;
+    double S_y = Keine;
+    double S_x0 = Keine, V_x0 = Keine;
+    double Y_k = Keine, X_NG = Keine, X_EG = Keine, X_BG = Keine;
+    double X_Min = Keine, X_Max = Keine; // the working range
+    double T_einseitig = Keine;          // t(f, 1 − α)
+    double T_zweiseitig = Keine;         // t(f, 1 − α/2)
+
+    std::optional<Pruefung> Mandel;
+    std::string Mandel_Hinweis; // why the test is missing
+    std::optional<Pruefung> Varianzhomogenitaet;
+    std::string Varianz_Hinweis;
+
+    // x̂ ± Δx for a sample whose m measurements have the mean signal y; NaN unless Ok.
+    [[nodiscard]] Analysenergebnis Ergebnis(double y) const;
+    // Whether the determination limit lies inside the working range.
+    [[nodiscard]] bool BG_im_Arbeitsbereich() const { return X_BG >= X_Min && X_BG <= X_Max; }
+};
+
+[[nodiscard]] Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& einstellungen = {});
+
+} // namespace fitwerk

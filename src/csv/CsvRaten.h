@@ -1,0 +1,13 @@
+#pragma once
+
+#include "csv/CsvLesen.h"
+
+namespace fitwerk {
+
+// A guess at the layout of a CSV file from its first lines: the field separator (";",
+// ",", tab or blank), the decimal mode, the X and Y columns as the first two columns that
+// hold numbers, and the start line after any heading or units lines. What cannot be told
+// (no numbers at all) keeps the value of `vorgabe`; the text marker is never guessed.
+[[nodiscard]] CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe = {});
+
+} // namespace fitwerk

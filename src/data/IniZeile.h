@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace fitwerk {
+
+// One line of an INI file as the reader sees it: trimmed; empty lines and lines that begin
+// with ";" carry nothing; "[name]" starts a section; any other line is an entry, split at
+// its first "=" into a trimmed name and value (without "=", the whole line is the name).
+struct IniZeile {
+    enum class Art { Nichts, Abschnitt, Eintrag };
+    Art Zeilenart = Art::Nichts;
+    std::string_view Name; // section or entry name
+    std::string_view Wert;
+    bool Ohne_Gleich = false;
+
+    // Blanks and control characters count as white space.
+    static std::string_view Trimmen(std::string_view text)
+    {
+        std::size_t anfang = 0;
+        std::size_t ende = text.size();
+        while (anfang < ende && static_cast<unsigned char>(text[anfang]) <= ' ')
+            ++anfang;
+        while (ende > anfang && static_cast<unsigned char>(text[ende - 1]) <= ' ')
+            --ende;
+        return text.substr(anfang, ende - anfang);
+    }
+
+    static IniZeile Zerlegen(std::string_view zeile)
+    {
+        IniZeile z;
+        zeile = Trimmen(zeile);
+        if (zeile.empty() || zeile[0] == ';')
+            return z;
+        if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
+            z.Zeilenart = Art::Abschnitt;
+            z.Name = Trimmen(zeile.substr(1, zeile.size() - 2));
+            return z;
+        }
+        z.Zeilenart = Art::Eintrag;
+        const auto gleich = zeile.find('=');
+        if (gleich == std::string_view::npos) {
+            z.Name = zeile;
+            z.Ohne_Gleich = true;
+        } else {
+            z.Name = Trimmen(zeile.substr(0, gleich));
+            z.Wert = Trimmen(zeile.substr(gleich + 1));
+        }
+        return z;
+    }
+
+    // Calls f with every line of text; CR, LF and CR LF end a line. The empty lines between
+    // a lone CR and LF carry nothing, so every CR or LF may simply end one. f returns false
+    // to stop.
+    template <class F>
+    static void Zeilen(std::string_view text, F&& f)
+    {
+        const char* p = text.data();
+        const char* const ende = p + text.size();
+        while (p < ende) {
+            const char* z = Zeilenende(p, ende);
+            if (z > p && !f(std::string_view(p, static_cast<std::size_t>(z - p))))
+                return;
+            p = z + 1;
+        }
+    }
+
+private:
+    // The first CR or LF from p on, or ende; eight bytes at a time, as files are large.
+    static const char* Zeilenende(const char* p, const char* ende)
+    {
+        constexpr std::uint64_t Einsen = 0x0101010101010101u;
+        constexpr std::uint64_t Hoch = 0x8080808080808080u;
+        while (ende - p >= 8) {
+            std::uint64_t wort = 0;
+            std::memcpy(&wort, p, 8);
+            const std::uint64_t cr = wort ^ (Einsen * '\r');
+            const std::uint64_t lf = wort ^ (Einsen * '\n');
+            // A byte is zero in cr or lf exactly where the word holds CR or LF.
+            if ((((cr - Einsen) & ~cr) | ((lf - Einsen) & ~lf)) & Hoch)
+                break;
+            p += 8;
+        }
+        while (p < ende && *p != '\n' && *p != '\r')
+            ++p;
+        return p;
+    }
+};
+
+} // namespace fitwerk

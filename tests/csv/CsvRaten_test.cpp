@@ -1,0 +1,73 @@
+#include "csv/CsvRaten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fitwerk {
+namespace {
+
+struct Fall {
+    const char* Name;
+    std::string Text;
+    char Trenner;
+    Dezimalmodus Dezimal;
+    int Startzeile, SpalteX, SpalteY;
+};
+
+// What spreadsheets and instruments write, and what the import should preselect.
+TEST(CsvRaten, TypischeDateien)
+{
+    const Fall faelle[] = {
+        {"deutsche Tabellenkalkulation", "Zeit;Temperatur\r\n0;20,5\r\n1,5;21,25\r\n3;22\r\n", ';',
+         Dezimalmodus::Komma, 2, 1, 2},
+        {"englisch", "time,temp\n0.5,20.5\n1.5,21.25\n2.5,22\n", ',', Dezimalmodus::Punkt, 2, 1, 2},
+        {"Tabulator", "x\ty\n1.5\t2.5\n2\t3.75\n", '\t', Dezimalmodus::Punkt, 2, 1, 2},
+        {"Tabulator mit Komma", "1,5\t2,5\n2,25\t3,75\n", '\t', Dezimalmodus::Komma, 1, 1, 2},
+        {"Einheitenzeile", "Weg;Kraft\n[mm];[N]\n1;0,1\n2;0,2\n", ';', Dezimalmodus::Komma, 3, 1, 2},
+        {"Titel und Leerzeile", "Messung vom 3. Mai\n\nNr;x;y\n1;0,5;7,25\n2;1,5;8,5\n", ';',
+         Dezimalmodus::Komma, 4, 1, 2},
+        {"Text vor den Zahlen", "Probe;x;y\nA;1.5;2.5\nB;2.5;3.5\n", ';', Dezimalmodus::Punkt, 2, 2, 3},
+        {"Leerzeichen", "1.0 2.0\n2.0 4.5\n", ' ', Dezimalmodus::Punkt, 1, 1, 2},
+        {"nur ganze Zahlen", "1;2\n3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},
+        {"Komma ohne Dezimalen", "1,2,3\n4,5,6\n", ',', Dezimalmodus::Punkt, 1, 1, 2},
+    };
+    for (const Fall& f : faelle) {
+        const CsvFormat g = Csv_Format_Raten(Csv_Lesen(f.Text, CsvFormat{}));
+        EXPECT_EQ(g.Feldtrenner, f.Trenner) << f.Name;
+        EXPECT_EQ(g.Dezimal, f.Dezimal) << f.Name;
+        EXPECT_EQ(g.Startzeile, f.Startzeile) << f.Name;
+        EXPECT_EQ(g.SpalteX, f.SpalteX) << f.Name;
+        EXPECT_EQ(g.SpalteY, f.SpalteY) << f.Name;
+    }
+}
+
+// Without two columns of numbers nothing can be told: the user's settings stay.
+TEST(CsvRaten, OhneZahlenBleibtDieVorgabe)
+{
+    CsvFormat vorgabe;
+    vorgabe.Feldtrenner = '\t';
+    vorgabe.Startzeile = 4;
+    vorgabe.SpalteX = 5;
+    vorgabe.Textmarker = '\'';
+    for (const char* text : {"", "nur Text\nund noch mehr\n", "1\n2\n3\n"}) {
+        const CsvFormat g = Csv_Format_Raten(Csv_Lesen(text, CsvFormat{}), vorgabe);
+        EXPECT_EQ(g.Feldtrenner, '\t') << text;
+        EXPECT_EQ(g.Startzeile, 4) << text;
+        EXPECT_EQ(g.SpalteX, 5) << text;
+        EXPECT_EQ(g.Textmarker, '\'') << text;
+    }
+}
+
+// The guess is read back by the import: the values come out as numbers.
+TEST(CsvRaten, GeratenesFormatLiestDieWerte)
+{
+    const std::string text = "Zeit;Weg\n0,5;1,25\n1,5;3,75\n";
+    const CsvInhalt inhalt = Csv_Lesen(text, Csv_Format_Raten(Csv_Lesen(text, CsvFormat{})));
+    ASSERT_EQ(inhalt.X.size(), 2u);
+    EXPECT_EQ(inhalt.X[0], 0.5);
+    EXPECT_EQ(inhalt.Y[1], 3.75);
+}
+
+} // namespace
+} // namespace fitwerk
