@@ -249,20 +249,21 @@ Geradenanpassung TRegression::Gerade_Anpassen(const Wertefeld& punkte)
     }
 }
 
-void TRegression::Modell_Setzen(Funktionsart art, const char* funcstr, std::string gleichung, const char* art_text)
+void TRegression::Modell_Setzen(Funktionsart art, std::string gleichung)
 {
+    const Modelltext text = Modelltexte(static_cast<int>(art));
     FFunktion = art;
     FUmkehrfunktion = art;
-    FFuncstr = funcstr;
+    FFuncstr = text.Funcstr;
     FGleichung = std::move(gleichung);
-    FArt = art_text;
+    FArt = text.Art;
 }
 
 void TRegression::Berechne_Keine(std::string& meldung)
 {
     meldung.clear();
     Summen_Bilden();
-    Modell_Setzen(Funktionsart::Null, "Keine Auswertung", "Y = undefiniert", "Keine ");
+    Modell_Setzen(Funktionsart::Null, "Y = undefiniert");
 }
 
 void TRegression::Berechne_Linear(std::string& meldung)
@@ -297,8 +298,7 @@ void TRegression::Berechne_Linear(std::string& meldung)
     FStandard_Y = s.standard_y;
     FNullstelle = s.nullstelle;
     FKorrelation = s.korrelation;
-    Modell_Setzen(Funktionsart::Linear, "Y = a + b*x", "Y = " + Format_F(FA, 3) + " + " + Format_F(FB, 3) + "*x",
-                  "Lineare ");
+    Modell_Setzen(Funktionsart::Linear, "Y = " + Format_F(FA, 3) + " + " + Format_F(FB, 3) + "*x");
 }
 
 double TRegression::Angepasstes_R2(int parameter, long double quadratsumme_y) const

@@ -22,6 +22,16 @@ struct Modellrang {
     std::string Meldung;
 };
 
+// One row of the coefficient table: the coefficient, its standard error and the 95 %
+// confidence interval (exact t quantile); NaN where the fit leaves no degree of freedom.
+struct Koeffizient {
+    std::string Name;
+    double Wert = 0.0;
+    double Standardfehler = 0.0;
+    double Untergrenze = 0.0;
+    double Obergrenze = 0.0;
+};
+
 // Lower and upper edge of a prediction band at one X.
 struct Bandgrenzen {
     double Unten = 0.0;
@@ -66,6 +76,15 @@ public:
     // computed at x. The band of a transformed model is that of its straight line carried
     // back, so it need not be symmetric about the curve.
     [[nodiscard]] std::optional<Bandgrenzen> Band(double x, int stufe) const;
+    // The coefficients of the current least-squares model with their standard errors and
+    // 95 % confidence intervals; for a transformed model those of its straight line
+    // (named "ln A" and so on). Empty for spline, Newton polynomial and no evaluation.
+    [[nodiscard]] std::vector<Koeffizient> Koeffizienten() const;
+    // What the table's coefficients describe: the fitted straight line of a transformed
+    // model ("ln(Y) = ln(A) + B*x"), empty where they are the model's own.
+    [[nodiscard]] std::string Koeffizientenbezug() const;
+    // Standard error of A of the linear model: s·√(1/n + x̄²/Sxx), s² the residual variance.
+    [[nodiscard]] double Standardfehler_A() const;
     // Whether the current model is a least-squares fit with a band (spline, Newton
     // polynomial and no evaluation have none).
     [[nodiscard]] bool Hat_Band() const;
@@ -139,7 +158,7 @@ private:
     bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
                                Geradenanpassung& gerade);
     // Functions and texts of a model that has been computed.
-    void Modell_Setzen(Funktionsart art, const char* funcstr, std::string gleichung, const char* art_text);
+    void Modell_Setzen(Funktionsart art, std::string gleichung);
     // The band of the current model at x; nothing where there is none.
     [[nodiscard]] std::optional<Bandgrenzen> Modellband(double x, int stufe) const;
     // Included points and repeated X, counted as the sums step counts them.

@@ -78,7 +78,7 @@ void TRegression::Berechne_Spline(std::string& meldung)
     Gleitkomma_Loeschen();
     Splinemodul.Spline_Berechnen();
     Gleitkomma_Pruefen();
-    Modell_Setzen(Funktionsart::Spline, "Splines", "Y = dynamisch", "Splines ");
+    Modell_Setzen(Funktionsart::Spline, "Y = dynamisch");
     FUmkehrfunktion = Funktionsart::Null; // the interpolating models have no inverse
 }
 
@@ -125,7 +125,7 @@ void TRegression::Berechne_Polynom(std::string& meldung)
     FStandard_X = statistik.v;
     FStandard_Y = statistik.s;
     FAusgleich = std::move(ausgleich);
-    Modell_Setzen(Funktionsart::Polynom, "Polynomregression", Polynommodul.Polynom_Gleichung(), "Polynomregression ");
+    Modell_Setzen(Funktionsart::Polynom, Polynommodul.Polynom_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
     Gleitkomma_Geprueft([&] {
         Bestimmtheit_Setzen();
@@ -144,7 +144,7 @@ void TRegression::Berechne_Newton(std::string& meldung)
     Gleitkomma_Loeschen();
     Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y);
     Gleitkomma_Pruefen();
-    Modell_Setzen(Funktionsart::Newton, "Interpolynome", Newtonmodul.Newton_Gleichung(), "Polynomregression ");
+    Modell_Setzen(Funktionsart::Newton, Newtonmodul.Newton_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
 }
 

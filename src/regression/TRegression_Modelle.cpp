@@ -82,8 +82,7 @@ void TRegression::Berechne_Logarithmisch(std::string& meldung)
     if (!Linearisiert_Anpassen(true, false, Meldung_Logarithmisch, meldung, gerade))
         return;
     FGerade = gerade;
-    Modell_Setzen(Funktionsart::Logarithmisch, "Y = a + b*ln(x)", "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)",
-                  "Logarithmische ");
+    Modell_Setzen(Funktionsart::Logarithmisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)");
 }
 
 void TRegression::Berechne_Exponentiell(std::string& meldung)
@@ -94,8 +93,7 @@ void TRegression::Berechne_Exponentiell(std::string& meldung)
         return;
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
-    Modell_Setzen(Funktionsart::Exponentiell, "Y = a * exp (b*x)", "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)",
-                  "Exponentielle ");
+    Modell_Setzen(Funktionsart::Exponentiell, "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)");
 }
 
 void TRegression::Berechne_Exponentiell2(std::string& meldung)
@@ -111,8 +109,7 @@ void TRegression::Berechne_Exponentiell2(std::string& meldung)
     FA = k.a;
     FB = k.b;
     FGerade = gerade;
-    Modell_Setzen(Funktionsart::Exponentiell2, "Y = ab * exp (x)", "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)",
-                  "Exponentielle ");
+    Modell_Setzen(Funktionsart::Exponentiell2, "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)");
 }
 
 void TRegression::Berechne_Potentiell(std::string& meldung)
@@ -123,7 +120,7 @@ void TRegression::Berechne_Potentiell(std::string& meldung)
         return;
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
-    Modell_Setzen(Funktionsart::Potentiell, "Y = a * x^b", "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB), "Potentielle ");
+    Modell_Setzen(Funktionsart::Potentiell, "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB));
 }
 
 void TRegression::Berechne_Invers(std::string& meldung)
@@ -150,7 +147,7 @@ void TRegression::Berechne_Invers(std::string& meldung)
     FR2 = static_cast<double>(g.r * g.r);
     FNullstelle = FA != 0 ? -FB / FA : 0.0;
     FGerade = g;
-    Modell_Setzen(Funktionsart::Invers, "Y = a + (b/x)", "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)", "Inverse ");
+    Modell_Setzen(Funktionsart::Invers, "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)");
 }
 
 // The parabola is the least-squares polynomial of degree 2, fitted like the polynomial
@@ -185,8 +182,7 @@ void TRegression::Berechne_Quadratisch(std::string& meldung)
     FB = c[1];
     FC = c[2];
     FAusgleich = std::move(ausgleich);
-    Modell_Setzen(Funktionsart::Quadratisch, "Y = a + b*x+ c*x²",
-                  "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²", "Quadratische ");
+    Modell_Setzen(Funktionsart::Quadratisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²");
     Gleitkomma_Geprueft([&] {
         Bestimmtheit_Setzen();
         return 0;
