@@ -10,8 +10,10 @@
 #include "data/IniBild.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Genauigkeitsbericht.h"
 #include "report/TDatenAusgabe.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +28,7 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
     "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
+    "  fitwerk-cli selbsttest\n"
     "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
@@ -317,11 +320,26 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+
+// Fits the reference data sets compiled into the program and prints how many digits of
+// the certified coefficients each reaches; 1 when any falls short of its threshold.
+int Selbsttest(const std::vector<std::string>& argumente, std::ostream& out)
+{
+    if (argumente.size() > 1)
+        throw EAufruf("Unbekanntes Argument: " + argumente[1]);
+    const std::vector<Pruefergebnis> ergebnisse = Genauigkeit_Pruefen();
+    out << Genauigkeit_Text(ergebnisse);
+    const bool alle = std::all_of(ergebnisse.begin(), ergebnisse.end(), [](const Pruefergebnis& e) { return e.Bestanden; });
+    return alle ? 0 : 1;
+}
+
 } // namespace
 
 int Befehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err)
 {
     try {
+        if (!argumente.empty() && argumente[0] == "selbsttest")
+            return Selbsttest(argumente, out);
         return Ausfuehren(Lesen(argumente), out, err);
     } catch (const EAufruf& e) {
         err << e.what() << '\n' << Gebrauch;

@@ -9,10 +9,7 @@
 #include "support/Vergleich.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -256,94 +253,6 @@ TEST(PolynomRegressionAbgelehnt, KeinPunktOderGradZuHoch)
     };
     for (const test::Abgelehnt& fall : faelle)
         test::Ablehnung_Pruefen(fall);
-}
-
-// NIST StRD reference data sets: x y per line, comment lines start with '#'.
-Wertefeld Nist_Lesen(const std::string& name)
-{
-    std::ifstream datei(std::string(FITWERK_TESTDATEN) + "/nist/" + name + ".txt");
-    Wertefeld feld;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        Werttyp punkt;
-        const char* ende = zeile.data() + zeile.size();
-        auto [weiter, fehler] = std::from_chars(zeile.data(), ende, punkt.X);
-        EXPECT_EQ(fehler, std::errc()) << zeile;
-        while (weiter != ende && *weiter == ' ')
-            ++weiter;
-        EXPECT_EQ(std::from_chars(weiter, ende, punkt.Y).ec, std::errc()) << zeile;
-        feld.push_back(punkt);
-    }
-    return feld;
-}
-
-// Significant digits shared with the certified values: -log10 of the largest relative error.
-double Stellen(const std::vector<double>& berechnet, const std::vector<double>& zertifiziert)
-{
-    double stellen = 16.0;
-    for (std::size_t k = 0; k < zertifiziert.size(); ++k) {
-        const double fehler = std::fabs(berechnet[k] - zertifiziert[k]) / std::fabs(zertifiziert[k]);
-        stellen = std::min(stellen, fehler == 0.0 ? 16.0 : -std::log10(fehler));
-    }
-    return stellen;
-}
-
-std::vector<double> Polynom_Nist(const std::string& name, std::uint8_t grad, std::size_t punkte)
-{
-    TRegression regression;
-    regression.Setdaten(Nist_Lesen(name));
-    EXPECT_EQ(regression.Anzahl(), static_cast<int>(punkte));
-    regression.SetPolynomgrad(grad);
-    EXPECT_EQ(regression.Set_Regression(Poly_Regress), "");
-    const auto& c = regression.Polynom().Polynom_C;
-    return {c.begin(), c.begin() + grad + 1};
-}
-
-void Stellen_Melden(const char* name, double stellen)
-{
-    std::cout << "[ Stellen ] " << name << ": " << stellen << " signifikante Stellen\n";
-    ::testing::Test::RecordProperty(name, std::to_string(stellen));
-}
-
-TEST(PolynomNist, NorrisLinear)
-{
-    const std::vector<double> zertifiziert = {-0.262323073774029, 1.00211681802045};
-    const std::vector<double> c = Polynom_Nist("Norris", 1, 36);
-    EXPECT_NAHE_TOL(c[0], zertifiziert[0], 1e-9, 0);
-    EXPECT_NAHE_TOL(c[1], zertifiziert[1], 1e-9, 0);
-    Stellen_Melden("Norris_Polynom", Stellen(c, zertifiziert));
-
-    TRegression linear;
-    linear.Setdaten(Nist_Lesen("Norris"));
-    ASSERT_EQ(linear.Set_Regression(L_Regression), "");
-    const std::vector<double> ab = {linear.A(), linear.B()};
-    EXPECT_NAHE_TOL(ab[0], zertifiziert[0], 1e-9, 0);
-    EXPECT_NAHE_TOL(ab[1], zertifiziert[1], 1e-9, 0);
-    EXPECT_NAHE_TOL(linear.R2(), 0.999993745883712, 1e-12, 0);
-    Stellen_Melden("Norris_Linear",
-                   Stellen({ab[0], ab[1], linear.R2()}, {zertifiziert[0], zertifiziert[1], 0.999993745883712}));
-}
-
-TEST(PolynomNist, PontiusQuadratisch)
-{
-    const std::vector<double> zertifiziert = {0.673565789473684E-03, 0.732059160401003E-06, -0.316081871345029E-14};
-    const std::vector<double> c = Polynom_Nist("Pontius", 2, 40);
-    for (std::size_t k = 0; k < zertifiziert.size(); ++k)
-        EXPECT_NAHE_TOL(c[k], zertifiziert[k], 1e-6, 0) << "B" << k;
-    Stellen_Melden("Pontius", Stellen(c, zertifiziert));
-}
-
-TEST(PolynomNist, FilipGrad10WirdNurGemessen)
-{
-    const std::vector<double> zertifiziert = {
-        -1467.48961422980,      -2772.17959193342,      -2316.37108160893,      -1127.97394098372,
-        -354.478233703349,      -75.1242017393757,      -10.8753180355343,      -1.06221498588947,
-        -0.670191154593408E-01, -0.246781078275479E-02, -0.402962525080404E-04,
-    };
-    const std::vector<double> c = Polynom_Nist("Filip", 10, 82);
-    Stellen_Melden("Filip", Stellen(c, zertifiziert));
 }
 
 } // namespace
