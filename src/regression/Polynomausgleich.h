@@ -5,10 +5,11 @@
 
 namespace fitwerk {
 
-// Least-squares polynomial by Householder QR of the Vandermonde matrix in long double.
-// X is scaled by a power of two so that every column lies within [-1, 1] (exact, and it
-// keeps the rank test fair between the columns); the rows are folded into R block by
-// block, so the working storage is R plus one block whatever the number of points.
+// Least-squares polynomial by Householder QR of the Vandermonde matrix in long double,
+// in the powers of X centred on the middle of its range and scaled by a power of two, so
+// that every column lies within [-1, 1]; the coefficients are then turned into those of
+// the powers of X. The rows are folded into R block by block, so the working storage is
+// R plus one block whatever the number of points.
 class Polynomausgleich final {
 public:
     Polynomausgleich() = default;
@@ -47,11 +48,15 @@ private:
     // Rᵀw = v and R·w = v in place.
     void Vorwaerts(std::vector<long double>& w) const;
     void Rueckwaerts(std::vector<long double>& w) const;
+    // Coefficients of the powers of t in place into those of the powers of x.
+    void In_Potenzen_Von_X(std::vector<long double>& e) const;
 
     int grad_ = -1;
     std::size_t m_ = 0; // number of coefficients
     std::size_t n_ = 0;
-    int exponent_ = 0;  // x is scaled by 2^-exponent
+    long double zentrum_ = 0.0L; // middle of the X range
+    int exponent_ = 0;           // x − centre is scaled by 2^-exponent
+    long double skala_ = 1.0L;   // 2^-exponent, exact
     // R (m × m, upper triangle) with Qᵀy as its last column, row by row.
     std::vector<long double> r_;
     // Euclidean norm² of each scaled column, for the rank test.

@@ -14,12 +14,6 @@ namespace fitwerk {
 
 namespace {
 
-struct Summen {
-    double x = 0, y = 0, x3 = 0, x4 = 0, s1x = 0, q1x = 0, qx = 0, qy = 0, xy = 0, s1xy = 0, x2y = 0;
-    double mittel_x = 0, mittel_y = 0;
-    int n = 0, wiederholt = 0;
-};
-
 } // namespace
 
 TRegression::TRegression()
@@ -35,8 +29,10 @@ void TRegression::Setdaten(const Wertefeld& daten)
                std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0;
     };
     // The ranking of a search holds only for the points it was made on.
-    if (!std::equal(daten.begin(), daten.end(), Feld.begin(), Feld.end(), gleich))
+    if (!std::equal(daten.begin(), daten.end(), Feld.begin(), Feld.end(), gleich)) {
         FRangfolge.clear();
+        FSummen.reset();
+    }
     Feld = daten;
 }
 
@@ -171,14 +167,12 @@ void TRegression::Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wie
 
 void TRegression::Summen_Bilden()
 {
-    Summen_Bilden(Feld);
-}
-
-void TRegression::Summen_Bilden(const Wertefeld& punkte)
-{
+    const Wertefeld& punkte = Feld;
     if (punkte.empty())
         return;
-    const Summen s = Gleitkomma_Geprueft([&] {
+    // Every model starts with this step on the same points: the search runs seven of them.
+    if (!FSummen)
+        FSummen = Gleitkomma_Geprueft([&] {
         Summen neu;
         Zaehlen(punkte, neu.n, neu.wiederholt);
         for (const Werttyp& p : punkte) {
@@ -205,6 +199,7 @@ void TRegression::Summen_Bilden(const Wertefeld& punkte)
         }
         return neu;
     });
+    const Summen& s = *FSummen;
     FSumme_X = s.x;
     FSumme_Y = s.y;
     FQuadrat_X = s.qx;

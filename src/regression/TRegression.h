@@ -148,8 +148,6 @@ private:
     // The model of a mode, without touching Modus; the search runs the models this way.
     std::string Berechnen(int art);
     void Summen_Bilden();
-    // The sums step on another list of points (the transformed points of a model).
-    void Summen_Bilden(const Wertefeld& punkte);
     // The straight line through the points; a fault sets A, B, R and R² to 0 and the
     // line is then missing. No included point leaves everything as it was.
     Geradenanpassung Gerade_Anpassen(const Wertefeld& punkte);
@@ -206,6 +204,14 @@ private:
     Polynomausgleich FAusgleich;
 
     std::vector<Modellrang> FRangfolge;
+
+    // The sums of the points held, kept until other points come.
+    struct Summen {
+        double x = 0, y = 0, x3 = 0, x4 = 0, s1x = 0, q1x = 0, qx = 0, qy = 0, xy = 0, s1xy = 0, x2y = 0;
+        double mittel_x = 0, mittel_y = 0;
+        int n = 0, wiederholt = 0;
+    };
+    std::optional<Summen> FSummen;
 
     TSpline Splinemodul;
     TPolynom Polynommodul;

@@ -67,10 +67,10 @@ bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* unguel
         meldung = Meldung_Kein_Punkt;
         return false;
     }
-    Summen_Bilden(punkte);
+    // The line rests on the centred sums of the transformed points; the sums of the step
+    // describe the untransformed points, as after every model, before the caller
+    // transforms the coefficients back (so an overflow there leaves them right).
     gerade = Gerade_Anpassen(punkte);
-    // The sums describe the untransformed points again before the caller transforms the
-    // coefficients back, so an overflow there leaves them right.
     Summen_Bilden();
     return true;
 }

@@ -354,9 +354,9 @@ TEST_F(Regression, QuadratischAufJahreszahlen)
     for (int jahr = 2000; jahr <= 2020; ++jahr)
         punkte.push_back({static_cast<double>(jahr), 3 - 2.0 * jahr + 0.5 * jahr * jahr});
     EXPECT_EQ(Rechne(punkte, Q_Regression), "");
-    EXPECT_NAHE_TOL(r.A(), 3, 1e-8, 0);
-    EXPECT_NAHE_TOL(r.B(), -2, 1e-8, 0);
-    EXPECT_NAHE_TOL(r.C(), 0.5, 1e-8, 0);
+    EXPECT_NAHE_TOL(r.A(), 3, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.B(), -2, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.C(), 0.5, 1e-12, 0);
     EXPECT_NAHE_TOL(r.R2(), 1, 1e-15, 0);
 }
 
