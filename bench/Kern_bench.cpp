@@ -55,18 +55,21 @@ void Anpassung(benchmark::State& state, int modus)
 BENCHMARK_CAPTURE(Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anpassung, Suche, Suche_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void Polynom_Grad10(benchmark::State& state)
+// The polynomial is fitted by streaming QR: time grows with n·d², memory stays with d².
+// Degree 100 on a noisy line is refused as numerically singular, after the same work.
+void Polynom(benchmark::State& state, int grad)
 {
     const TDaten d = Messreihe(static_cast<int>(state.range(0)));
     TRegression r;
     r.Setdaten(d.Feld());
     for (auto _ : state) {
-        r.SetPolynomgrad(10);
+        r.SetPolynomgrad(static_cast<std::uint8_t>(grad));
         benchmark::DoNotOptimize(r.Set_Regression(Poly_Regress));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Polynom_Grad10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polynom, Grad10, 10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polynom, Grad100, 100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void Spline_Anpassen(benchmark::State& state)
 {

@@ -11,6 +11,10 @@
 #include "csv/TCSVImport.h"
 #include "desktop/Tverknuepfungsform.h"
 #include "exclusion/Tausschlussformular.h"
+#include "base/Datei.h"
+#include "report/Berichtsdatei.h"
+#include "report/Genauigkeitsbericht.h"
+#include "report/TAusgabeFormular.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Dateienliste.h"
@@ -127,6 +131,13 @@ void Tanwendungsfenster::Menues_Anlegen()
     Eintrag(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), QStringLiteral("Hilfe aufrufen"),
             [this] { Hilfe_Zeigen(Hilfe_Haupt); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    // The reference data sets fitted anew, their digits shown in the report viewer.
+    Eintrag(hilfe, "Genauigkeit1", QStringLiteral("&Genauigkeit prüfen"), {},
+            QStringLiteral("Die Rechnung an den Referenzdaten des NIST prüfen"), [this] {
+                const QString datei = Temporaerordner() + QStringLiteral("/genauigkeit.html");
+                Datei_Schreiben(datei.toStdString(), Seite_Kodieren(Genauigkeit_Html(Genauigkeit_Pruefen())));
+                FAusgabeFormular->Seite_Oeffnen(datei);
+            });
     Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
         auto* info = new Tinfodialog(this);
         info->Zipname = QStringLiteral("fitwerk.zip");

@@ -334,8 +334,11 @@ void Teingabeformular::Abweichung_Ausgeben(const std::vector<Lesewert>* gelesen)
             }
             z.F = regression.Funktion(x);
             z.Hat_F = true;
-            z.U = std::fabs(regression.Vertrauensband(x, 2));
-            z.Hat_U = true;
+            // Spline and Newton polynomial have no band: their column stays empty.
+            if (regression.Hat_Band()) {
+                z.U = std::fabs(regression.Vertrauensband(x, 2));
+                z.Hat_U = true;
+            }
             if (y != 0) {
                 z.Abweichung = (y - z.F) * 100 / y;
                 z.Hat_Abweichung = true;

@@ -8,6 +8,7 @@
 #include "report/Kalibrierabschnitt.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace fitwerk {
@@ -121,7 +122,8 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
     Zeile(text, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
     if (r.Mode() == L_Regression) {
         Zeile(text, "mit Y=0:", statistik(r.Nullstelle()));
-        Zeile(text, "Standardabweichung A:", statistik(r.Standard_X()));
+        Zeile(text, "Standardabweichung A:", statistik(r.Standardfehler_A()));
+        Zeile(text, "Reststandardabweichung:", statistik(r.Standard_X()));
         Zeile(text, "Standardabweichung B:", statistik(r.Standard_Y()));
         Zeile(text, "Kovarianz:", statistik(r.Korrelation()));
         Zeile(text, "Varianz:", statistik(r.Varianz()));
@@ -129,6 +131,60 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
     text.emplace_back("</table>");
     if (formate.Kalibrierung)
         Kalibrierabschnitt(text, r, formate, format);
+    Koeffiziententabelle(text);
+    Modellvergleich(text);
+}
+
+void TDatenAusgabe::Koeffiziententabelle(Zeilenliste& text) const
+{
+    const std::vector<Koeffizient> koeffizienten = Regression->Koeffizienten();
+    if (koeffizienten.empty())
+        return;
+    const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
+    text.emplace_back("<h2>Koeffizienten</h2>");
+    if (const std::string bezug = Regression->Koeffizientenbezug(); !bezug.empty())
+        text.push_back("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");
+    text.emplace_back(R"(<table border="1">)");
+    text.emplace_back("<tr>");
+    text.emplace_back("<th>Koeffizient</th><th>Wert</th><th>Standardfehler</th>"
+                      "<th>95 % Vertrauensbereich von</th><th>bis</th>");
+    text.emplace_back("</tr>");
+    for (const Koeffizient& k : koeffizienten) {
+        text.emplace_back("<tr>");
+        text.push_back("<td>" + Html_Text(k.Name) + "</td>" + Zelle(statistik(k.Wert)) + Zelle(statistik(k.Standardfehler)) +
+                       Zelle(statistik(k.Untergrenze)) + Zelle(statistik(k.Obergrenze)));
+        text.emplace_back("</tr>");
+    }
+    text.emplace_back("</table>");
+}
+
+void TDatenAusgabe::Modellvergleich(Zeilenliste& text) const
+{
+    const std::vector<Modellrang>& rangfolge = Regression->Rangfolge();
+    if (rangfolge.empty())
+        return;
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    text.emplace_back("<h2>Modellvergleich</h2>");
+    text.emplace_back(R"(<table border="1">)");
+    text.emplace_back("<tr>");
+    text.emplace_back("<th>Rang</th><th>Regressionsart</th><th>Gleichungstyp</th>"
+                      "<th>korrigiertes Bestimmtheitsmaß R²</th>");
+    text.emplace_back("</tr>");
+    int rang = 0;
+    for (const Modellrang& modell : rangfolge) {
+        const Modelltext modelltext = Modelltexte(modell.Modus);
+        const std::string guete = std::isnan(modell.Guete)   ? "nicht anwendbar"
+                                  : std::isinf(modell.Guete) ? "nicht bestimmbar"
+                                                             : Format_F(modell.Guete, 6, format);
+        text.emplace_back("<tr>");
+        text.push_back(Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
+                       Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" +
+                       Zelle(guete));
+        text.emplace_back("</tr>");
+    }
+    text.emplace_back("</table>");
 }
 
 void TDatenAusgabe::Finish(Zeilenliste& text) const

@@ -29,14 +29,19 @@ protected:
     }
     void TearDown() override { Kalibriervorgaben() = vorher; }
 
-    // The lines after the statistics table.
+    // The lines right after the statistics table up to the next heading or the foot:
+    // the calibration section, if there is one.
     Zeilenliste Abschnitt(int modus)
     {
         EXPECT_EQ(regression.Set_Regression(modus), "");
         Zeilenliste seite = ausgabe.Seite();
-        const auto ende = std::find(seite.begin(), seite.end(), "<h2>Statistische Werte</h2>");
-        const auto tabelle = std::find(ende, seite.end(), "</table>");
-        return {tabelle + 1, seite.end() - 2};
+        const auto statistik = std::find(seite.begin(), seite.end(), "<h2>Statistische Werte</h2>");
+        const auto anfang = std::find(statistik, seite.end(), "</table>") + 1;
+        if (anfang == seite.end() || *anfang != "<h2>Kalibrierung nach DIN 32645</h2>")
+            return {};
+        const auto ende = std::find_if(anfang + 1, seite.end() - 2,
+                                       [](const std::string& zeile) { return zeile.rfind("<h2>", 0) == 0; });
+        return {anfang, ende};
     }
 
     Kalibriereinstellungen vorher;
