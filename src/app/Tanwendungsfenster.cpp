@@ -6,6 +6,8 @@
 #include "uikit/Symbole.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
+#include "calibration/Kalibriertexte.h"
+#include "calibration/TKalibrierformular.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "csv/TCSVImport.h"
@@ -102,6 +104,7 @@ void Tanwendungsfenster::Fenster_Anlegen()
     FAusgabeFormular = new TAusgabeFormular(this);
     FAusschlussformular = new Tausschlussformular(dok, *this);
     FSchaetzwertEingabe = new Tschaetzwerteingabe(dok, *this, *FAusgabeFormular);
+    FKalibrierformular = new TKalibrierformular(this, dok.Regression());
     FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
     connect(FEinstellungsdialog_Ausgabe, &Teinstellungsdialog_Ausgabe::Format_Geaendert, this,
             &Tanwendungsfenster::Update_Format);
@@ -156,6 +159,14 @@ void Tanwendungsfenster::Dokument_Geaendert()
     Check_Werte();
     Regressionshaken_Setzen();
     Statuszeile_Setzen();
+    // Not through Befehl: a notification must not take over the grid's editor again.
+    if (FKalibrierformular->isVisible()) {
+        try {
+            FKalibrierformular->Aktualisieren();
+        } catch (const std::exception&) {
+            // The window keeps what it showed; its own command reports the fault.
+        }
+    }
 }
 
 void Tanwendungsfenster::Statuszeile_Setzen()
@@ -181,6 +192,8 @@ void Tanwendungsfenster::Update_Format()
         FAusschlussformular->Neuaufbau();
     if (FSchaetzwertEingabe != nullptr)
         FSchaetzwertEingabe->Form2Daten();
+    if (FKalibrierformular != nullptr && FKalibrierformular->isVisible())
+        FKalibrierformular->Aktualisieren();
 }
 
 void Tanwendungsfenster::Status_Setzen(const QString& text)
@@ -290,6 +303,15 @@ void Tanwendungsfenster::Statistischewerte1Click()
     const QString datei = Berichtsdatei();
     Datei_Schreiben(datei.toStdString(), seite);
     FAusgabeFormular->Seite_Oeffnen(datei);
+}
+
+void Tanwendungsfenster::Kalibrierung_Zeigen()
+{
+    if (FDokument->Regression().Mode() != L_Regression) {
+        Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
+        return;
+    }
+    FKalibrierformular->Zeigen();
 }
 
 // "Schätzwerte bekanntes X/Y": only with a fit that has two distinct included points.

@@ -1,5 +1,6 @@
 #include "chart/Grafikaufbau.h"
 
+#include "calibration/Kalibrierlinien.h"
 #include "chart/Plotdaten.h"
 #include "chart/Farbwahl.h"
 #include "chart/Tchartform.h"
@@ -145,7 +146,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     QLineSeries* kurve = Linie(Titel_Kurve, v.Farbe_Kurve, v.Breite_Kurve);
     Anhaengen(chart, kurve, x, y);
     fuellung.emplace_back(kurve, Punkte(linien.Kurve));
-    if (v.Band) {
+    if (v.Band && regression.Hat_Band()) {
         QLineSeries* oben = Linie(Titel_Band, v.Farbe_Band, v.Breite_Band);
         oben->setProperty(Merkmal_Band, true);
         Anhaengen(chart, oben, x, y);
@@ -157,6 +158,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         for (QLegendMarker* marke : chart->legend()->markers(unten))
             marke->setVisible(false);
     }
+    Kalibrierlinien_Setzen(chart, x, y, regression, form.Eintrag("Kalibriergrenzen1")->isChecked());
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);

@@ -95,6 +95,7 @@ Plotlinien Linien_Berechnen(const TRegression& regression, double xu, double xo,
 {
     Plotlinien linien;
     linien.Kurve.reserve(Abtastungen);
+    band = band && regression.Hat_Band();
     if (band) {
         linien.Oben.reserve(Abtastungen);
         linien.Unten.reserve(Abtastungen);
@@ -104,11 +105,12 @@ Plotlinien Linien_Berechnen(const TRegression& regression, double xu, double xo,
         if (!y)
             continue;
         linien.Kurve.push_back({x, *y});
-        if (band) {
-            // Xpm absorbs its own faults; the band is symmetric whatever side it lies on.
-            const double d = std::fabs(*y - regression.Xpm(x, sigma));
-            linien.Oben.push_back({x, *y + d});
-            linien.Unten.push_back({x, *y - d});
+        if (!band)
+            continue;
+        // Where the model has no band (or none at this X) the band lines leave a gap.
+        if (const std::optional<Bandgrenzen> grenzen = regression.Band(x, sigma)) {
+            linien.Oben.push_back({x, grenzen->Oben});
+            linien.Unten.push_back({x, grenzen->Unten});
         }
     }
     return linien;

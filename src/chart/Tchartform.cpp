@@ -6,6 +6,7 @@
 #include "uikit/Speicherziel.h"
 #include "uikit/Sanduhr.h"
 #include "base/Datei.h"
+#include "calibration/Kalibrierlinien.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
 #include "chart/Tgrafik_Einstellungen.h"
@@ -273,6 +274,10 @@ void Tchartform::Menues_Anlegen()
     Befehl(beschriftung, "Legendengroesse1", QStringLiteral("Legenden&größe"), &Tchartform::Legendsize1Click);
     Befehl(beschriftung, "Titelgroesse1", QStringLiteral("&Titelgröße"), &Tchartform::Titelgroesseclick);
     haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
+    haken(beschriftung, "Kalibriergrenzen1", QStringLiteral("&Kalibriergrenzen (DIN 32645)"), false, [this](QAction* a) {
+        a->setChecked(!a->isChecked());
+        Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, Dok.Regression(), a->isChecked());
+    });
     QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
     position->setObjectName(QStringLiteral("Legendenposition1"));
     Befehl(position, "Oben1", QStringLiteral("&Oben"), [this] { Legende_Ausrichten(Qt::AlignTop); });

@@ -4,6 +4,7 @@
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
 #include "base/Datei.h"
+#include "calibration/Kalibrierintervalle.h"
 #include "base/Textkodierung.h"
 #include "data/TDaten.h"
 #include "report/Schaetzwerte.h"
@@ -119,10 +120,12 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menues);
-    layout->addWidget(gitter);
+    layout->addWidget(gitter, 3);
+    Intervalle = new Kalibrierintervalle(this);
+    layout->addWidget(Intervalle, 2);
 
     Beschriften();
-    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 260);
+    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 420);
 }
 
 QAction* Tschaetzwerteingabe::Eintrag(QMenu* menue, const char* name, const QString& text,
@@ -156,6 +159,8 @@ void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool
     modell->Zelle_Setzen(1, 0, kopf);
     setWindowTitle(titel);
     X_Bereich = x_bereich;
+    // The intervals follow the typed values at the next refresh, as the estimates do.
+    Intervalle->Zeigen(Dok.Regression(), {}, X_Bereich);
     show();
     raise();
     activateWindow();
@@ -195,6 +200,7 @@ void Tschaetzwerteingabe::Form2Daten()
     }
     if (Gelesen > 0)
         FWerte.resize(static_cast<std::size_t>(Gelesen));
+    Intervalle->Zeigen(regression, Gelesene(), X_Bereich);
 }
 
 std::vector<double> Tschaetzwerteingabe::Gelesene() const

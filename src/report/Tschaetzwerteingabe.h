@@ -13,6 +13,7 @@ class QTableView;
 
 namespace fitwerk {
 
+class Kalibrierintervalle;
 class Schaetzwertmodell;
 class Bedienung;
 class Dokument;
@@ -60,6 +61,7 @@ public:
     // The text blocks appended to the output so far.
     const Zeilenliste& Zeilen() const { return FZeilen; }
     QMenu* Kontextmenue() const { return popup; }
+    Kalibrierintervalle* Intervallanzeige() const { return Intervalle; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -79,6 +81,7 @@ private:
     QTableView* gitter = nullptr;
     Schaetzwertmodell* modell = nullptr;
     QMenu* popup = nullptr;
+    Kalibrierintervalle* Intervalle = nullptr;
     std::vector<double> FWerte;
     int Gelesen = 0;
     int FIndex = 0;
