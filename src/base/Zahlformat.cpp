@@ -202,10 +202,13 @@ bool Gleich_Ohne_Fall(std::string_view a, std::string_view b)
 template <std::size_t N>
 bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner, double& wert)
 {
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos)
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
         return false;
-    text = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
 
     if (Gleich_Ohne_Fall(text, "NAN")) {
         wert = std::numeric_limits<double>::quiet_NaN();
@@ -230,6 +233,15 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
         ascii = lang.data();
     }
     std::size_t laenge = 0;
+    const bool einzeln = std::all_of(trenner.begin(), trenner.end(), [](std::string_view t) { return t.size() == 1; });
+    if (einzeln) {
+        // Separators of one character each, as almost every locale has: one pass.
+        for (const char c : text) {
+            const bool ist_trenner = std::any_of(trenner.begin(), trenner.end(), [c](std::string_view t) { return t[0] == c; });
+            ascii[laenge++] = ist_trenner ? '.' : c == '.' ? '#' : c;
+        }
+        text = {};
+    }
     while (!text.empty()) {
         const char c = text[0];
         const auto passend = std::find_if(trenner.begin(), trenner.end(), [&](std::string_view t) {

@@ -38,6 +38,8 @@ constexpr const char* Meldung_Spline_Gleich = "Spline Regression\r\nFehler : Die
 constexpr const char* Meldung_Newton_Leer = "Newton Interpolation\r\nFehler : Es ist kein Meßwert eingeschlossen !";
 constexpr const char* Meldung_Newton_Gleich =
     "Newton Interpolation\r\nFehler : Die X Werte müssen verschieden sein !";
+constexpr const char* Meldung_Newton_Zahlenbereich =
+    "Newton Interpolation\r\nFehler : Die Koeffizienten des Polynoms übersteigen den Zahlenbereich !";
 constexpr const char* Meldung_Polynom_Leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
 constexpr const char* Meldung_Polynom_Grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
 constexpr const char* Meldung_Polynom_Verschiedene =
@@ -141,9 +143,10 @@ void TRegression::Berechne_Newton(std::string& meldung)
     if (!meldung.empty())
         return;
     Stuetzstellen_Setzen();
-    Gleitkomma_Loeschen();
-    Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y);
-    Gleitkomma_Pruefen();
+    if (!Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y)) {
+        meldung = Meldung_Newton_Zahlenbereich;
+        return;
+    }
     Modell_Setzen(Funktionsart::Newton, Newtonmodul.Newton_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
 }

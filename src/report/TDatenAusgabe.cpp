@@ -1,9 +1,11 @@
 #include "report/TDatenAusgabe.h"
 
+#include "base/Datumstext.h"
 #include "base/Textkodierung.h"
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Kalibrierabschnitt.h"
 
 #include <chrono>
 #include <cmath>
@@ -12,37 +14,6 @@
 namespace fitwerk {
 
 namespace {
-
-std::string Zweistellig(int zahl)
-{
-    return (zahl >= 0 && zahl < 10 ? "0" : "") + std::to_string(zahl);
-}
-
-// The locale's short date pattern: d/dd day, M/MM month, yy/yyyy year, the rest copied.
-std::string Datum_Text(const std::string& muster, int tag, int monat, int jahr)
-{
-    std::string text;
-    for (std::size_t i = 0; i < muster.size();) {
-        const std::string_view rest = std::string_view(muster).substr(i);
-        if (rest.starts_with("yyyy")) {
-            text += std::to_string(jahr);
-            i += 4;
-        } else if (rest.starts_with("yy")) {
-            text += Zweistellig(jahr % 100);
-            i += 2;
-        } else if (rest.starts_with("dd") || rest.starts_with("MM")) {
-            text += Zweistellig(rest[0] == 'd' ? tag : monat);
-            i += 2;
-        } else if (rest[0] == 'd' || rest[0] == 'M') {
-            text += std::to_string(rest[0] == 'd' ? tag : monat);
-            ++i;
-        } else {
-            text += rest[0];
-            ++i;
-        }
-    }
-    return text;
-}
 
 std::string Zelle(const std::string& inhalt)
 {
@@ -81,7 +52,7 @@ void TDatenAusgabe::Prepare(Zeilenliste& text) const
         R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)",
         R"(<meta name="generator" content="Fitwerk">)",
         R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
-            Datum_Text(format.Datumsformat, tag, monat, jahr) + R"(">)",
+            Datum_Text(format, tag, monat, jahr) + R"(">)",
         R"(<meta name="keywords" content="Fitwerk">)",
         R"(<meta name="author" content="Quistel">)",
         R"(<meta name="Classification" content="misc">)",
@@ -158,6 +129,8 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
         Zeile(text, "Varianz:", statistik(r.Varianz()));
     }
     text.emplace_back("</table>");
+    if (formate.Kalibrierung)
+        Kalibrierabschnitt(text, r, formate, format);
     Koeffiziententabelle(text);
     Modellvergleich(text);
 }

@@ -1,7 +1,7 @@
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
-#include "app/Hilfe.h"
-#include "app/Tanwendungsfenster.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Bedienung.h"
 #include "report/Zahlenstil.h"
 #include "settings/Einstellungsspeicher.h"
 
@@ -56,7 +56,8 @@ QCheckBox* Haken(QWidget* eltern, const char* name, const QString& text)
 
 } // namespace
 
-Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen()), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Ausgabe"));
     setWindowTitle(QStringLiteral("Einstellungen Ausgabe"));
@@ -95,6 +96,9 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Tanwendungsfenster& hau
     schalterraster->addWidget(band, 1, 0, 1, 2);
     schalterraster->addWidget(new QLabel(QStringLiteral("Sigma für Vertrauensband"), schalter), 2, 0);
     schalterraster->addWidget(Sigma, 2, 1);
+    kalibrierung = Haken(schalter, "kalibrierung", QStringLiteral("Kalibrierung nach DIN 32645 im Bericht"));
+    kalibrierung->setChecked(false);
+    schalterraster->addWidget(kalibrierung, 3, 0, 1, 2);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -128,13 +132,13 @@ void Teinstellungsdialog_Ausgabe::Bitbtn1Click()
     Formate_Uebernehmen();
     accept();
     // Open windows show the new settings at once, not only when they next rebuild.
-    Haupt.Update_Format();
+    emit Format_Geaendert();
 }
 
 // Every way of closing (OK, close box, Escape) ends here and keeps the controls.
 void Teinstellungsdialog_Ausgabe::done(int ergebnis)
 {
-    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    Bed.Befehl([this] { Formwerte_Speichern(this); });
     QDialog::done(ergebnis);
 }
 
@@ -147,6 +151,7 @@ void Teinstellungsdialog_Ausgabe::Formate_Uebernehmen()
     formate.FormatX = stylex->currentIndex();
     formate.FormatY = styley->currentIndex();
     formate.FormatStat = formatstat->currentIndex();
+    formate.Kalibrierung = kalibrierung->isChecked();
 }
 
 } // namespace fitwerk

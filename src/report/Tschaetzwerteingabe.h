@@ -13,8 +13,11 @@ class QTableView;
 
 namespace fitwerk {
 
+class Kalibrierintervalle;
 class Schaetzwertmodell;
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
+class TAusgabeFormular;
 
 // The estimates window: Y of the fitted curve for typed X values, or X of its inverse for
 // typed Y values, in a grid of three columns (numbers, typed values, estimates).
@@ -22,7 +25,8 @@ class Tschaetzwerteingabe final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tschaetzwerteingabe(Tanwendungsfenster& haupt);
+    // The text blocks "Zur Ausgabe anfügen" composes go to the report viewer.
+    Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienung, TAusgabeFormular& ausgabe);
 
     // Known X: estimates of Y; shows the window.
     void Schaetzx();
@@ -57,6 +61,7 @@ public:
     // The text blocks appended to the output so far.
     const Zeilenliste& Zeilen() const { return FZeilen; }
     QMenu* Kontextmenue() const { return popup; }
+    Kalibrierintervalle* Intervallanzeige() const { return Intervalle; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -70,10 +75,13 @@ private:
     // Asks for a file name; appends the extension when the name has none.
     std::optional<QString> Dateiname(const QString& titel, const QString& filter, const QString& endung);
 
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
+    TAusgabeFormular& Ausgabe;
     QTableView* gitter = nullptr;
     Schaetzwertmodell* modell = nullptr;
     QMenu* popup = nullptr;
+    Kalibrierintervalle* Intervalle = nullptr;
     std::vector<double> FWerte;
     int Gelesen = 0;
     int FIndex = 0;

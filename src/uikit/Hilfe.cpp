@@ -1,4 +1,4 @@
-#include "app/Hilfe.h"
+#include "uikit/Hilfe.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -30,6 +30,7 @@ constexpr Thema Themen[] = {
     {Hilfe_Ausschluss, "ausschluss.html"},         {Hilfe_Grafik, "grafik.html"},
     {Hilfe_Messdaten, "messdaten.html"},           {Hilfe_Export, "export.html"},
     {Hilfe_Ausgabe, "ausgabe.html"},               {Hilfe_Info, "info.html"},
+    {Hilfe_Kalibrierung, "kalibrierung.html"},
 };
 
 // The main page, also for numbers without a page of their own.

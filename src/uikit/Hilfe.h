@@ -14,6 +14,7 @@ enum Hilfekontext : int {
     Hilfe_Messdaten = 700,
     Hilfe_Export = 710,
     Hilfe_Ausgabe = 720,
+    Hilfe_Kalibrierung = 730,
     Hilfe_Info = 32000,
 };
 
