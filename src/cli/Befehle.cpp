@@ -307,11 +307,13 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         ausgabe.Daten = &daten;
         ausgabe.Regression = &regression;
         ausgabe.Formate = &formate;
-        const std::string bytes = Seite_Kodieren(ausgabe.Seite());
+        // The page goes out as it is made: a report of millions of points is never held whole.
         if (auftrag.Ausgabe.empty())
-            out << bytes;
+            ausgabe.Seite_Kodiert([&out](std::string_view stueck) {
+                out.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            });
         else
-            Datei_Schreiben(auftrag.Ausgabe, bytes);
+            ausgabe.Seite_Schreiben(auftrag.Ausgabe);
     }
     if (!meldung.empty()) {
         err << meldung << '\n';
