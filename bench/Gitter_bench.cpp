@@ -1,5 +1,5 @@
-// Benchmarks of the data entry grid: refilling it from a data set, and the write-back,
-// refit and recomputation that every change of the current cell runs.
+// Benchmarks of the data entry grid: refilling it from the document, one cell edit with
+// its refit and repaint, and opening a measurement file up to the filled grid.
 #include "app/Gittermodell.h"
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
@@ -16,22 +16,24 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 using namespace fitwerk;
 
 Tanwendungsfenster* Fenster = nullptr;
+QTemporaryDir* Ordner = nullptr;
 
-// A noisy straight line, sorted by X, with every 50th point excluded; the grid is filled
-// from it and the fit is linear.
+// A noisy straight line, sorted by X, with every 50th point excluded, fitted linearly; the
+// grid fills itself from the document.
 void Gitter_Fuellen(int n)
 {
-    TDaten& daten = Fenster->DatenObjekt();
+    if (Fenster->DatenObjekt().Anzahl() == n)
+        return;
+    TDaten daten;
     bench::Messreihe_Fuellen(daten, n, 50);
-    Fenster->RegressionObjekt().Setdaten(daten.Feld());
-    Fenster->RegressionObjekt().Set_Regression(L_Regression);
-    Fenster->Eingabeformular()->Daten2Form();
+    Fenster->Dok().Neu();
+    Fenster->Dok().Aendern(QStringLiteral("Messreihe"), std::move(daten));
+    Fenster->Dok().Modus_Setzen(L_Regression, 0);
 }
 
 void Gitter_Daten2Form(benchmark::State& state)
@@ -43,23 +45,44 @@ void Gitter_Daten2Form(benchmark::State& state)
 }
 BENCHMARK(Gitter_Daten2Form)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The user moving between two cells of the X column: each move writes the whole grid back,
-// refits and recomputes the fitted value, deviation and band of every row.
-void Gitter_Zellwahl(benchmark::State& state)
+// The user committing a new Y in a cell of the visible rows: write-back through the
+// document, refit, and the repaint of the rows on screen with their computed columns.
+void Gitter_Zellbearbeitung(benchmark::State& state)
 {
     Gitter_Fuellen(static_cast<int>(state.range(0)));
     QTableView* gitter = Fenster->Eingabeformular()->Gitter();
-    const Gittermodell* modell = Fenster->Eingabeformular()->Modell();
-    int zeile = 0;
+    Gittermodell* modell = Fenster->Eingabeformular()->Modell();
+    const QModelIndex zelle = modell->index(10, Gittermodell::SpalteY);
+    const QString werte[2] = {QStringLiteral("7,25"), modell->data(zelle, Qt::EditRole).toString()};
+    int i = 0;
     for (auto _ : state) {
-        zeile = 1 - zeile;
-        gitter->setCurrentIndex(modell->index(zeile, Gittermodell::SpalteX));
+        modell->setData(zelle, werte[i]);
+        i = 1 - i;
+        gitter->viewport()->repaint();
     }
     if (Fenster->DatenObjekt().Anzahl() != state.range(0))
         state.SkipWithError("write-back lost points");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Gitter_Zellwahl)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Gitter_Zellbearbeitung)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Opening a measurement file of n points until the grid shows it with its computed columns.
+void Datei_Oeffnen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QString pfad = Ordner->filePath(QStringLiteral("messreihe.tab"));
+    Gitter_Fuellen(n);
+    Fenster->Dok().Speichern(pfad);
+    QTableView* gitter = Fenster->Eingabeformular()->Gitter();
+    for (auto _ : state) {
+        Fenster->Datei_Oeffnen(pfad);
+        gitter->viewport()->repaint();
+    }
+    if (Fenster->DatenObjekt().Anzahl() != n)
+        state.SkipWithError("open lost points");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(Datei_Oeffnen)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -75,8 +98,13 @@ int main(int argc, char* argv[])
     Systemformat_Setzen(Gebietsschema::Deutsch());
     Zahlformate() = Ausgabeformate::Startwerte();
 
+    QTemporaryDir ordner;
+    Ordner = &ordner;
     Tanwendungsfenster fenster;
     Fenster = &fenster;
+    // Shown, so that a repaint draws the rows on screen as the user sees them.
+    fenster.resize(1000, 700);
+    fenster.show();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

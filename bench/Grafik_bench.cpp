@@ -28,11 +28,11 @@ Tanwendungsfenster* Fenster = nullptr;
 // the plot dialog's proposals.
 Grafikvorgaben Daten_Fuellen(int n)
 {
-    TDaten& daten = Fenster->DatenObjekt();
+    TDaten daten;
     bench::Messreihe_Fuellen(daten, n, 50);
-    Fenster->RegressionObjekt().Setdaten(daten.Feld());
-    Fenster->RegressionObjekt().Set_Regression(L_Regression);
-    const Bereichsvorschlag b = Bereich_Vorschlagen(daten, Fenster->RegressionObjekt());
+    Fenster->Dok().Aendern(QStringLiteral("Messreihe"), std::move(daten));
+    Fenster->Dok().Modus_Setzen(L_Regression, 0);
+    const Bereichsvorschlag b = Bereich_Vorschlagen(Fenster->DatenObjekt(), Fenster->RegressionObjekt());
     Grafikvorgaben v;
     v.Xu = b.Xmin;
     v.Xo = b.Xmax;

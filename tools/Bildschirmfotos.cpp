@@ -148,6 +148,8 @@ int main(int argc, char* argv[])
             datei.write(text);
         datei.close();
         fitwerk::TCSVImport& import = *haupt.CSVImport();
+        // The exclusion above is not to be kept: no save question before the import.
+        haupt.Dok().Verlauf().setClean();
         haupt.Aktion("Import1")->trigger();
         import.startzeile->setValue(2);
         import.Dateiname->SetPfad(datei.fileName());
@@ -184,8 +186,9 @@ int main(int argc, char* argv[])
         Foto(&chart, QStringLiteral("35_grafik_3d"));
         chart.close();
         // The outlier excluded: it shows as a circle, the fit and band without it.
-        haupt.DatenObjekt().SetAusschluss(7, true);
-        haupt.Eingabeformular()->Daten2Form();
+        fitwerk::TDaten markiert = haupt.DatenObjekt();
+        markiert.SetAusschluss(7, true);
+        haupt.Dok().Aendern(QStringLiteral("Ausschluss"), std::move(markiert));
         haupt.Aktion("Grafik1")->trigger();
         plotdialog.startbut->click();
         chart.Eintrag("ShowLegend1")->trigger();

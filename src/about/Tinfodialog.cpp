@@ -1,8 +1,8 @@
 #include "about/Tinfodialog.h"
 
 #include "about/Installer.h"
-#include "app/Hilfe.h"
-#include "app/Rueckfragen.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "base/Zahlformat.h"
@@ -429,7 +429,7 @@ void Tinfodialog::Archiv_Holen(const QUrl& adresse, double installiert, double s
         return;
     }
     Rueckfragen::Dateiwahl wahl{Texte.Speichern_Titel, Texte.Filter, 1,
-                                Endung_Ersetzen(QCoreApplication::applicationFilePath(), QStringLiteral(".zip"))};
+                                Endung_Ersetzen(QCoreApplication::applicationFilePath(), QStringLiteral(".zip")), QStringLiteral("zip")};
     const std::optional<QString> gewaehlt = Dialoge().Speichern(this, wahl);
     if (!gewaehlt || Geschlossen)
         return;

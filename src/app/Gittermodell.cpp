@@ -1,11 +1,17 @@
 #include "app/Gittermodell.h"
 
+#include "base/Zahlformat.h"
+#include "regression/TRegression.h"
 #include "report/Zahlenstil.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <string_view>
 #include <utility>
 
 namespace fitwerk {
@@ -23,13 +29,53 @@ QString Zahltext(double wert, int stil, int stellen)
     return QString::fromStdString(Zahl2Text(wert, stil, stellen));
 }
 
+// A cell text as a number, with "," or "." as decimal separator like the measurement file.
+// Typed numbers are short ASCII texts: they skip the detour through a QByteArray.
+bool Zahl_Lesen(const QString& text, double& wert)
+{
+    std::array<char, 64> puffer{};
+    if (text.size() < static_cast<qsizetype>(puffer.size())) {
+        std::size_t n = 0;
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80)
+                break;
+            puffer[n++] = static_cast<char>(c.unicode());
+        }
+        if (n == static_cast<std::size_t>(text.size()))
+            return Text2Zahl(std::string_view(puffer.data(), n), wert);
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return Text2Zahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), wert);
+}
+
 } // namespace
 
-void Gittermodell::Zeile::Ausgabe_Loeschen()
+void Gittermodell::Zelle::Setzen(const QString& text)
 {
-    Hat_F = Hat_Abweichung = Hat_U = false;
-    if (!Unsicherheit.isNull())
-        Unsicherheit = QString();
+    Text = Beschneiden(text);
+    if (Text.isNull())
+        Text = QLatin1String("");
+    Belegt = !Text.isEmpty();
+    Wert = std::numeric_limits<double>::quiet_NaN();
+    Zahl = Belegt && Zahl_Lesen(Text, Wert);
+    if (!Zahl)
+        Wert = std::numeric_limits<double>::quiet_NaN();
+}
+
+void Gittermodell::Zelle::Setzen(double wert)
+{
+    Text = QString();
+    Wert = wert;
+    Belegt = true;
+    // "NAN" from a file or an import is shown, and named, like text typed in its place.
+    Zahl = !std::isnan(wert);
+}
+
+QString Gittermodell::Zelle::Anzeige() const
+{
+    if (!Text.isNull())
+        return Text;
+    return Belegt ? QString::fromStdString(Ini_Zahl(Wert)) : QString();
 }
 
 Gittermodell::Gittermodell(QObject* eltern) : QAbstractTableModel(eltern) {}
@@ -49,10 +95,7 @@ QString Gittermodell::Beschneiden(const QString& text)
 
 bool Gittermodell::Leer(const QString& text)
 {
-    for (QChar c : text)
-        if (!Rand(c))
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), Rand);
 }
 
 int Gittermodell::rowCount(const QModelIndex& eltern) const
@@ -65,17 +108,41 @@ int Gittermodell::columnCount(const QModelIndex& eltern) const
     return eltern.isValid() ? 0 : Spaltenzahl;
 }
 
+QVariant Gittermodell::Berechnet(const Zeile& z, int spalte) const
+{
+    if (Regression == nullptr || z.Ausgeschlossen || !z.X.Zahl || !z.Y.Zahl)
+        return {};
+    const double x = z.X.Wert;
+    const double y = z.Y.Wert;
+    try {
+        if (spalte == SpalteUnsicherheit) {
+            // Spline and Newton polynomial have no band: their column stays empty.
+            if (!Regression->Hat_Band())
+                return {};
+            return Zahltext(std::fabs(Regression->Vertrauensband(x, 2)), Stil, Stellen);
+        }
+        const double f = Regression->Funktion(x);
+        if (spalte == SpalteF)
+            return Zahltext(f, Stil, Stellen);
+        if (y == 0)
+            return {};
+        return Zahltext((y - f) * 100 / y, Festkomma, 1) + QLatin1Char('%');
+    } catch (const std::exception&) {
+        // A curve without a value at this X shows nothing there.
+        return {};
+    }
+}
+
 QString Gittermodell::Text(int zeile, int spalte) const
 {
     const Zeile& z = Zeilenwert(zeile);
     switch (spalte) {
-    case SpalteX: return z.X;
-    case SpalteY: return z.Y;
-    case SpalteF: return z.Hat_F ? Zahltext(z.F, Stil, Stellen) : QString();
-    case SpalteAbweichung:
-        return z.Hat_Abweichung ? Zahltext(z.Abweichung, Festkomma, 1) + QLatin1Char('%') : QString();
+    case SpalteX: return z.X.Anzeige();
+    case SpalteY: return z.Y.Anzeige();
     case SpalteAusschluss: return z.Ausgeschlossen ? QStringLiteral("x") : QString();
-    case SpalteUnsicherheit: return z.Hat_U ? Zahltext(z.U, Stil, Stellen) : z.Unsicherheit;
+    case SpalteF:
+    case SpalteAbweichung:
+    case SpalteUnsicherheit: return Berechnet(z, spalte).toString();
     default: return {};
     }
 }
@@ -84,41 +151,51 @@ QVariant Gittermodell::data(const QModelIndex& index, int rolle) const
 {
     if (!index.isValid() || index.row() >= Zeilenzahl())
         return {};
-    if (rolle == Qt::DisplayRole || rolle == Qt::EditRole)
-        return Text(index.row(), index.column());
-    if (rolle == Qt::BackgroundRole && index.column() == SpalteAusschluss && Zeilenwert(index.row()).Ausgeschlossen)
-        return Ausschlussfarbe();
-    // The output columns are disabled only to keep the cursor out; their numbers are
-    // meant to be read, not greyed out.
-    if (rolle == Qt::ForegroundRole && (index.column() == SpalteF || index.column() == SpalteAbweichung))
-        return QGuiApplication::palette().text();
-    return {};
+    const Zeile& z = Zeilenwert(index.row());
+    const Zelle* zelle = index.column() == SpalteX ? &z.X : index.column() == SpalteY ? &z.Y : nullptr;
+    switch (rolle) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return Text(index.row(), index.column());
+    case Qt::BackgroundRole:
+        if (index.column() == SpalteAusschluss && z.Ausgeschlossen)
+            return Ausschlussfarbe();
+        if (zelle && zelle->Fehlerhaft())
+            return Fehlerfarbe();
+        return {};
+    case Qt::ToolTipRole:
+        if (zelle && zelle->Fehlerhaft())
+            return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(index.row() + 1).arg(zelle->Anzeige());
+        return {};
+    case Qt::ForegroundRole:
+        // The output columns are disabled only to keep the cursor out; their numbers are
+        // meant to be read, not greyed out.
+        if (index.column() == SpalteF || index.column() == SpalteAbweichung)
+            return QGuiApplication::palette().text();
+        return {};
+    default: return {};
+    }
 }
 
 void Gittermodell::Text_Setzen(int zeile, int spalte, const QString& text)
 {
     Zeile& z = Zeilenwert(zeile);
     switch (spalte) {
-    case SpalteX: z.X = text; break;
-    case SpalteY: z.Y = text; break;
+    case SpalteX: z.X.Setzen(text); break;
+    case SpalteY: z.Y.Setzen(text); break;
     case SpalteAusschluss: z.Ausgeschlossen = !Leer(text); break;
-    case SpalteUnsicherheit:
-        z.Unsicherheit = text;
-        z.Hat_U = false;
-        break;
-    default: return; // the fitted value and the deviation are output only
+    default: return; // the computed columns are output only
     }
-    const QModelIndex zelle = index(zeile, spalte);
-    emit dataChanged(zelle, zelle);
+    emit dataChanged(index(zeile, 0), index(zeile, Spaltenzahl - 1));
 }
 
 bool Gittermodell::setData(const QModelIndex& index, const QVariant& wert, int rolle)
 {
     if (!index.isValid() || rolle != Qt::EditRole || index.row() >= Zeilenzahl())
         return false;
-    if (index.column() == SpalteF || index.column() == SpalteAbweichung)
+    if (!(flags(index) & Qt::ItemIsEditable) && index.column() != SpalteAusschluss)
         return false;
     Text_Setzen(index.row(), index.column(), wert.toString());
+    emit Bearbeitet();
     return true;
 }
 
@@ -132,7 +209,8 @@ Qt::ItemFlags Gittermodell::flags(const QModelIndex& index) const
         // Neither selectable nor enabled: the view's keyboard navigation steps over them.
         return Qt::NoItemFlags;
     case SpalteAusschluss:
-        // Keys set or clear the mark directly; no in-place editor.
+    case SpalteUnsicherheit:
+        // Keys set or clear the mark directly; the band is output that can be selected.
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     default:
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
@@ -159,6 +237,19 @@ void Gittermodell::Kopf_Setzen(int spalte, const QString& text)
     emit headerDataChanged(Qt::Horizontal, spalte, spalte);
 }
 
+QString Gittermodell::Keine_Zahl() const
+{
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const Zeile& z = Zeilen[i];
+        if (!z.Punkt())
+            continue;
+        for (const Zelle* zelle : {&z.X, &z.Y})
+            if (zelle->Fehlerhaft())
+                return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(i + 1).arg(zelle->Anzeige());
+    }
+    return {};
+}
+
 void Gittermodell::Spalten_Geaendert(int von, int bis)
 {
     if (Zeilen.empty())
@@ -166,10 +257,12 @@ void Gittermodell::Spalten_Geaendert(int von, int bis)
     emit dataChanged(index(0, von), index(Zeilenzahl() - 1, bis));
 }
 
-void Gittermodell::Ausgabestil_Setzen(int stil, int stellen)
+void Gittermodell::Anpassung_Setzen(const TRegression* regression, int stil, int stellen)
 {
+    Regression = regression;
     Stil = stil;
     Stellen = stellen;
+    Spalten_Geaendert(SpalteF, SpalteUnsicherheit);
 }
 
 void Gittermodell::Zeilenzahl_Setzen(int anzahl)

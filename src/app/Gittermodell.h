@@ -5,17 +5,21 @@
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace fitwerk {
+
+class TRegression;
 
 // Cell contents of the data entry grid. The model's columns are the grid's columns 1 to
 // 6; the row numbers (column 0) and the headers (row 0) are the view's headers, so model
 // row i is grid row i + 1.
 //
-// The computed columns hold numbers, not texts: they are formatted only when a cell is
-// shown, in the number style in force at the last computation. A grid of 100 000 rows
-// would otherwise spend most of every refit writing texts nobody looks at.
+// X and Y cells keep the number they stand for beside the text, read once when typed; a
+// cell filled from the data set keeps only the number and makes its text when shown. The
+// computed columns are computed when a cell is shown, from the fit in force: only the
+// rows on screen cost anything, however long the series is.
 class Gittermodell final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,25 +34,33 @@ public:
         Spaltenzahl
     };
 
-    struct Zeile {
-        QString X;
-        QString Y;
-        bool Ausgeschlossen = false; // column 5 shows "x"
-        QString Unsicherheit;        // typed into column 6, kept until the next computation
-        double F = 0.0;
-        double Abweichung = 0.0; // in %
-        double U = 0.0;
-        bool Hat_F = false;
-        bool Hat_Abweichung = false;
-        bool Hat_U = false;
+    struct Zelle {
+        QString Text; // as typed (trimmed); null while the cell shows Wert as the data set has it
+        double Wert = std::numeric_limits<double>::quiet_NaN();
+        bool Belegt = false; // holds more than blanks
+        bool Zahl = false;   // Wert is a number, read from the text or taken from the data set
 
-        void Ausgabe_Loeschen();
+        void Setzen(const QString& text);
+        void Setzen(double wert);
+        [[nodiscard]] QString Anzeige() const;
+        // A text that is no number: the cell is marked and named.
+        [[nodiscard]] bool Fehlerhaft() const { return Belegt && !Zahl; }
+    };
+
+    struct Zeile {
+        Zelle X;
+        Zelle Y;
+        bool Ausgeschlossen = false; // column 5 shows "x"
+
+        // A point of the data set: both cells hold something.
+        [[nodiscard]] bool Punkt() const { return X.Belegt && Y.Belegt; }
     };
 
     explicit Gittermodell(QObject* eltern = nullptr);
 
-    // Background of an excluded point's mark.
+    // Background of an excluded point's mark, and of a cell that holds no number.
     static QColor Ausschlussfarbe() { return {238, 238, 128}; }
+    static QColor Fehlerfarbe() { return {255, 200, 200}; }
     // The text without leading and trailing blanks and control characters.
     static QString Beschneiden(const QString& text);
     // True when nothing but blanks and control characters is left.
@@ -57,15 +69,20 @@ public:
     int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
     int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int rolle) const override;
+    // Typing into a cell; announces the edit with Bearbeitet.
     bool setData(const QModelIndex& index, const QVariant& wert, int rolle = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
 
     // The text a cell shows.
     QString Text(int zeile, int spalte) const;
-    // Sets one cell as typing it would (column 5 becomes "x" or empty).
+    // Sets one cell as typing it would (column 5 becomes "x" or empty), without announcing it.
     void Text_Setzen(int zeile, int spalte, const QString& text);
     void Kopf_Setzen(int spalte, const QString& text);
+
+    // "Zeile 3: „abc“ ist keine Zahl." for the first cell of a point that holds no number;
+    // empty when every point is made of numbers.
+    QString Keine_Zahl() const;
 
     // Direct access for the grid's whole-column passes; they report their changes
     // once with Spalten_Geaendert instead of cell by cell.
@@ -74,8 +91,9 @@ public:
     const Zeile& Zeilenwert(int zeile) const { return Zeilen[static_cast<std::size_t>(zeile)]; }
     void Spalten_Geaendert(int von, int bis);
 
-    // Number style of the computed columns 3 and 6 (the deviation has its own).
-    void Ausgabestil_Setzen(int stil, int stellen);
+    // The fit the computed columns show, and the number style of columns 3 and 6 (the
+    // deviation has its own). Announces the computed columns as changed.
+    void Anpassung_Setzen(const TRegression* regression, int stil, int stellen);
 
     // Grows with empty rows or drops rows at the end.
     void Zeilenzahl_Setzen(int anzahl);
@@ -83,9 +101,16 @@ public:
     // Replaces all rows at once.
     void Zeilen_Ersetzen(std::vector<Zeile> neu);
 
+signals:
+    // The user changed the cells of these rows.
+    void Bearbeitet();
+
 private:
+    QVariant Berechnet(const Zeile& z, int spalte) const;
+
     std::vector<Zeile> Zeilen;
     std::array<QString, Spaltenzahl> Kopf;
+    const TRegression* Regression = nullptr;
     int Stil = 0;
     int Stellen = 0;
 };

@@ -42,11 +42,18 @@ void Programm_Vorbereiten(QApplication& anwendung)
                                          QStringLiteral("fitwerk"));
 }
 
+void Befehlszeile_Oeffnen(Tanwendungsfenster& fenster, const QStringList& argumente)
+{
+    if (argumente.size() > 1)
+        fenster.Befehl([&] { fenster.Datei_Annehmen(argumente.at(1)); });
+}
+
 int Programm_Ausfuehren(QApplication& anwendung)
 {
     Programm_Vorbereiten(anwendung);
     Tanwendungsfenster fenster;
     fenster.show();
+    Befehlszeile_Oeffnen(fenster, QApplication::arguments());
     return QApplication::exec();
 }
 

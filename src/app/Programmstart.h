@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 namespace fitwerk {
 
-// Start of the desktop program: locale, translations, settings folder, main window.
+class Tanwendungsfenster;
+
+// Start of the desktop program: locale, translations, settings folder, main window, and
+// the file named on the command line.
 int Programm_Ausfuehren(QApplication& anwendung);
 // Everything before the first window: number conventions from the system locale,
 // German standard dialogs, application names, the settings folder.
 void Programm_Vorbereiten(QApplication& anwendung);
+// "fitwerk FILE", as the desktop's launcher and file manager start it: the file named
+// after the program is opened (a CSV file goes to the import dialog).
+void Befehlszeile_Oeffnen(Tanwendungsfenster& fenster, const QStringList& argumente);
 
 } // namespace fitwerk

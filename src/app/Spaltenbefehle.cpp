@@ -1,8 +1,8 @@
 #include "app/Spaltenbefehle.h"
 
-#include "app/Rueckfragen.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Teingabeformular.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
+#include "uikit/Rueckfragen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,9 +22,9 @@ QAction* Eintrag_In(QMenu* menue, const char* name)
 
 } // namespace
 
-Spaltenbefehle::Spaltenbefehle(Tanwendungsfenster& haupt) : QObject(&haupt), Haupt(haupt)
+Spaltenbefehle::Spaltenbefehle(Dokument& dokument, Bedienung& bedienung, QMenu* popup)
+    : QObject(popup), Dok(dokument), Bed(bedienung)
 {
-    QMenu* popup = Haupt.Eingabeformular()->PopupMenu1();
     Eintrag(popup, "Sortieren", QStringLiteral("&Sortieren"), &Spaltenbefehle::SortierenClick);
     Eintrag(popup, "XYWerteTauschen", QStringLiteral("X/Y Werte Tauschen"), &Spaltenbefehle::XYWerteTauschenClick);
 
@@ -42,7 +42,7 @@ QAction* Spaltenbefehle::Eintrag(QMenu* menue, const char* name, const QString& 
 {
     QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QString::fromLatin1(name));
-    connect(aktion, &QAction::triggered, this, [this, befehl] { Haupt.Befehl([this, befehl] { (this->*befehl)(); }); });
+    connect(aktion, &QAction::triggered, this, [this, befehl] { Bed.Befehl([this, befehl] { (this->*befehl)(); }); });
     return aktion;
 }
 
@@ -52,7 +52,7 @@ QMenu* Spaltenbefehle::Untermenue(QMenu* menue, const char* name, const QString&
 {
     QMenu* unter = menue->addMenu(text);
     unter->setObjectName(QString::fromLatin1(name));
-    connect(unter, &QMenu::aboutToShow, this, [this, oeffnen] { Haupt.Befehl([this, oeffnen] { (this->*oeffnen)(); }); });
+    connect(unter, &QMenu::aboutToShow, this, [this, oeffnen] { Bed.Befehl([this, oeffnen] { (this->*oeffnen)(); }); });
     const QString texte[4] = {QStringLiteral("Quadrieren"), QStringLiteral("Wurzel ziehen"),
                               QStringLiteral("Logarithmieren"), exponential};
     for (std::size_t i = 0; i < befehle.size(); ++i)
@@ -62,8 +62,7 @@ QMenu* Spaltenbefehle::Untermenue(QMenu* menue, const char* name, const QString&
 
 bool Spaltenbefehle::Werte_Positiv(Datenspalte spalte)
 {
-    Haupt.Eingabeformular()->Form2Daten();
-    return fitwerk::Werte_Positiv(Haupt.DatenObjekt(), spalte);
+    return fitwerk::Werte_Positiv(Dok.Daten(), spalte);
 }
 
 void Spaltenbefehle::Untermenue_Freigeben(QMenu* menue, Datenspalte spalte)
@@ -84,38 +83,29 @@ void Spaltenbefehle::YWerteClick()
     Untermenue_Freigeben(YWerte, Datenspalte::Y);
 }
 
-void Spaltenbefehle::Geaendert()
-{
-    if (Haupt.DatenObjekt().Anzahl() > 0)
-        Haupt.Setze_Offen(true);
-    Haupt.Eingabeformular()->Daten2Form();
-}
-
 void Spaltenbefehle::Transformieren(Datenspalte spalte, Transformation art)
 {
-    Teingabeformular& gitter = *Haupt.Eingabeformular();
-    gitter.Form2Daten();
-    // An overflow raises before anything is taken over; the grid still shows the data set.
-    if (Spalte_Transformieren(Haupt.DatenObjekt(), spalte, art)) {
-        Geaendert();
+    // An overflow raises before anything is taken over.
+    TDaten daten = Dok.Daten();
+    if (!Spalte_Transformieren(daten, spalte, art)) {
+        Dialoge().Fehler(Bed.Rahmen(), QString::fromStdString(Meldung_Nicht_Positiv(spalte, art)));
         return;
     }
-    Dialoge().Fehler(&Haupt, QString::fromStdString(Meldung_Nicht_Positiv(spalte, art)));
-    gitter.Daten2Form();
+    Dok.Aendern(QStringLiteral("Transformation"), std::move(daten));
 }
 
 void Spaltenbefehle::SortierenClick()
 {
-    Haupt.Eingabeformular()->Form2Daten();
-    Haupt.DatenObjekt().Sort(true);
-    Geaendert();
+    TDaten daten = Dok.Daten();
+    daten.Sort(true);
+    Dok.Aendern(QStringLiteral("Sortieren"), std::move(daten));
 }
 
 void Spaltenbefehle::XYWerteTauschenClick()
 {
-    Haupt.Eingabeformular()->Form2Daten();
-    Haupt.DatenObjekt().Swap_XY();
-    Geaendert();
+    TDaten daten = Dok.Daten();
+    daten.Swap_XY();
+    Dok.Aendern(QStringLiteral("X/Y Werte tauschen"), std::move(daten));
 }
 
 void Spaltenbefehle::Quadrieren1Click() { Transformieren(Datenspalte::X, Transformation::Quadrieren); }

@@ -11,17 +11,18 @@ class QMenu;
 
 namespace fitwerk {
 
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 
 // The column transformations of the grid's context menu (square, root, logarithm,
-// exponential, sort, swap) and the main window's swap command. Each one writes the grid
-// back, changes the data set and refills the grid.
+// exponential, sort, swap) and the main window's swap command. Each one changes the
+// document's data set as one step; the grid refills itself from it.
 class Spaltenbefehle final : public QObject {
     Q_OBJECT
 
 public:
     // Adds the entries to the grid's context menu.
-    explicit Spaltenbefehle(Tanwendungsfenster& haupt);
+    Spaltenbefehle(Dokument& dokument, Bedienung& bedienung, QMenu* popup);
 
     void SortierenClick();
     // Also "X/Y Werte tauschen" of the main window.
@@ -47,14 +48,11 @@ private:
     // A submenu of one column: its entries in the order Transformation lists them.
     QMenu* Untermenue(QMenu* menue, const char* name, const QString& text, Befehl oeffnen, const char* const namen[4],
                       const std::array<Befehl, 4>& befehle, const QString& exponential);
-    // Writes the grid back first.
     bool Werte_Positiv(Datenspalte spalte);
     void Untermenue_Freigeben(QMenu* menue, Datenspalte spalte);
     void Transformieren(Datenspalte spalte, Transformation art);
-    // The refill after a command that ran; it marks the document changed.
-    void Geaendert();
-
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
 };
 
 } // namespace fitwerk

@@ -1,8 +1,9 @@
 #include "app/Tanwendungsfenster.h"
 
-#include "app/Hilfe.h"
-#include "app/Rueckfragen.h"
-#include "app/Symbole.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
+#include "uikit/Speicherziel.h"
+#include "uikit/Symbole.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
 #include "calibration/Kalibriertexte.h"
@@ -16,6 +17,7 @@
 #include "app/Teinstellungsdialog_Messdaten.h"
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
+#include "base/Zahlformat.h"
 #include "base/Textkodierung.h"
 #include "data/IniBild.h"
 #include "report/Berichtsdatei.h"
@@ -27,6 +29,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -46,6 +51,8 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
     setWindowTitle(QStringLiteral("Fitwerk[*]"));
     setWhatsThis(QStringLiteral("Das Hauptmenü"));
     setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
+    setAcceptDrops(true);
+    FDokument = new Dokument(this);
     Arbeitsflaeche = new QMdiArea(this);
     Arbeitsflaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
     setCentralWidget(Arbeitsflaeche);
@@ -58,6 +65,8 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
     Menues_Anlegen();
     Werkzeugleiste_Anlegen();
     Fenster_Anlegen();
+    connect(FDokument, &Dokument::Geaendert, this, &Tanwendungsfenster::Dokument_Geaendert);
+    Dokument_Geaendert();
 
     FDateienliste->Laden(Einstellungsspeicher::Inidatei());
     connect(FDateienliste, &Dateienliste::Gewaehlt, this, [this](const QString& pfad) {
@@ -72,32 +81,39 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
 
 Tanwendungsfenster::~Tanwendungsfenster()
 {
-    // The windows read the data set and the regression object: they go first, before
-    // the members they refer to.
+    // The windows read the document: they go first, before the document they refer to.
     const auto kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* kind : kinder)
         delete kind;
+    delete FDokument;
 }
 
 // The windows of the program in their start-up order; all but the grid stay hidden
 // until a command shows them.
 void Tanwendungsfenster::Fenster_Anlegen()
 {
-    FEingabeformular = new Teingabeformular(*this);
+    Dokument& dok = *FDokument;
+    FEingabeformular = new Teingabeformular(dok, *this);
     Gitterfenster = Arbeitsflaeche->addSubWindow(FEingabeformular);
+    // The grid window holds what is being typed: closing it only hides it, and
+    // "Werte eingeben" shows it again.
+    Gitterfenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    Gitterfenster->installEventFilter(this);
     Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
-    FAusschlussformular = new Tausschlussformular(*this);
-    FSchaetzwertEingabe = new Tschaetzwerteingabe(*this);
-    FKalibrierformular = new TKalibrierformular(this, Regression);
-    FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
-    FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(*this);
-    FEinstellungsdialog_Export = new Teinstellungsdialog_Export(*this);
-    FCSVImport = new TCSVImport(*this);
-    FChartform = new Tchartform(*this);
     FAusgabeFormular = new TAusgabeFormular(this);
-    FGrafik_Einstellungen = new Tgrafik_Einstellungen(*this);
-    FSpaltenbefehle = new Spaltenbefehle(*this);
+    FAusschlussformular = new Tausschlussformular(dok, *this);
+    FSchaetzwertEingabe = new Tschaetzwerteingabe(dok, *this, *FAusgabeFormular);
+    FKalibrierformular = new TKalibrierformular(this, dok.Regression());
+    FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
+    connect(FEinstellungsdialog_Ausgabe, &Teinstellungsdialog_Ausgabe::Format_Geaendert, this,
+            &Tanwendungsfenster::Update_Format);
+    FEinstellungsdialog_Messdaten = new Teinstellungsdialog_Messdaten(dok, *this);
+    FEinstellungsdialog_Export = new Teinstellungsdialog_Export(dok, *this);
+    FCSVImport = new TCSVImport(dok, *this);
+    FGrafik_Einstellungen = new Tgrafik_Einstellungen(dok, *this);
+    FChartform = new Tchartform(dok, *this, *FGrafik_Einstellungen, *FEinstellungsdialog_Ausgabe);
+    FSpaltenbefehle = new Spaltenbefehle(dok, *this, FEingabeformular->PopupMenu1());
     FEingabeformular->Daten2Form();
 
     // The main window's context menu is the grid's.
@@ -106,20 +122,64 @@ void Tanwendungsfenster::Fenster_Anlegen()
             [this](const QPoint& ort) { FEingabeformular->PopupMenu1()->popup(Arbeitsflaeche->mapToGlobal(ort)); });
 }
 
-void Tanwendungsfenster::Setze_Offen(bool offen)
+bool Tanwendungsfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    FOffen = offen;
-    setWindowModified(offen);
+    // A closed sub-window would close the grid inside it as well; it is only put away.
+    if (objekt == Gitterfenster && ereignis->type() == QEvent::Close) {
+        ereignis->ignore();
+        Gitterfenster->hide();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Tanwendungsfenster::Werte_Eingeben()
+{
+    FEingabeformular->show();
+    Gitterfenster->showMaximized();
+    Arbeitsflaeche->setActiveSubWindow(Gitterfenster);
+    FEingabeformular->setFocus();
 }
 
 void Tanwendungsfenster::Check_Werte()
 {
-    const int n = Daten.Anzahl();
+    const int n = FDokument->Daten().Anzahl();
     Ausgabe1->setEnabled(n > 1);
     for (const char* name : {"StatistischeWerte1", "Grafik1", "Schaetzwerte_X", "Schaetzwerte_Y", "textsavebut", "htmlbut"})
         Aktion(name)->setEnabled(n > 1);
-    for (const char* name : {"Werteausschlieen1", "Export1", "Import1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
+    // The import stays open to an empty document: it is the way to fill one.
+    for (const char* name : {"Werteausschlieen1", "Export1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
         Aktion(name)->setEnabled(n > 0);
+}
+
+void Tanwendungsfenster::Dokument_Geaendert()
+{
+    Titel_Setzen();
+    setWindowModified(FDokument->Offen());
+    Check_Werte();
+    Regressionshaken_Setzen();
+    Statuszeile_Setzen();
+    // Not through Befehl: a notification must not take over the grid's editor again.
+    if (FKalibrierformular->isVisible()) {
+        try {
+            FKalibrierformular->Aktualisieren();
+        } catch (const std::exception&) {
+            // The window keeps what it showed; its own command reports the fault.
+        }
+    }
+}
+
+void Tanwendungsfenster::Statuszeile_Setzen()
+{
+    const TRegression& regression = FDokument->Regression();
+    QString text = FEingabeformular->Keine_Zahl();
+    if (text.isEmpty())
+        text = FDokument->Anpassungsfehler();
+    if (text.isEmpty())
+        text = FDokument->Modellmeldung().simplified();
+    if (text.isEmpty())
+        text = QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")");
+    Status_Setzen(text);
 }
 
 void Tanwendungsfenster::Update_Format()
@@ -150,8 +210,14 @@ void Tanwendungsfenster::Befehl(const std::function<void()>& befehl)
 {
     QString meldung;
     try {
+        if (FEingabeformular != nullptr)
+            FEingabeformular->Uebernehmen();
         befehl();
         return;
+    } catch (const EGleitkomma& e) {
+        // A fault on data with text where a number belongs: the text is named first.
+        const QString ursache = FEingabeformular != nullptr ? FEingabeformular->Keine_Zahl() : QString();
+        meldung = (ursache.isEmpty() ? QString() : ursache + QStringLiteral("\r\n")) + QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
         meldung = QString::fromUtf8(e.what());
     } catch (...) {
@@ -159,6 +225,15 @@ void Tanwendungsfenster::Befehl(const std::function<void()>& befehl)
     }
     QApplication::restoreOverrideCursor();
     Dialoge().Fehler(this, meldung);
+}
+
+void Tanwendungsfenster::Anpassung_Melden()
+{
+    const QString fehler = FDokument->Anpassungsfehler();
+    if (fehler.isEmpty())
+        return;
+    const QString ursache = FEingabeformular->Keine_Zahl();
+    Dialoge().Fehler(this, (ursache.isEmpty() ? QString() : ursache + QStringLiteral("\r\n")) + fehler);
 }
 
 QAction* Tanwendungsfenster::Aktion(const char* name) const
@@ -186,39 +261,34 @@ void Tanwendungsfenster::Hilfe_Zeigen(int kontext)
 // One handler for all twelve entries of the regression menu.
 void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
 {
-    eintrag->setChecked(true);
-    FEingabeformular->Form2Daten();
     const int modus = eintrag->data().toInt();
+    std::uint8_t grad = FDokument->Regression().Polynomgrad();
     if (modus == Poly_Regress) {
         const auto eingabe = Dialoge().Eingabe(this, QStringLiteral("Ordnung des Polynoms festlegen"),
                                                QStringLiteral("Wie viele Koeffizienten hat das Polynom"), QString());
         if (!eingabe)
             return;
-        int grad = 0;
+        int wert = 0;
         const std::string text = eingabe->trimmed().toStdString();
-        if (!Ganzzahl_Lesen(text, grad))
-            grad = 0;
-        if (grad < 0 || grad > TPolynom::Maximalgrad) {
+        if (!Ganzzahl_Lesen(text, wert))
+            wert = 0;
+        if (wert < 0 || wert > TPolynom::Maximalgrad) {
             Dialoge().Fehler(this, QStringLiteral("Der Grad des Polynoms muss zwischen 0 und 100 liegen."));
             return;
         }
-        Regression.SetPolynomgrad(static_cast<std::uint8_t>(grad));
+        grad = static_cast<std::uint8_t>(wert);
     }
-    const std::string meldung = Regression.Set_Regression(modus);
-    if (!meldung.empty()) {
-        Dialoge().Fehler(this, QString::fromStdString(meldung));
-        return;
-    }
-    FEingabeformular->Daten2Form();
+    const QString meldung = FDokument->Modus_Setzen(modus, grad);
+    if (!meldung.isEmpty())
+        Dialoge().Fehler(this, meldung);
 }
 
 // "... auf den Bildschirm": the report of the grid's data in the viewer.
 std::string Tanwendungsfenster::Bericht_Erstellen()
 {
-    FEingabeformular->Form2Daten();
     TDatenAusgabe ausgabe;
-    ausgabe.Daten = &Daten;
-    ausgabe.Regression = &Regression;
+    ausgabe.Daten = &FDokument->Daten();
+    ausgabe.Regression = &FDokument->Regression();
     Zeilenliste text;
     ausgabe.Prepare(text);
     ausgabe.WerteTabelle(text);
@@ -237,8 +307,7 @@ void Tanwendungsfenster::Statistischewerte1Click()
 
 void Tanwendungsfenster::Kalibrierung_Zeigen()
 {
-    FEingabeformular->Form2Daten();
-    if (Regression.Mode() != L_Regression) {
+    if (FDokument->Regression().Mode() != L_Regression) {
         Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
         return;
     }
@@ -248,8 +317,7 @@ void Tanwendungsfenster::Kalibrierung_Zeigen()
 // "Schätzwerte bekanntes X/Y": only with a fit that has two distinct included points.
 void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
 {
-    FEingabeformular->Form2Daten();
-    if (!Regression.Ok()) {
+    if (!FDokument->Regression().Ok()) {
         Dialoge().Fehler(this, QStringLiteral("Mindestens 2 nicht ausgeschlossene,\r\neindeutige Werte müssen vorliegen !"));
         return;
     }
@@ -265,13 +333,10 @@ void Tanwendungsfenster::Bericht_Speichern(bool html)
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Auswertung speichern");
     wahl.Filter = html ? QStringLiteral("HTML (*.html *.htm)") : QStringLiteral("Texte (*.txt)");
-    const auto name = Dialoge().Speichern(this, wahl);
+    const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
     if (!name)
         return;
-    QString ziel = *name;
-    const QString endung = html ? QStringLiteral(".html") : QStringLiteral(".txt");
-    if (QFileInfo(ziel).suffix().isEmpty())
-        ziel += endung;
+    const QString ziel = *name;
     if (html) {
         Datei_Schreiben(ziel.toStdString(), seite);
         return;
@@ -281,6 +346,23 @@ void Tanwendungsfenster::Bericht_Speichern(bool html)
     dokument.setHtml(QString::fromLatin1(seite.data(), static_cast<qsizetype>(seite.size())));
     const QString text = dokument.toPlainText();
     Datei_Schreiben(ziel.toStdString(), Text_Kodieren(text.toStdString(), Textkodierung::Windows1252));
+}
+
+void Tanwendungsfenster::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+    const QList<QUrl> adressen = ereignis->mimeData()->urls();
+    if (adressen.size() == 1 && adressen.front().isLocalFile()) {
+        const QString endung = QFileInfo(adressen.front().toLocalFile()).suffix().toLower();
+        if (endung == QLatin1String("tab") || endung == QLatin1String("csv"))
+            ereignis->acceptProposedAction();
+    }
+}
+
+void Tanwendungsfenster::dropEvent(QDropEvent* ereignis)
+{
+    const QString datei = ereignis->mimeData()->urls().front().toLocalFile();
+    ereignis->acceptProposedAction();
+    Befehl([this, datei] { Datei_Annehmen(datei); });
 }
 
 } // namespace fitwerk

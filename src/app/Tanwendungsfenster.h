@@ -1,13 +1,15 @@
 #pragma once
 
-#include "data/TDaten.h"
-#include "regression/TRegression.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QActionGroup;
 class QKeySequence;
@@ -32,17 +34,18 @@ class Teingabeformular;
 class Teinstellungsdialog_Ausgabe;
 class Teinstellungsdialog_Messdaten;
 
-// The main window: frame of the program, owner of the document (data set, regression
-// object, file name, changed flag) and of every window created at start.
-class Tanwendungsfenster final : public QMainWindow {
+// The main window: frame of the program, holder of the document and of every window
+// created at start, and the one place that knows them all.
+class Tanwendungsfenster final : public QMainWindow, public Bedienung {
     Q_OBJECT
 
 public:
     explicit Tanwendungsfenster(QWidget* eltern = nullptr);
     ~Tanwendungsfenster() override;
 
-    TDaten& DatenObjekt() { return Daten; }
-    TRegression& RegressionObjekt() { return Regression; }
+    Dokument& Dok() { return *FDokument; }
+    const TDaten& DatenObjekt() const { return FDokument->Daten(); }
+    const TRegression& RegressionObjekt() const { return FDokument->Regression(); }
 
     Teingabeformular* Eingabeformular() const { return FEingabeformular; }
     Teinstellungsdialog_Messdaten* Einstellungsdialog_Messdaten() const { return FEinstellungsdialog_Messdaten; }
@@ -57,11 +60,9 @@ public:
     Tgrafik_Einstellungen* Grafik_Einstellungen() const { return FGrafik_Einstellungen; }
     Spaltenbefehle* Spalten() const { return FSpaltenbefehle; }
 
-    // Unsaved changes; every change of the data through the program sets it, only a
-    // successful save clears it.
-    bool Offen() const { return FOffen; }
-    void Setze_Offen(bool offen);
-    const QString& Dateiname() const { return FDateiname; }
+    // Unsaved changes of the document.
+    bool Offen() const { return FDokument->Offen(); }
+    const QString& Dateiname() const { return FDokument->Dateiname(); }
 
     void Check_Werte();
     void Update_Format();
@@ -70,22 +71,30 @@ public:
     void Status_Setzen(const QString& text);
     QString Statuszeile() const;
 
-    // Runs one user command: a floating-point fault, file error or any other failure
-    // shows its German message in an error box and the program goes on.
-    void Befehl(const std::function<void()>& befehl);
+    // Runs one user command: the grid's open editor is committed and the grid written back
+    // first; a floating-point fault, file error or any other failure shows its German
+    // message in an error box and the program goes on.
+    void Befehl(const std::function<void()>& befehl) override;
 
     // The open sequence (also used by the recent-files list and tests).
     void Datei_Oeffnen(const QString& name);
+    // A file handed to the program (command line, drop): a measurement file is opened, a
+    // CSV file goes to the import dialog; both after the save question.
+    void Datei_Annehmen(const QString& name);
 
     // The menu entry named so (the spec's component names: "Neu1", "Lineare", ...).
     QAction* Aktion(const char* name) const;
 
     // Shows a window and brings it to the front; modal ones block the rest of the
     // program without a nested event loop, so commands stay testable.
-    void Einstellungen_Zeigen(QWidget* dialog, bool modal = false);
+    void Einstellungen_Zeigen(QWidget* dialog, bool modal = false) override;
+    QWidget* Rahmen() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
     // The prompt for the polynomial degree and the refit in the chosen mode.
     void SetzeRegression(QAction* eintrag);
@@ -100,6 +109,13 @@ private:
     void Regressionsmenue_Anlegen(QMenu* menue);
     void Regressionshaken_Setzen();
     void Titel_Setzen();
+    // Caption, status line, enabled commands and check marks after every change of the document.
+    void Dokument_Geaendert();
+    void Statuszeile_Setzen();
+    // A fit that fails is reported after the save it did not prevent.
+    void Anpassung_Melden();
+    void Werte_Eingeben();
+    void Importieren();
 
     void Neu1Click();
     void Offnenclick();
@@ -116,10 +132,7 @@ private:
     void Bericht_Speichern(bool html);
     void Hilfe_Zeigen(int kontext);
 
-    TDaten Daten;
-    TRegression Regression;
-    bool FOffen = false;
-    QString FDateiname;
+    Dokument* FDokument = nullptr;
 
     QMdiArea* Arbeitsflaeche = nullptr;
     QMdiSubWindow* Gitterfenster = nullptr;

@@ -1,34 +1,38 @@
 // The document commands of the main window: New, Open, Save, Save As, the save
-// question and closing.
+// question, the CSV import's way in and closing.
 #include "app/Tanwendungsfenster.h"
-#include "app/Sanduhr.h"
 
-#include "about/Installer.h"
-#include "app/Rueckfragen.h"
 #include "app/Teingabeformular.h"
-#include "app/Teinstellungsdialog_Messdaten.h"
+#include "csv/TCSVImport.h"
 #include "settings/Dateienliste.h"
+#include "uikit/Rueckfragen.h"
+#include "uikit/Sanduhr.h"
+#include "uikit/Speicherziel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
+#include <QFileInfo>
 
 namespace fitwerk {
 
 void Tanwendungsfenster::Titel_Setzen()
 {
-    setWindowTitle(FEinstellungsdialog_Messdaten->Ueberschrift->text() + QStringLiteral(" [") + FDateiname +
-                   QStringLiteral("][*]"));
+    const QString& name = FDokument->Dateiname();
+    if (name.isEmpty())
+        setWindowTitle(QStringLiteral("Fitwerk[*]"));
+    else
+        setWindowTitle(QString::fromStdString(FDokument->Daten().Titel) + QStringLiteral(" [") + name +
+                       QStringLiteral("][*]"));
 }
 
 // Asks whether to save unsaved data first. False when the user's Yes led to a save
 // that was cancelled or failed: then the data must not be discarded.
 bool Tanwendungsfenster::Sichern_Abfragen(bool mit_abbrechen)
 {
-    if (!FOffen || Daten.Anzahl() == 0)
+    if (!FDokument->Offen() || FDokument->Daten().Anzahl() == 0)
         return true;
     const auto antwort = Dialoge().Frage(
-        this, QStringLiteral("Daten (") + FDateiname + QStringLiteral(") vorher sichern ?"), mit_abbrechen);
+        this, QStringLiteral("Daten (") + FDokument->Dateiname() + QStringLiteral(") vorher sichern ?"), mit_abbrechen);
     if (antwort == Rueckfragen::Antwort::Abbrechen)
         return false;
     if (antwort == Rueckfragen::Antwort::Ja)
@@ -38,12 +42,8 @@ bool Tanwendungsfenster::Sichern_Abfragen(bool mit_abbrechen)
 
 void Tanwendungsfenster::Neu1Click()
 {
-    if (!Sichern_Abfragen(false))
-        return;
-    FDateiname.clear();
-    Daten.Clear();
-    FEingabeformular->Cleardata();
-    Setze_Offen(false);
+    if (Sichern_Abfragen(false))
+        FDokument->Neu();
 }
 
 void Tanwendungsfenster::Offnenclick()
@@ -54,7 +54,7 @@ void Tanwendungsfenster::Offnenclick()
     wahl.Titel = QStringLiteral("Wertetabellen einladen");
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Alles (*);;Texte, Kommaseparierte Daten (*.txt *.csv)");
     wahl.Filterindex = 1;
-    wahl.Dateiname = FDateiname;
+    wahl.Dateiname = FDokument->Dateiname();
     if (const auto name = Dialoge().Oeffnen(this, wahl))
         Datei_Oeffnen(*name);
 }
@@ -64,38 +64,46 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
     QString dateiname = name;
     if (dateiname.endsWith(QLatin1Char('.')))
         dateiname += QStringLiteral("tab");
+    QString fehler;
     {
         Sanduhr sanduhr;
-        // The data set is read first: a file that cannot be read leaves the document
-        // (and its name) as it was.
-        TDaten neu;
-        neu.LoadfromFile(dateiname.toStdString());
-        Daten = std::move(neu);
-        FDateiname = dateiname;
-        Titel_Setzen();
-        Regression.Setdaten(Daten.Feld());
-        Regression.LoadfromFile(FDateiname.toStdString());
-        FEingabeformular->Daten2Form();
-        Check_Werte();
-        Regressionshaken_Setzen();
+        // Loaded completely before it replaces anything: a file that cannot be read leaves
+        // the document as it was.
+        fehler = FDokument->Laden(dateiname);
     }
-    Setze_Offen(false);
-    Update_Format();
-    FDateienliste->Hinzufuegen(FDateiname);
+    FDateienliste->Hinzufuegen(dateiname);
+    if (!fehler.isEmpty())
+        Dialoge().Fehler(this, fehler);
+}
+
+void Tanwendungsfenster::Datei_Annehmen(const QString& name)
+{
+    if (QFileInfo(name).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        if (Sichern_Abfragen(false)) {
+            FCSVImport->Datei_Vorgeben(QFileInfo(name).absoluteFilePath());
+            FCSVImport->Import1Click();
+        }
+        return;
+    }
+    if (Sichern_Abfragen(false))
+        Datei_Oeffnen(QFileInfo(name).absoluteFilePath());
+}
+
+void Tanwendungsfenster::Importieren()
+{
+    if (Sichern_Abfragen(false))
+        FCSVImport->Import1Click();
 }
 
 bool Tanwendungsfenster::Speichern1Click()
 {
-    FEingabeformular->Form2Daten();
-    if (FDateiname.isEmpty())
+    if (FDokument->Dateiname().isEmpty())
         return Speichernunter1Click();
     {
         Sanduhr sanduhr;
-        Daten.SaveToFile(FDateiname.toStdString());
-        Regression.SaveToFile(FDateiname.toStdString());
+        FDokument->Speichern(FDokument->Dateiname());
     }
-    Setze_Offen(false);
-    FDateienliste->Hinzufuegen(FDateiname);
+    FDateienliste->Hinzufuegen(FDokument->Dateiname());
     return true;
 }
 
@@ -106,30 +114,22 @@ bool Tanwendungsfenster::Speichernunter1Click()
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
                                  "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
     wahl.Filterindex = 1;
-    wahl.Dateiname = FDateiname;
-    const auto name = Dialoge().Speichern(this, wahl);
+    wahl.Dateiname = FDokument->Dateiname();
+    const auto name = Speicherziel_Waehlen(this, wahl, QStringLiteral("tab"));
     if (!name)
         return false;
-    const QString dateiname = Endung_Ersetzen(*name, QStringLiteral(".tab"));
     {
         Sanduhr sanduhr;
-        Daten.SaveToFile(dateiname.toStdString());
-        Regression.SaveToFile(dateiname.toStdString());
+        FDokument->Speichern(*name);
     }
-    FDateiname = dateiname;
-    Titel_Setzen();
-    Setze_Offen(false);
-    FDateienliste->Hinzufuegen(FDateiname);
+    FDateienliste->Hinzufuegen(*name);
     return true;
 }
 
 void Tanwendungsfenster::closeEvent(QCloseEvent* ereignis)
 {
     bool schliessen = false;
-    Befehl([&] {
-        FEingabeformular->Form2Daten();
-        schliessen = Sichern_Abfragen(true);
-    });
+    Befehl([&] { schliessen = Sichern_Abfragen(true); });
     if (!schliessen) {
         ereignis->ignore();
         return;

@@ -1,7 +1,7 @@
 #include "app/Tanwendungsfenster.h"
 
-#include "app/Hilfe.h"
-#include "app/Symbole.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Symbole.h"
 #include "app/Teingabeformular.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace fitwerk {
 
@@ -60,11 +61,17 @@ void Tanwendungsfenster::Menues_Anlegen()
     // Ctrl+I and Ctrl+E are given twice in the menus; as in the original menu framework
     // the first entry in menu order keeps them.
     Eintrag(Datei1, "Import1", QStringLiteral("CSV Import"), QKeySequence(Qt::CTRL | Qt::Key_I),
-            QStringLiteral("Importiert Daten"), [this] { FCSVImport->Import1Click(); });
+            QStringLiteral("Importiert Daten"), [this] { Importieren(); });
     Eintrag(Datei1, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
-            QStringLiteral("Daten auf Platte speichern"), [this] { Speichern1Click(); });
+            QStringLiteral("Daten auf Platte speichern"), [this] {
+                if (Speichern1Click())
+                    Anpassung_Melden();
+            });
     Eintrag(Datei1, "Speichernunter1", QStringLiteral("Speichern &unter"), QKeySequence(Qt::CTRL | Qt::Key_U),
-            QStringLiteral("Daten unter anderem Namen speichern"), [this] { Speichernunter1Click(); });
+            QStringLiteral("Daten unter anderem Namen speichern"), [this] {
+                if (Speichernunter1Click())
+                    Anpassung_Melden();
+            });
     Eintrag(Datei1, "Export1", QStringLiteral("CSV Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
             QStringLiteral("Als CSV exportieren"), [this] { FEinstellungsdialog_Export->Export1Click(); });
     Datei1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -74,11 +81,24 @@ void Tanwendungsfenster::Menues_Anlegen()
 
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
-    Eintrag(bearbeiten, "Werteeingeben1", QStringLiteral("&Werte eingeben"), {}, QStringLiteral("Meßwerte eingeben"), [this] {
-        Gitterfenster->showMaximized();
-        Arbeitsflaeche->setActiveSubWindow(Gitterfenster);
-        FEingabeformular->setFocus();
-    });
+    QUndoStack& verlauf = FDokument->Verlauf();
+    QAction* zurueck = Eintrag(bearbeiten, "Rueckgaengig1", QStringLiteral("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                               QStringLiteral("Letzte Änderung zurücknehmen"), [&verlauf] { verlauf.undo(); });
+    QAction* vor = Eintrag(bearbeiten, "Wiederholen1", QStringLiteral("&Wiederholen"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QStringLiteral("Zurückgenommene Änderung wiederholen"),
+                           [&verlauf] { verlauf.redo(); });
+    const auto beschriften = [zurueck, vor, &verlauf] {
+        zurueck->setEnabled(verlauf.canUndo());
+        vor->setEnabled(verlauf.canRedo());
+        zurueck->setText(verlauf.canUndo() ? QStringLiteral("&Rückgängig: ") + verlauf.undoText() : QStringLiteral("&Rückgängig"));
+        vor->setText(verlauf.canRedo() ? QStringLiteral("&Wiederholen: ") + verlauf.redoText() : QStringLiteral("&Wiederholen"));
+    };
+    connect(&verlauf, &QUndoStack::indexChanged, this, beschriften);
+    connect(&verlauf, &QUndoStack::cleanChanged, this, beschriften);
+    beschriften();
+    bearbeiten->addSeparator();
+    Eintrag(bearbeiten, "Werteeingeben1", QStringLiteral("&Werte eingeben"), {}, QStringLiteral("Meßwerte eingeben"),
+            [this] { Werte_Eingeben(); });
     Eintrag(bearbeiten, "Werteausschlieen1", QStringLiteral("Werte &ausschließen"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
             QStringLiteral("Werte nach statitsischen Verfahren ausschließen"), [this] { Einstellungen_Zeigen(FAusschlussformular, true); });
     Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {},
@@ -105,7 +125,8 @@ void Tanwendungsfenster::Menues_Anlegen()
             QStringLiteral("Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden"),
             [this] { Kalibrierung_Zeigen(); });
     connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
-        Aktion("Kalibrierung1")->setEnabled(Daten.Anzahl() > 1 && Regression.Mode() == L_Regression);
+        Aktion("Kalibrierung1")->setEnabled(FDokument->Daten().Anzahl() > 1 &&
+                                            FDokument->Regression().Mode() == L_Regression);
     });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
@@ -177,7 +198,11 @@ void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
         aktion->setData(e.Modus);
         aktion->setProperty("Tag", tag++);
         Regressionsgruppe->addAction(aktion);
-        connect(aktion, &QAction::triggered, this, [this, aktion] { Befehl([this, aktion] { SetzeRegression(aktion); }); });
+        connect(aktion, &QAction::triggered, this, [this, aktion] {
+            Befehl([this, aktion] { SetzeRegression(aktion); });
+            // A model that refused the data, or a cancelled prompt, leaves the mode as it was.
+            Regressionshaken_Setzen();
+        });
     }
     QAction* suche = Aktion("BesteRegressionsuchen");
     suche->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -190,7 +215,7 @@ void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
 void Tanwendungsfenster::Regressionshaken_Setzen()
 {
     for (QAction* aktion : Regressionsgruppe->actions())
-        aktion->setChecked(aktion->data().toInt() == Regression.Mode());
+        aktion->setChecked(aktion->data().toInt() == FDokument->Gewaehlter_Modus());
 }
 
 // "&Fenster": its own entries, then one entry per child window.

@@ -1,9 +1,9 @@
 #include "app/Teingabeformular.h"
 
 #include "app/Gittermodell.h"
-#include "app/Tanwendungsfenster.h"
-#include "base/Zahlformat.h"
+#include "document/Dokument.h"
 #include "report/Zahlenstil.h"
+#include "uikit/Bedienung.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,73 +18,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
-#include <string_view>
-#include <tuple>
 
 namespace fitwerk {
 
 namespace {
 
 using Zeile = Gittermodell::Zeile;
-
-constexpr double Keine_Zahl = std::numeric_limits<double>::quiet_NaN();
-
-// A cell text as a number with the locale's decimal separator. Typed numbers are short
-// ASCII texts: they skip the detour through a QByteArray.
-bool Zahl_Lesen(const QString& text, double& wert)
-{
-    std::array<char, 64> puffer{};
-    if (text.size() < static_cast<qsizetype>(puffer.size())) {
-        std::size_t n = 0;
-        for (QChar c : text) {
-            if (c.unicode() >= 0x80)
-                break;
-            puffer[n++] = static_cast<char>(c.unicode());
-        }
-        if (n == static_cast<std::size_t>(text.size()))
-            return Text2Zahl_Lokal(std::string_view(puffer.data(), n), wert);
-    }
-    const QByteArray utf8 = text.toUtf8();
-    return Text2Zahl_Lokal(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), wert);
-}
-
-bool Gleich(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-bool Gleicher_Punkt(const Werttyp& a, const Werttyp& b)
-{
-    return Gleich(a.X, b.X) && Gleich(a.Y, b.Y) && a.Ausschluss == b.Ausschluss;
-}
-
-// Total order on points for comparing two sets of them; NaN sorts first.
-bool Vor(const Werttyp& a, const Werttyp& b)
-{
-    const auto schluessel = [](const Werttyp& w) {
-        return std::tuple(!std::isnan(w.X), std::isnan(w.X) ? 0.0 : w.X, !std::isnan(w.Y),
-                          std::isnan(w.Y) ? 0.0 : w.Y, w.Ausschluss);
-    };
-    return schluessel(a) < schluessel(b);
-}
-
-// Whether a write-back changed the data. The sort does not keep the order of points with
-// equal X, so a mere reordering of those does not count.
-bool Gleiche_Punkte(const Wertefeld& a, const Wertefeld& b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (std::equal(a.begin(), a.end(), b.begin(), Gleicher_Punkt))
-        return true;
-    Wertefeld x = a;
-    Wertefeld y = b;
-    std::sort(x.begin(), x.end(), Vor);
-    std::sort(y.begin(), y.end(), Vor);
-    return std::equal(x.begin(), x.end(), y.begin(), Gleicher_Punkt);
-}
 
 // A field of text copied from a spreadsheet: blanks and quotes around it removed.
 QString Feldtext(const QString& feld)
@@ -97,8 +38,9 @@ QString Feldtext(const QString& feld)
 
 } // namespace
 
-Teingabeformular::Teingabeformular(Tanwendungsfenster& haupt, QWidget* eltern)
-    : QWidget(eltern), Haupt(haupt), gitter(new QTableView(this)), modell(new Gittermodell(this)), popup(new QMenu(this))
+Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWidget* eltern)
+    : QWidget(eltern), Dok(dokument), Bed(bedienung), gitter(new QTableView(this)), modell(new Gittermodell(this)),
+      popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("Eingabeformular"));
     setWindowTitle(QStringLiteral("Eingabeformular"));
@@ -131,7 +73,7 @@ Teingabeformular::Teingabeformular(Tanwendungsfenster& haupt, QWidget* eltern)
 
     ZeilenLoeschen = popup->addAction(QStringLiteral("Zeile &Löschen"));
     ZeilenLoeschen->setObjectName(QStringLiteral("ZeilenLoeschen"));
-    connect(ZeilenLoeschen, &QAction::triggered, this, [this] { Haupt.Befehl([this] { Zeilendelclick(); }); });
+    connect(ZeilenLoeschen, &QAction::triggered, this, [this] { Bed.Befehl([this] { Zeilendelclick(); }); });
     connect(gitter, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& stelle) { popup->popup(gitter->viewport()->mapToGlobal(stelle)); });
 
@@ -146,13 +88,8 @@ Teingabeformular::Teingabeformular(Tanwendungsfenster& haupt, QWidget* eltern)
                 if (hinweis == QAbstractItemDelegate::SubmitModelCache)
                     Nach_Unten();
             });
-    // The focus moving from the grid (or its editor) to another widget of the program.
-    // Focus lost to no widget at all is the window being deactivated, hidden or destroyed.
-    Fokuswechsel = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
-        const auto im_gitter = [this](QWidget* w) { return w && (w == gitter || gitter->isAncestorOf(w)); };
-        if (neu && im_gitter(alt) && !im_gitter(neu) && Haupt.isVisible())
-            Gitterexit();
-    });
+    connect(modell, &Gittermodell::Bearbeitet, this, [this] { Form2Daten(); });
+    connect(&Dok, &Dokument::Geaendert, this, &Teingabeformular::Dokument_Geaendert);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,85 +101,64 @@ Teingabeformular::Teingabeformular(Tanwendungsfenster& haupt, QWidget* eltern)
     resize(breite + 32, height());
 }
 
-Teingabeformular::~Teingabeformular()
-{
-    // Destroying the focused grid moves the focus; that must not reach a half-destroyed form.
-    disconnect(Fokuswechsel);
-}
+Teingabeformular::~Teingabeformular() = default;
 
-void Teingabeformular::showEvent(QShowEvent* ereignis)
+void Teingabeformular::Dokument_Geaendert()
 {
-    QWidget::showEvent(ereignis);
-    if (!ereignis->spontaneous())
-        Haupt.Befehl([this] { Daten2Form(); });
-}
-
-double Teingabeformular::Zelle_Lesen(int spalte, int zeile)
-{
-    bool zahl = false;
-    return Zelle_Lesen(spalte, zeile, zahl);
-}
-
-double Teingabeformular::Zelle_Lesen(int spalte, int zeile, bool& zahl)
-{
-    Zeile& z = modell->Zeilenwert(zeile - 1);
-    QString& text = spalte == 1 ? z.X : z.Y;
-    const QString beschnitten = Gittermodell::Beschneiden(text);
-    if (beschnitten.size() != text.size()) {
-        text = beschnitten;
-        Beschnitten = true;
+    // The grid's own edits, and changes of anything but the points (mode, texts), leave
+    // its rows, their order and their texts as they are.
+    if (Schreibt || Stand == Dok.Stand()) {
+        Stand = Dok.Stand();
+        Update();
+        Abweichung_Ausgeben();
+    } else {
+        Daten2Form();
     }
-    double wert = Keine_Zahl;
-    zahl = Zahl_Lesen(text, wert);
-    return zahl ? wert : Keine_Zahl;
 }
 
-void Teingabeformular::Form2Daten()
+void Teingabeformular::Form2Daten(const QString& was)
 {
-    Form2Daten(nullptr);
-}
-
-void Teingabeformular::Form2Daten(std::vector<Lesewert>* gelesen)
-{
-    TDaten& daten = Haupt.DatenObjekt();
-    const Wertefeld vorher = daten.Feld();
-
-    Wertefeld punkte;
-    Beschnitten = false;
-    if (gelesen)
-        gelesen->assign(static_cast<std::size_t>(modell->Zeilenzahl()), Lesewert{});
-    for (int r = 1; r <= modell->Zeilenzahl(); ++r) {
-        const Zeile& z = modell->Zeilenwert(r - 1);
-        if (Gittermodell::Leer(z.X) || Gittermodell::Leer(z.Y))
+    TDaten daten;
+    daten.DimensionX = Dok.Daten().DimensionX;
+    daten.DimensionY = Dok.Daten().DimensionY;
+    daten.Titel = Dok.Daten().Titel;
+    int anzahl = 0;
+    for (int r = 0; r < modell->Zeilenzahl(); ++r)
+        anzahl += modell->Zeilenwert(r).Punkt() ? 1 : 0;
+    daten.SetAnzahl(anzahl);
+    int i = 0;
+    bool sortiert = true;
+    double vorher = -std::numeric_limits<double>::infinity();
+    for (int r = 0; r < modell->Zeilenzahl(); ++r) {
+        const Zeile& z = modell->Zeilenwert(r);
+        if (!z.Punkt())
             continue;
-        Werttyp punkt;
-        punkt.Ausschluss = z.Ausgeschlossen;
-        bool x_zahl = false;
-        bool y_zahl = false;
-        punkt.X = Zelle_Lesen(1, r, x_zahl);
-        punkt.Y = Zelle_Lesen(2, r, y_zahl);
-        punkte.push_back(punkt);
-        if (gelesen)
-            (*gelesen)[static_cast<std::size_t>(r - 1)] = {punkt.X, punkt.Y, x_zahl && y_zahl};
+        daten.SetX(i, z.X.Wert);
+        daten.SetY(i, z.Y.Wert);
+        daten.SetAusschluss(i, z.Ausgeschlossen);
+        sortiert = sortiert && !(z.X.Wert < vorher) && !std::isnan(z.X.Wert);
+        vorher = z.X.Wert;
+        ++i;
     }
-    if (Beschnitten)
-        modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteY);
+    // Typing mostly leaves the rows in order; sorting them again would only cost time.
+    if (!sortiert)
+        daten.Sort(true);
+    QScopedValueRollback sperre(Schreibt, true);
+    Dok.Aendern(was, std::move(daten));
+}
 
-    daten.Clear();
-    daten.SetAnzahl(static_cast<int>(punkte.size()));
-    for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
-        const Werttyp& punkt = punkte[static_cast<std::size_t>(i)];
-        daten.SetX(i, punkt.X);
-        daten.SetY(i, punkt.Y);
-        daten.SetAusschluss(i, punkt.Ausschluss);
+void Teingabeformular::Uebernehmen()
+{
+    if (QWidget* editor = Offener_Editor()) {
+        QAbstractItemDelegate* delegat = gitter->itemDelegate();
+        emit delegat->commitData(editor);
+        emit delegat->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    daten.Sort(true);
-    if (!Gleiche_Punkte(vorher, daten.Feld()))
-        Haupt.Setze_Offen(true);
+}
 
-    TRegression& regression = Haupt.RegressionObjekt();
-    regression.Setdaten(daten.Feld());
-    regression.Update();
+QString Teingabeformular::Keine_Zahl() const
+{
+    return modell->Keine_Zahl();
 }
 
 void Teingabeformular::Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte)
@@ -256,43 +172,32 @@ void Teingabeformular::Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, in
 
 void Teingabeformular::Cleardata()
 {
-    std::vector<Zeile> zeilen(2);
-    for (std::size_t i = 0; i < zeilen.size() && i < static_cast<std::size_t>(modell->Zeilenzahl()); ++i) {
-        // The output columns of the remaining rows stay until the next computation.
-        zeilen[i] = modell->Zeilenwert(static_cast<int>(i));
-        zeilen[i].X.clear();
-        zeilen[i].Y.clear();
-        zeilen[i].Ausgeschlossen = false;
-    }
     const QModelIndex stelle = gitter->currentIndex();
-    Zeilen_Setzen(std::move(zeilen), stelle.row(), stelle.column());
+    Zeilen_Setzen(std::vector<Zeile>(2), stelle.row(), stelle.column());
 }
 
 void Teingabeformular::Daten2Form()
 {
     const QModelIndex stelle = gitter->currentIndex();
-    Cleardata();
-
-    const Wertefeld& punkte = Haupt.DatenObjekt().Feld();
+    const Wertefeld& punkte = Dok.Daten().Feld();
     std::vector<Zeile> zeilen(punkte.size() + 2);
     for (std::size_t i = 0; i < punkte.size(); ++i) {
-        zeilen[i].X = QString::fromStdString(Ini_Zahl(punkte[i].X));
-        zeilen[i].Y = QString::fromStdString(Ini_Zahl(punkte[i].Y));
+        zeilen[i].X.Setzen(punkte[i].X);
+        zeilen[i].Y.Setzen(punkte[i].Y);
         zeilen[i].Ausgeschlossen = punkte[i].Ausschluss;
     }
     Zeilen_Setzen(std::move(zeilen), stelle.row(), stelle.column());
-
+    Stand = Dok.Stand();
     Update();
     Abweichung_Ausgeben();
 }
 
 void Teingabeformular::Update()
 {
-    const TDaten& daten = Haupt.DatenObjekt();
-    const TRegression& regression = Haupt.RegressionObjekt();
+    const TDaten& daten = Dok.Daten();
     modell->Kopf_Setzen(Gittermodell::SpalteX, QString::fromStdString(daten.DimensionX));
     modell->Kopf_Setzen(Gittermodell::SpalteY, QString::fromStdString(daten.DimensionY));
-    modell->Kopf_Setzen(Gittermodell::SpalteF, QString::fromStdString(regression.Funcstr()));
+    modell->Kopf_Setzen(Gittermodell::SpalteF, QString::fromStdString(Dok.Regression().Funcstr()));
     setWindowTitle(QString::fromStdString(daten.Titel));
     // A column is at least as wide as its heading, so dimensions are not cut off.
     const QFontMetrics schrift(gitter->horizontalHeader()->font());
@@ -302,53 +207,11 @@ void Teingabeformular::Update()
         if (gitter->columnWidth(spalte) < noetig)
             gitter->setColumnWidth(spalte, noetig);
     }
-    Haupt.Status_Setzen(
-        QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")"));
 }
 
 void Teingabeformular::Abweichung_Ausgeben()
 {
-    Abweichung_Ausgeben(nullptr);
-}
-
-void Teingabeformular::Abweichung_Ausgeben(const std::vector<Lesewert>* gelesen)
-{
-    const TRegression& regression = Haupt.RegressionObjekt();
-    modell->Ausgabestil_Setzen(Zahlformate().FormatY, Zahlformate().DigitsY);
-    try {
-        for (int i = 0; i < modell->Zeilenzahl(); ++i) {
-            Zeile& z = modell->Zeilenwert(i);
-            z.Ausgabe_Loeschen();
-            if (z.Ausgeschlossen)
-                continue;
-            double y = 0.0;
-            double x = 0.0;
-            if (gelesen) {
-                const Lesewert& wert = (*gelesen)[static_cast<std::size_t>(i)];
-                if (!wert.Zahlen)
-                    continue;
-                x = wert.X;
-                y = wert.Y;
-            } else if (!Zahl_Lesen(z.Y, y) || !Zahl_Lesen(z.X, x)) {
-                continue;
-            }
-            z.F = regression.Funktion(x);
-            z.Hat_F = true;
-            // Spline and Newton polynomial have no band: their column stays empty.
-            if (regression.Hat_Band()) {
-                z.U = std::fabs(regression.Vertrauensband(x, 2));
-                z.Hat_U = true;
-            }
-            if (y != 0) {
-                z.Abweichung = (y - z.F) * 100 / y;
-                z.Hat_Abweichung = true;
-            }
-        }
-    } catch (...) {
-        modell->Spalten_Geaendert(Gittermodell::SpalteF, Gittermodell::SpalteUnsicherheit);
-        throw;
-    }
-    modell->Spalten_Geaendert(Gittermodell::SpalteF, Gittermodell::SpalteUnsicherheit);
+    modell->Anpassung_Setzen(&Dok.Regression(), Zahlformate().FormatY, Zahlformate().DigitsY);
 }
 
 void Teingabeformular::Gitterselectcell(int, int zeile)
@@ -360,37 +223,19 @@ void Teingabeformular::Gitterselectcell(int, int zeile)
         QScopedValueRollback sperre(Gesperrt, true);
         modell->Zeilenzahl_Setzen(zeile + 1);
     }
-    Still_Zurueckschreiben();
-}
-
-void Teingabeformular::Gitterexit()
-{
-    if (!Gesperrt)
-        Still_Zurueckschreiben();
-}
-
-void Teingabeformular::Still_Zurueckschreiben()
-{
-    try {
-        // The computation reuses the numbers the write-back has just read: nothing can
-        // change the grid in between, and reading is most of the work in a large grid.
-        std::vector<Lesewert> gelesen;
-        Form2Daten(&gelesen);
-        if (Haupt.DatenObjekt().Anzahl() > 1)
-            Abweichung_Ausgeben(&gelesen);
-    } catch (const std::exception&) {
-        // Moving between cells never interrupts the user; the next command reports it.
-    }
 }
 
 void Teingabeformular::Zeilendelclick()
 {
     if (FIndex > 0 && FIndex < modell->Zeilenzahl() + 1) {
-        QScopedValueRollback sperre(Gesperrt, true);
-        if (modell->Zeilenzahl() > 1)
-            modell->Zeile_Entfernen(FIndex - 1);
-        else // the grid keeps one row to type into
-            Zeilen_Setzen(std::vector<Zeile>(1), 0, gitter->currentIndex().column());
+        {
+            QScopedValueRollback sperre(Gesperrt, true);
+            if (modell->Zeilenzahl() > 1)
+                modell->Zeile_Entfernen(FIndex - 1);
+            else // the grid keeps one row to type into
+                Zeilen_Setzen(std::vector<Zeile>(1), 0, gitter->currentIndex().column());
+        }
+        Form2Daten(QStringLiteral("Zeile löschen"));
     }
     Fenster_Anpassen();
 }
@@ -413,7 +258,7 @@ void Teingabeformular::Fenster_Anpassen()
 
 bool Teingabeformular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == gitter && !Editor_Offen()) {
+    if (objekt == gitter && Offener_Editor() == nullptr) {
         if (ereignis->type() == QEvent::KeyPress)
             return Taste(static_cast<QKeyEvent*>(ereignis));
         // The grid's clipboard keys win over shortcuts of the menus.
@@ -429,14 +274,15 @@ bool Teingabeformular::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-bool Teingabeformular::Editor_Offen() const
+QWidget* Teingabeformular::Offener_Editor() const
 {
     // In-place editors are the only widgets on the viewport; a closed one is hidden first.
-    const QObjectList kinder = gitter->viewport()->children();
-    return std::any_of(kinder.begin(), kinder.end(), [](const QObject* kind) {
-        const auto* w = qobject_cast<const QWidget*>(kind);
-        return w && !w->isHidden();
-    });
+    for (QObject* kind : gitter->viewport()->children()) {
+        auto* w = qobject_cast<QWidget*>(kind);
+        if (w && !w->isHidden())
+            return w;
+    }
+    return nullptr;
 }
 
 bool Teingabeformular::Taste(QKeyEvent* ereignis)
@@ -480,6 +326,7 @@ bool Teingabeformular::Taste(QKeyEvent* ereignis)
 void Teingabeformular::Markieren(const QModelIndex& zelle, bool ausgeschlossen)
 {
     modell->Text_Setzen(zelle.row(), Gittermodell::SpalteAusschluss, ausgeschlossen ? QStringLiteral("x") : QString());
+    Form2Daten(QStringLiteral("Ausschluss"));
 }
 
 void Teingabeformular::Nach_Unten()
@@ -501,8 +348,8 @@ void Teingabeformular::Auswahl_Loeschen()
     for (const QModelIndex& zelle : zellen) {
         Zeile& z = modell->Zeilenwert(zelle.row());
         switch (zelle.column()) {
-        case Gittermodell::SpalteX: z.X.clear(); break;
-        case Gittermodell::SpalteY: z.Y.clear(); break;
+        case Gittermodell::SpalteX: z.X.Setzen(QString()); break;
+        case Gittermodell::SpalteY: z.Y.Setzen(QString()); break;
         case Gittermodell::SpalteAusschluss: z.Ausgeschlossen = false; break;
         default: continue;
         }
@@ -513,7 +360,7 @@ void Teingabeformular::Auswahl_Loeschen()
         return;
     emit modell->dataChanged(modell->index(oben, Gittermodell::SpalteX),
                              modell->index(unten, Gittermodell::SpalteAusschluss));
-    Still_Zurueckschreiben();
+    Form2Daten(QStringLiteral("Löschen"));
 }
 
 void Teingabeformular::Kopieren() const
@@ -592,14 +439,14 @@ void Teingabeformular::Einfuegen()
                                      ? Feldtext(felder[i][static_cast<qsizetype>(k)])
                                      : QString();
             switch (spalten[k]) {
-            case Gittermodell::SpalteX: z.X = feld; break;
-            case Gittermodell::SpalteY: z.Y = feld; break;
+            case Gittermodell::SpalteX: z.X.Setzen(feld); break;
+            case Gittermodell::SpalteY: z.Y.Setzen(feld); break;
             default: z.Ausgeschlossen = !feld.isEmpty(); break;
             }
         }
     }
     modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteAusschluss);
-    Still_Zurueckschreiben();
+    Form2Daten(QStringLiteral("Einfügen"));
 }
 
 } // namespace fitwerk

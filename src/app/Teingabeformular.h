@@ -4,32 +4,40 @@
 
 #include <QWidget>
 
-#include <vector>
-
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QModelIndex;
 class QTableView;
 
 namespace fitwerk {
 
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 
-// The data entry grid: the editing view of the data set. Not a live binding:
-// Form2Daten writes the grid into the data set and refits, Daten2Form refills it.
+// The data entry grid: the editing view of the document's data set. Every edit is written
+// back through the document at once (Form2Daten), which refits; the grid keeps its own
+// order of rows, its incomplete rows and texts that are no number until the document is
+// changed from elsewhere, when it refills itself in the data set's order (Daten2Form).
 class Teingabeformular final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Teingabeformular(Tanwendungsfenster& haupt, QWidget* eltern = nullptr);
+    Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWidget* eltern = nullptr);
     ~Teingabeformular() override;
 
-    void Form2Daten();
+    // Grid into the document, as one step of the history named `was`.
+    void Form2Daten(const QString& was = QStringLiteral("Eingabe"));
     void Daten2Form();
     void Cleardata();
     void Update();
     void Abweichung_Ausgeben();
     void Zeilendelclick();
+    // Before every command: the open cell editor is committed, which writes the grid back;
+    // every other edit has been written back when it was made.
+    void Uebernehmen();
+    // The first point cell that holds no number, named ("Zeile 3: „abc“ ist keine Zahl."), or empty.
+    QString Keine_Zahl() const;
 
     QTableView* Gitter() const { return gitter; }
     Gittermodell* Modell() const { return modell; }
@@ -42,34 +50,17 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     // The grid's own events; columns and rows are counted as the grid shows them, with
     // the row numbers in column 0 and the headers in row 0.
     void Gitterselectcell(int spalte, int zeile);
-    void Gitterexit();
-    // Write-back after moving or leaving: errors are dropped, the grid keeps its texts.
-    void Still_Zurueckschreiben();
-    double Zelle_Lesen(int spalte, int zeile);
-    // zahl: whether the cell held a number at all (NaN is returned either way otherwise).
-    double Zelle_Lesen(int spalte, int zeile, bool& zahl);
-
-    // X and Y of a grid row as the write-back read them; Zahlen when both are numbers.
-    struct Lesewert {
-        double X = 0.0;
-        double Y = 0.0;
-        bool Zahlen = false;
-    };
-    // With `gelesen`, the write-back records what it read and the computation takes it
-    // from there instead of reading every cell again.
-    void Form2Daten(std::vector<Lesewert>* gelesen);
-    void Abweichung_Ausgeben(const std::vector<Lesewert>* gelesen);
-    // Replaces all rows without a write-back and puts the current cell back (zeile -1: none).
+    void Dokument_Geaendert();
+    // Replaces all rows and puts the current cell back (zeile -1: none).
     void Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte);
 
     // Keys that reach the grid while no in-place editor is open.
-    bool Editor_Offen() const;
+    QWidget* Offener_Editor() const;
     bool Taste(QKeyEvent* ereignis);
     void Markieren(const QModelIndex& zelle, bool ausgeschlossen);
     void Auswahl_Loeschen();
@@ -78,7 +69,8 @@ private:
     void Nach_Unten();
     void Fenster_Anpassen();
 
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
     QTableView* gitter = nullptr;
     Gittermodell* modell = nullptr;
     QMenu* popup = nullptr;
@@ -86,9 +78,10 @@ private:
     int FIndex = 0;
     // Set while the program itself rearranges the grid: no write-back then.
     bool Gesperrt = false;
-    // Set by Zelle_Lesen when it trimmed a cell.
-    bool Beschnitten = false;
-    QMetaObject::Connection Fokuswechsel;
+    // Set while the grid's own write-back changes the document: no refill then.
+    bool Schreibt = false;
+    // The document's points as the grid last wrote or showed them.
+    unsigned Stand = 0;
 };
 
 } // namespace fitwerk

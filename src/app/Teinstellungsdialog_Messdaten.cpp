@@ -1,8 +1,8 @@
 #include "app/Teinstellungsdialog_Messdaten.h"
 
-#include "app/Hilfe.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Teingabeformular.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
+#include "uikit/Hilfe.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -19,20 +19,22 @@ QLineEdit* Eingabefeld(const char* name, const QString& text, const QString& hin
     auto* feld = new QLineEdit(text, eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setToolTip(hinweis);
+    // Wide enough for the units and titles of real files, not only for the defaults.
+    feld->setMinimumWidth(240);
     return feld;
 }
 
 } // namespace
 
-Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Tanwendungsfenster& haupt)
-    : QDialog(&haupt, Qt::Tool),
+Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Dokument& dokument, Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen(), Qt::Tool),
       Dimension_X(Eingabefeld("Dimension_X", QStringLiteral("[cm]"),
                               QStringLiteral("physikalische Dimension des X-Bereiches"), this)),
       Dimension_Y(Eingabefeld("Dimension_Y", QStringLiteral("[m/s]"),
                               QStringLiteral("physikalische Dimension des Y-Bereiches"), this)),
       Ueberschrift(Eingabefeld("Ueberschrift", QStringLiteral("Messreihe"), QStringLiteral("Titel dieser Gerade"), this)),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)), helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)),
-      Haupt(haupt)
+      Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Messdaten"));
     setWindowTitle(QStringLiteral("Einstellungen Meßdaten"));
@@ -44,7 +46,7 @@ Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Tanwendungsfenster&
     helpbut->setObjectName(QStringLiteral("helpbut"));
     helpbut->setToolTip(QStringLiteral("Verlaufsfarbe 2"));
     helpbut->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Haupt.Befehl([this] { Okbuttonclick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Bed.Befehl([this] { Okbuttonclick(); }); });
     connect(helpbut, &QPushButton::clicked, this, &Teinstellungsdialog_Messdaten::Helpbutclick);
 
     auto* formular = new QFormLayout;
@@ -57,22 +59,30 @@ Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Tanwendungsfenster&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formular);
     layout->addWidget(knoepfe);
+    connect(&Dok, &Dokument::Geaendert, this, &Teinstellungsdialog_Messdaten::Fuellen);
+    Fuellen();
+}
+
+void Teinstellungsdialog_Messdaten::Fuellen()
+{
+    const TDaten& daten = Dok.Daten();
+    const std::array<std::string, 3> texte{daten.DimensionX, daten.DimensionY, daten.Titel};
+    // What the user is typing stays until the document's texts themselves change.
+    if (texte == Gezeigt)
+        return;
+    Gezeigt = texte;
+    Dimension_X->setText(QString::fromStdString(texte[0]));
+    Dimension_Y->setText(QString::fromStdString(texte[1]));
+    Ueberschrift->setText(QString::fromStdString(texte[2]));
 }
 
 void Teinstellungsdialog_Messdaten::Okbuttonclick()
 {
-    TDaten& daten = Haupt.DatenObjekt();
-    const std::string x = Dimension_X->text().toStdString();
-    const std::string y = Dimension_Y->text().toStdString();
-    const std::string titel = Ueberschrift->text().toStdString();
-    // New dimensions or a new title are a change of the document.
-    if (daten.DimensionX != x || daten.DimensionY != y || daten.Titel != titel)
-        Haupt.Setze_Offen(true);
-    daten.DimensionX = x;
-    daten.DimensionY = y;
-    daten.Titel = titel;
-    if (Teingabeformular* gitter = Haupt.Eingabeformular())
-        gitter->Update();
+    TDaten daten = Dok.Daten();
+    daten.DimensionX = Dimension_X->text().toStdString();
+    daten.DimensionY = Dimension_Y->text().toStdString();
+    daten.Titel = Ueberschrift->text().toStdString();
+    Dok.Aendern(QStringLiteral("Messdaten"), std::move(daten));
     accept();
 }
 

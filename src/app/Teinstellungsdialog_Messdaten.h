@@ -2,19 +2,24 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string>
+
 class QLineEdit;
 class QPushButton;
 
 namespace fitwerk {
 
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 
-// Axis dimensions and title of the series; not filled from the data set, not saved.
+// Axis dimensions and title of the series. The fields show the document's texts and
+// follow them when they change elsewhere (open, New, undo); OK changes the document.
 class Teinstellungsdialog_Messdaten final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Teinstellungsdialog_Messdaten(Tanwendungsfenster& haupt);
+    Teinstellungsdialog_Messdaten(Dokument& dokument, Bedienung& bedienung);
 
     QLineEdit* Dimension_X = nullptr;
     QLineEdit* Dimension_Y = nullptr;
@@ -27,7 +32,11 @@ public:
     void Helpbutclick();
 
 private:
-    Tanwendungsfenster& Haupt;
+    void Fuellen();
+
+    Dokument& Dok;
+    Bedienung& Bed;
+    std::array<std::string, 3> Gezeigt; // the document's texts as the fields were last filled
 };
 
 } // namespace fitwerk

@@ -1,6 +1,6 @@
 #include "calibration/TKalibrierformular.h"
 
-#include "app/Hilfe.h"
+#include "uikit/Hilfe.h"
 #include "calibration/Kalibriertabelle.h"
 #include "calibration/Kalibriertexte.h"
 #include "regression/TRegression.h"

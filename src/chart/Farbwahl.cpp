@@ -1,6 +1,6 @@
 #include "chart/Farbwahl.h"
 
-#include "app/Rueckfragen.h"
+#include "uikit/Rueckfragen.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,9 +1,10 @@
 #include "chart/Tchartform.h"
 
-#include "app/Rueckfragen.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Sanduhr.h"
-#include "app/Teingabeformular.h"
+#include "uikit/Rueckfragen.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
+#include "uikit/Speicherziel.h"
+#include "uikit/Sanduhr.h"
 #include "base/Datei.h"
 #include "calibration/Kalibrierlinien.h"
 #include "chart/Grafikaufbau.h"
@@ -57,17 +58,6 @@ QPen Gitterstift(qreal breite)
     return QPen(QColor(228, 228, 228), breite);
 }
 
-// The name with its extension replaced by (or extended with) the wanted one.
-QString Mit_Endung(const QString& name, const QString& endung)
-{
-    const QFileInfo info(name);
-    const QString datei = info.fileName();
-    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
-    const QString stamm = punkt > 0 ? datei.left(punkt) : datei;
-    const QString ordner = name.left(name.size() - datei.size());
-    return ordner + stamm + QLatin1Char('.') + endung;
-}
-
 void Schreiben(const QString& dateiname, const QByteArray& inhalt)
 {
     Datei_Schreiben(QFile::encodeName(dateiname).toStdString(),
@@ -93,7 +83,9 @@ int Punkte_von(const QFont& schrift, const QWidget* fenster)
 
 } // namespace
 
-Tchartform::Tchartform(Tanwendungsfenster& haupt) : QWidget(&haupt, Qt::Window), Haupt(haupt)
+Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstellungen& plotdialog,
+                       Teinstellungsdialog_Ausgabe& ausgabe)
+    : QWidget(bedienung.Rahmen(), Qt::Window), Dok(dokument), Bed(bedienung), Plotdialog(plotdialog), Ausgabe(ausgabe)
 {
     setObjectName(QStringLiteral("Chartform"));
     setWindowTitle(QStringLiteral("Skarvel Chart"));
@@ -178,7 +170,8 @@ Tchartform::Tchartform(Tanwendungsfenster& haupt) : QWidget(&haupt, Qt::Window),
     // Round ticks from the start: the design chart shows its axes before any composition.
     Teilung_Anpassen();
     resize(800, 600 + MainMenu1->sizeHint().height());
-    Haupt.Befehl([this] { Formpos_Laden(this); });
+    Bed.Befehl([this] { Formpos_Laden(this); });
+    connect(&Dok, &Dokument::Geaendert, this, &Tchartform::Dokument_Geaendert);
 }
 
 Tchartform::~Tchartform() = default;
@@ -193,7 +186,7 @@ QAction* Tchartform::Befehl(QMenu* menue, const char* name, const QString& text,
     QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QLatin1String(name));
     connect(aktion, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
-        Haupt.Befehl(befehl);
+        Bed.Befehl(befehl);
         Nachziehen();
     });
     return aktion;
@@ -210,7 +203,7 @@ void Tchartform::Menues_Anlegen()
         aktion->setChecked(an);
         connect(aktion, &QAction::triggered, this, [this, aktion, befehl = std::move(befehl)](bool neu) {
             aktion->setChecked(!neu);
-            Haupt.Befehl([&] { befehl(aktion); });
+            Bed.Befehl([&] { befehl(aktion); });
             Nachziehen();
         });
         return aktion;
@@ -283,7 +276,7 @@ void Tchartform::Menues_Anlegen()
     haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
     haken(beschriftung, "Kalibriergrenzen1", QStringLiteral("&Kalibriergrenzen (DIN 32645)"), false, [this](QAction* a) {
         a->setChecked(!a->isChecked());
-        Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, Haupt.RegressionObjekt(), a->isChecked());
+        Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, Dok.Regression(), a->isChecked());
     });
     QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
     position->setObjectName(QStringLiteral("Legendenposition1"));
@@ -302,28 +295,35 @@ QAction* Tchartform::Eintrag(const char* name) const
 
 void Tchartform::Grafik1Click()
 {
-    Tgrafik_Einstellungen* dialog = Haupt.Grafik_Einstellungen();
-    connect(dialog, &QDialog::accepted, this, &Tchartform::Dialog_Bestaetigt, Qt::UniqueConnection);
-    Haupt.Einstellungen_Zeigen(dialog, true);
+    connect(&Plotdialog, &QDialog::accepted, this, &Tchartform::Dialog_Bestaetigt, Qt::UniqueConnection);
+    Bed.Einstellungen_Zeigen(&Plotdialog, true);
 }
 
 void Tchartform::Dialog_Bestaetigt()
 {
-    Haupt.Befehl([this] { Grafik_Anzeigen(); });
+    Bed.Befehl([this] { Grafik_Anzeigen(); });
 }
 
 void Tchartform::Grafik_Anzeigen()
 {
-    if (Teingabeformular* gitter = Haupt.Eingabeformular())
-        gitter->Form2Daten();
-    Grafik_Aufbauen(*this, Haupt.DatenObjekt(), Haupt.RegressionObjekt(),
-                    Vorgaben_Lesen(*Haupt.Grafik_Einstellungen(), Haupt.Einstellungsdialog_Ausgabe()));
-    Haupt.Einstellungen_Zeigen(this, true);
+    Grafik_Aufbauen(*this, Dok.Daten(), Dok.Regression(), Vorgaben_Lesen(Plotdialog, &Ausgabe));
+    Bed.Einstellungen_Zeigen(this, true);
+}
+
+void Tchartform::Dokument_Geaendert()
+{
+    if (!isVisible())
+        return;
+    try {
+        Grafik_Aufbauen(*this, Dok.Daten(), Dok.Regression(), Vorgaben_Lesen(Plotdialog, &Ausgabe));
+    } catch (const std::exception&) {
+        // A curve that faults keeps the chart as it was; the next command reports it.
+    }
 }
 
 void Tchartform::Grafikfenster1Click()
 {
-    Haupt.Einstellungen_Zeigen(this, false);
+    Bed.Einstellungen_Zeigen(this, false);
 }
 
 void Tchartform::Setdefaults()
@@ -665,13 +665,15 @@ QByteArray Tchartform::Vektorbild(bool pdf)
 
 void Tchartform::Speichern1Click()
 {
-    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString()};
+    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString(), QStringLiteral("png")};
     const auto name = Dialoge().Speichern(this, wahl);
     if (!name)
         return;
     const int art = wahl.Filterindex == 2 || wahl.Filterindex == 3 ? wahl.Filterindex : 1;
-    const QString datei = Mit_Endung(*name, art == 2 ? QStringLiteral("svg") : art == 3 ? QStringLiteral("pdf")
-                                                                                         : QStringLiteral("png"));
+    const QString datei = Endung_Erzwingen(*name, art == 2 ? QStringLiteral("svg") : art == 3 ? QStringLiteral("pdf")
+                                                                                               : QStringLiteral("png"));
+    if (!Ersetzen_Erlaubt(this, *name, datei))
+        return;
     const Sanduhr sanduhr;
     if (art == 1)
         Save(datei);
@@ -709,7 +711,7 @@ void Tchartform::Kopieren1Click()
 
 void Tchartform::closeEvent(QCloseEvent* ereignis)
 {
-    Haupt.Befehl([this] { Formpos_Speichern(this); });
+    Bed.Befehl([this] { Formpos_Speichern(this); });
     QWidget::closeEvent(ereignis);
 }
 

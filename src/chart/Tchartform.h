@@ -17,7 +17,10 @@ class QValueAxis;
 
 namespace fitwerk {
 
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
+class Teinstellungsdialog_Ausgabe;
+class Tgrafik_Einstellungen;
 
 // The chart window: shows the chart the composition fills and offers the commands to
 // restyle and export it, from a pop-up menu on the chart (English captions) and from its
@@ -27,7 +30,9 @@ class Tchartform final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tchartform(Tanwendungsfenster& haupt);
+    // The plot dialog leads to the chart; the output settings give grid, band and sigma.
+    Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstellungen& plotdialog,
+               Teinstellungsdialog_Ausgabe& ausgabe);
     ~Tchartform() override;
 
     // The main window's chart command: plot dialog; on its OK the composition and the
@@ -102,7 +107,13 @@ private:
     QByteArray Vektorbild(bool pdf);
     void Neu_Zeichnen();
 
-    Tanwendungsfenster& Haupt;
+    // A shown chart follows the document.
+    void Dokument_Geaendert();
+
+    Dokument& Dok;
+    Bedienung& Bed;
+    Tgrafik_Einstellungen& Plotdialog;
+    Teinstellungsdialog_Ausgabe& Ausgabe;
     QChart* FChart = nullptr;
     QChartView* FAnsicht = nullptr;
     QValueAxis* FAchseX = nullptr;

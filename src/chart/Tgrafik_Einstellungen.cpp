@@ -1,8 +1,8 @@
 #include "chart/Tgrafik_Einstellungen.h"
 
-#include "app/Hilfe.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Teinstellungsdialog_Messdaten.h"
+#include "uikit/Hilfe.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
 #include "base/Zahlformat.h"
 #include "chart/Farbwahl.h"
 #include "chart/Grafikaufbau.h"
@@ -78,7 +78,8 @@ QString Hinweiszahl(double wert)
 
 } // namespace
 
-Tgrafik_Einstellungen::Tgrafik_Einstellungen(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen()), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("grafik_einstellungen"));
     setWindowTitle(QStringLiteral("Grafik Einstellungen"));
@@ -116,7 +117,7 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Tanwendungsfenster& haupt) : QDialo
     helpbut->setObjectName(QStringLiteral("helpbut"));
     helpbut->setToolTip(Hinweis_Knopf);
     helpbut->setAutoDefault(false);
-    connect(startbut, &QPushButton::clicked, this, [this] { Haupt.Befehl([this] { Startbutclick(); }); });
+    connect(startbut, &QPushButton::clicked, this, [this] { Bed.Befehl([this] { Startbutclick(); }); });
     connect(helpbut, &QPushButton::clicked, this, &Tgrafik_Einstellungen::Helpbutclick);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(startbut);
@@ -173,15 +174,14 @@ void Tgrafik_Einstellungen::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     // A window shown again after being minimised is no new opening.
     if (!ereignis->spontaneous())
-        Haupt.Befehl([this] { FormShow(); });
+        Bed.Befehl([this] { FormShow(); });
 }
 
 void Tgrafik_Einstellungen::FormShow()
 {
-    const Bereichsvorschlag v = Bereich_Vorschlagen(Haupt.DatenObjekt(), Haupt.RegressionObjekt());
-    const Teinstellungsdialog_Messdaten* messdaten = Haupt.Einstellungsdialog_Messdaten();
-    const QString einheit_x = messdaten != nullptr ? messdaten->Dimension_X->text() : QString();
-    const QString einheit_y = messdaten != nullptr ? messdaten->Dimension_Y->text() : QString();
+    const Bereichsvorschlag v = Bereich_Vorschlagen(Dok.Daten(), Dok.Regression());
+    const QString einheit_x = QString::fromStdString(Dok.Daten().DimensionX);
+    const QString einheit_y = QString::fromStdString(Dok.Daten().DimensionY);
     Label2->setText(Info(v.Rand_Xmin, einheit_x));
     Label4->setText(Info(v.Rand_Xmax, einheit_x));
     Label6->setText(Info(v.Rand_Ymin, einheit_y));
@@ -205,7 +205,7 @@ void Tgrafik_Einstellungen::Startbutclick()
 
 void Tgrafik_Einstellungen::Untergrenze_Yenter()
 {
-    const auto werte = Kurvenwerte_An_Grenzen(Haupt.RegressionObjekt(), untergrenze_x->value(), obergrenze_x->value());
+    const auto werte = Kurvenwerte_An_Grenzen(Dok.Regression(), untergrenze_x->value(), obergrenze_x->value());
     untergrenze_y->setToolTip(werte ? Hinweiszahl(werte->Unten) : QString());
     obergrenze_y->setToolTip(werte ? Hinweiszahl(werte->Oben) : QString());
 }
@@ -225,7 +225,7 @@ bool Tgrafik_Einstellungen::eventFilter(QObject* objekt, QEvent* ereignis)
 // Every way of closing (OK, close box, Escape) keeps the numeric fields for the next run.
 void Tgrafik_Einstellungen::done(int ergebnis)
 {
-    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    Bed.Befehl([this] { Formwerte_Speichern(this); });
     QDialog::done(ergebnis);
 }
 

@@ -9,7 +9,8 @@ class QSpinBox;
 namespace fitwerk {
 
 class Farbwahl;
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 class Zahlenfeld;
 
 // The plot range and style dialog: proposes axis ranges that enclose the data (and the
@@ -20,7 +21,7 @@ class Tgrafik_Einstellungen final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Tgrafik_Einstellungen(Tanwendungsfenster& haupt);
+    Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedienung);
 
     // Results of the last confirmation: Xu <= Xo, Yu <= Yo.
     double Xu = 0.0;
@@ -63,7 +64,8 @@ protected:
     void done(int ergebnis) override;
 
 private:
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
 };
 
 } // namespace fitwerk

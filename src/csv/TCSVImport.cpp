@@ -1,7 +1,8 @@
 #include "csv/TCSVImport.h"
 
-#include "app/Tanwendungsfenster.h"
-#include "app/Teingabeformular.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
+#include "uikit/Sanduhr.h"
 #include "csv/Csvgruppen.h"
 #include "csv/Vorschaumodell.h"
 #include "csv/Wertemodell.h"
@@ -70,7 +71,8 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QWidget* feld)
 
 } // namespace
 
-TCSVImport::TCSVImport(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen()), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("CSVImport"));
     setWindowTitle(QStringLiteral("CSV Import"));
@@ -179,7 +181,7 @@ CsvFormat TCSVImport::Format() const
 
 void TCSVImport::DateinameChange()
 {
-    Haupt.Befehl([this] { Vorschau_Lesen(); });
+    Bed.Befehl([this] { Vorschau_Lesen(); });
 }
 
 void TCSVImport::Vorschau_Lesen()
@@ -228,29 +230,33 @@ void TCSVImport::Anzeigen(bool gelesen)
 
 void TCSVImport::Import1Click()
 {
-    Haupt.Einstellungen_Zeigen(this, true);
+    Bed.Einstellungen_Zeigen(this, true);
+}
+
+void TCSVImport::Datei_Vorgeben(const QString& pfad)
+{
+    Dateiname->SetPfad(pfad);
 }
 
 void TCSVImport::OkButtonClick()
 {
     accept();
-    Haupt.Befehl([this] { Uebernehmen(); });
+    Bed.Befehl([this] { Uebernehmen(); });
 }
 
-// File name and regression mode stay; the fit follows with the grid's next write-back.
+// The imported values make an untitled document in the regression mode in force; Save
+// asks for a name, so the file opened before is never overwritten with them.
 void TCSVImport::Uebernehmen()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Csv_Uebernehmen(Inhalt, Haupt.DatenObjekt());
-    Haupt.Check_Werte();
-    Haupt.Eingabeformular()->Daten2Form();
-    Haupt.Setze_Offen(true);
-    QApplication::restoreOverrideCursor();
+    const Sanduhr sanduhr;
+    TDaten daten = Dokument::Leere_Daten();
+    Csv_Uebernehmen(Inhalt, daten);
+    Dok.Importieren(std::move(daten));
 }
 
 void TCSVImport::done(int ergebnis)
 {
-    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    Bed.Befehl([this] { Formwerte_Speichern(this); });
     QDialog::done(ergebnis);
 }
 

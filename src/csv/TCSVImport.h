@@ -15,7 +15,8 @@ namespace fitwerk {
 
 class Optionsgruppe;
 class Pfadeingabe;
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 class Vorschaumodell;
 class Wertemodell;
 
@@ -26,11 +27,13 @@ class TCSVImport final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TCSVImport(Tanwendungsfenster& haupt);
+    TCSVImport(Dokument& dokument, Bedienung& bedienung);
     ~TCSVImport() override;
 
     // The main window's CSV import command: shows the dialog modally; OK imports.
     void Import1Click();
+    // Puts a file into the file name field (a file handed to the program), which reads it.
+    void Datei_Vorgeben(const QString& pfad);
 
     // The result of the last reading: one value per line from the start line on, NaN
     // where a field is no number or is missing.
@@ -69,7 +72,8 @@ private:
     void Anzeigen(bool gelesen);
     void Uebernehmen();
 
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
     CsvInhalt Inhalt;
     CsvFormat Gelesen; // how Inhalt was read
     Vorschaumodell* Vorschauinhalt = nullptr;

@@ -1,8 +1,10 @@
 #include "csv/Teinstellungsdialog_Export.h"
 
-#include "app/Hilfe.h"
-#include "app/Rueckfragen.h"
-#include "app/Tanwendungsfenster.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
+#include "uikit/Speicherziel.h"
 #include "csv/Csvgruppen.h"
 #include "csv/CsvSchreiben.h"
 #include "settings/Optionsgruppe.h"
@@ -26,8 +28,8 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text)
 
 } // namespace
 
-Teinstellungsdialog_Export::Teinstellungsdialog_Export(Tanwendungsfenster& haupt)
-    : QDialog(&haupt, Qt::Tool), Haupt(haupt)
+Teinstellungsdialog_Export::Teinstellungsdialog_Export(Dokument& dokument, Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen(), Qt::Tool), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Export"));
     setWindowTitle(QStringLiteral("Einstellungen Export"));
@@ -67,14 +69,14 @@ void Teinstellungsdialog_Export::Export1Click()
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
                                  "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
     wahl.Filterindex = 6;
-    wahl.Dateiname = Letzter_Name.isEmpty() ? Haupt.Dateiname() : Letzter_Name;
-    const std::optional<QString> name = Dialoge().Speichern(&Haupt, wahl);
+    wahl.Dateiname = Letzter_Name.isEmpty() ? Dok.Dateiname() : Letzter_Name;
+    const std::optional<QString> name = Speicherziel_Waehlen(Bed.Rahmen(), wahl, QStringLiteral("csv"));
     if (!name)
         return;
     Letzter_Name = *name;
     const CsvExportformat format =
         CsvExportformat::Aus_Indizes(Feldtrenner->ItemIndex(), Texttrenner->ItemIndex(), Dezimaltrenner->ItemIndex());
-    Csv_Schreiben(Csv_Dateiname(QFile::encodeName(*name).toStdString()), Haupt.DatenObjekt(), format);
+    Csv_Schreiben(Csv_Dateiname(QFile::encodeName(*name).toStdString()), Dok.Daten(), format);
 }
 
 void Teinstellungsdialog_Export::Helpbutclick()

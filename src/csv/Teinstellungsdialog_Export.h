@@ -9,7 +9,8 @@ class QPushButton;
 namespace fitwerk {
 
 class Optionsgruppe;
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
 
 // Settings of the CSV export: field separator, the marker around the header fields and
 // the decimal separator. Shown without blocking; the export reads the groups when it
@@ -18,7 +19,7 @@ class Teinstellungsdialog_Export final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Teinstellungsdialog_Export(Tanwendungsfenster& haupt);
+    Teinstellungsdialog_Export(Dokument& dokument, Bedienung& bedienung);
 
     // The main window's CSV export command: asks for the file and writes it.
     void Export1Click();
@@ -37,7 +38,8 @@ protected:
     void reject() override;
 
 private:
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
     std::array<int, 3> Beim_Zeigen{};
     QString Letzter_Name; // the file name the save dialog proposes next
 };

@@ -1,7 +1,7 @@
 #include "desktop/Tverknuepfungsform.h"
 
-#include "app/Hilfe.h"
-#include "app/Rueckfragen.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
 #include "desktop/Verknuepfung.h"
 
 #include <QApplication>

@@ -74,12 +74,14 @@ QString Desktop_Eintrag(const QString& ziel, const QString& beschreibung, const 
                                   "Version=1.4\n"
                                   "Name=Fitwerk\n");
     text += QStringLiteral("Comment=") + Maskieren(beschreibung) + QLatin1Char('\n');
-    text += QStringLiteral("Exec=") + Maskieren(Exec_Argument(ziel)) + QLatin1Char('\n');
+    // %f: the file the desktop hands over, a measurement or CSV file dropped on the icon.
+    text += QStringLiteral("Exec=") + Maskieren(Exec_Argument(ziel)) + QStringLiteral(" %f\n");
     text += QStringLiteral("Path=") + Maskieren(ordner) + QLatin1Char('\n');
     if (!symbol.isEmpty())
         text += QStringLiteral("Icon=") + Maskieren(symbol) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n"
-                           "Categories=Science;Math;\n");
+                           "Categories=Science;Math;\n"
+                           "MimeType=application/x-fitwerk-messdaten;text/csv;\n");
     return text;
 }
 

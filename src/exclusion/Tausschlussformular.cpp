@@ -1,10 +1,9 @@
 #include "exclusion/Tausschlussformular.h"
 
-#include "app/Hilfe.h"
-#include "app/Rueckfragen.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Teingabeformular.h"
-#include "app/Teinstellungsdialog_Messdaten.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
 #include "exclusion/Ausschluss.h"
 #include "report/Zahlenstil.h"
 #include "settings/Optionsgruppe.h"
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -52,8 +52,8 @@ QLabel* Beschriftung(const char* name, const QString& text, const QString& hinwe
 
 } // namespace
 
-Tausschlussformular::Tausschlussformular(Tanwendungsfenster& haupt)
-    : QDialog(&haupt), Werte(new QTableWidget(0, Spaltenzahl, this)),
+Tausschlussformular::Tausschlussformular(Dokument& dokument, Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen()), Werte(new QTableWidget(0, Spaltenzahl, this)),
       Bandbreite(new Optionsgruppe(QStringLiteral("Ausschluss"),
                                    {QStringLiteral("95 %   Signifikanz"), QStringLiteral("97.5 % Signifikanz"),
                                     QStringLiteral("99 %   Signifikanz"), QStringLiteral("Größten Ausreisser"),
@@ -62,10 +62,11 @@ Tausschlussformular::Tausschlussformular(Tanwendungsfenster& haupt)
       R1(Beschriftung("R1", QStringLiteral("R alt"), QStringLiteral("Korrelation vor Durchführung des Ausschlusses"), this)),
       R2(Beschriftung("R2", QStringLiteral("R neu"), QStringLiteral("Korrelation nach Durchführung des Ausschlusses"), this)),
       Anzahl(Beschriftung("Anzahl", QString(), QString(), this)), Okbut(new QPushButton(QStringLiteral("&OK"), this)),
-      Helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)), Haupt(haupt)
+      Helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("ausschlussformular"));
     setWindowTitle(QStringLiteral("Werte ausschliessen"));
+    connect(&Dok, &Dokument::Geaendert, this, &Tausschlussformular::Dokument_Geaendert);
 
     Werte->setObjectName(QStringLiteral("Werte"));
     Werte->setToolTip(QStringLiteral("ausgeschlossene Werte"));
@@ -87,7 +88,7 @@ Tausschlussformular::Tausschlussformular(Tanwendungsfenster& haupt)
     // Every click applies its rule, also a second click on the same entry: applying a band
     // rule again narrows the data against the fit the previous step left.
     for (int i = 0; i < Bandbreite->Anzahl(); ++i)
-        connect(Bandbreite->Knopf(i), &QRadioButton::clicked, this, [this] { Haupt.Befehl([this] { Bandbreiteclick(); }); });
+        connect(Bandbreite->Knopf(i), &QRadioButton::clicked, this, [this] { Bed.Befehl([this] { Bandbreiteclick(); }); });
 
     Okbut->setObjectName(QStringLiteral("Okbut"));
     Okbut->setDefault(true);
@@ -128,18 +129,26 @@ void Tausschlussformular::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous())
-        Haupt.Befehl([this] { FormShow(); });
+        Bed.Befehl([this] { FormShow(); });
 }
 
 void Tausschlussformular::FormShow()
 {
-    const Teinstellungsdialog_Messdaten& messdaten = *Haupt.Einstellungsdialog_Messdaten();
-    setWindowTitle(QStringLiteral("Ausschluss von Werten von ") + messdaten.Ueberschrift->text());
-    if (!Haupt.RegressionObjekt().Ok())
+    if (!Dok.Regression().Ok())
         Dialoge().Fehler(this, QStringLiteral("Nicht genügend eindeutige Werte vorhanden !"));
+    Koepfe_Setzen();
+    Neuaufbau();
+    // The document's fit is always that of its data: before and after are the same here.
+    R_Zeigen(R1, "R (alt) = ");
+    R_Zeigen(R2, "R (neu) = ");
+}
 
-    const QString dimension_x = messdaten.Dimension_X->text();
-    const QString dimension_y = messdaten.Dimension_Y->text();
+void Tausschlussformular::Koepfe_Setzen()
+{
+    const TDaten& daten = Dok.Daten();
+    setWindowTitle(QStringLiteral("Ausschluss von Werten von ") + QString::fromStdString(daten.Titel));
+    const QString dimension_x = QString::fromStdString(daten.DimensionX);
+    const QString dimension_y = QString::fromStdString(daten.DimensionY);
     const QString kopf[Spaltenzahl] = {
         QStringLiteral("Nummer"),
         QStringLiteral("X-Wert (") + dimension_x + QLatin1Char(')'),
@@ -149,22 +158,30 @@ void Tausschlussformular::FormShow()
     Werte->setHorizontalHeaderLabels(QStringList(std::begin(kopf), std::end(kopf)));
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
         Werte->setColumnWidth(spalte, static_cast<int>(1.2 * fontMetrics().horizontalAdvance(kopf[spalte])));
+}
 
+void Tausschlussformular::Dokument_Geaendert()
+{
+    if (!isVisible() || Wendet_An)
+        return;
+    Koepfe_Setzen();
     Neuaufbau();
-    R_Zeigen(R1, "R (alt) = ");
-    Haupt.RegressionObjekt().Update();
     R_Zeigen(R2, "R (neu) = ");
 }
 
 void Tausschlussformular::R_Zeigen(QLabel* feld, const char* name)
 {
-    feld->setText(QString::fromUtf8(name) +
-                  QString::fromStdString(Zahl2Text(Haupt.RegressionObjekt().Regression(), Festkomma, 5)));
+    feld->setText(QString::fromUtf8(name) + QString::fromStdString(Zahl2Text(Dok.Regression().Regression(), Festkomma, 5)));
 }
 
 void Tausschlussformular::Neuaufbau()
 {
-    const std::vector<Ausschlusszeile> liste = Ausschluss_Liste(Haupt.DatenObjekt(), Haupt.RegressionObjekt());
+    Neuaufbau(Dok.Daten());
+}
+
+void Tausschlussformular::Neuaufbau(const TDaten& daten)
+{
+    const std::vector<Ausschlusszeile> liste = Ausschluss_Liste(daten, Dok.Regression());
     N = static_cast<int>(liste.size());
     Werte->setRowCount(N);
     for (int zeile = 0; zeile < N; ++zeile) {
@@ -187,24 +204,22 @@ void Tausschlussformular::Neuaufbau()
 
 void Tausschlussformular::Bandbreiteclick()
 {
-    Haupt.Setze_Offen(true);
     Ausschluss_Ausfuehren();
 }
 
 void Tausschlussformular::Ausschluss_Ausfuehren()
 {
     Sanduhr sanduhr(*this);
-    TDaten& daten = Haupt.DatenObjekt();
-    TRegression& regression = Haupt.RegressionObjekt();
     R_Zeigen(R1, "R (alt) = ");
-    Ausschluss_Anwenden(daten, regression, Bandbreite->ItemIndex());
-    // The list still shows the curve the rule judged by; the refit comes after it.
-    Neuaufbau();
-    regression.Setdaten(daten.Feld());
-    regression.Update();
+    TDaten daten = Dok.Daten();
+    Ausschluss_Anwenden(daten, Dok.Regression(), Bandbreite->ItemIndex());
+    // The list shows the curve the rule judged by; the refit comes after it.
+    Neuaufbau(daten);
+    {
+        QScopedValueRollback sperre(Wendet_An, true);
+        Dok.Aendern(QStringLiteral("Ausschluss"), std::move(daten));
+    }
     R_Zeigen(R2, "R (neu) = ");
-    if (Teingabeformular* gitter = Haupt.Eingabeformular())
-        gitter->Daten2Form();
 }
 
 void Tausschlussformular::Okbutclick()

@@ -9,7 +9,9 @@ class QTableWidget;
 namespace fitwerk {
 
 class Optionsgruppe;
-class Tanwendungsfenster;
+class TDaten;
+class Bedienung;
+class Dokument;
 
 // The exclusion window: marks points as excluded by a rule of the confidence band or as
 // the largest relative outlier, lists the excluded points and shows R before and after.
@@ -17,7 +19,7 @@ class Tausschlussformular final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Tausschlussformular(Tanwendungsfenster& haupt);
+    Tausschlussformular(Dokument& dokument, Bedienung& bedienung);
 
     // Rebuilds the list of excluded points and fits the window's height to it.
     void Neuaufbau();
@@ -44,8 +46,17 @@ private:
     void Bandbreiteclick();
     void Ausschluss_Ausfuehren();
     void R_Zeigen(QLabel* feld, const char* name);
+    void Koepfe_Setzen();
+    // The list of the marks of `daten`, with the curve of the document's fit.
+    void Neuaufbau(const TDaten& daten);
 
-    Tanwendungsfenster& Haupt;
+    // A shown window follows the document: list and R.
+    void Dokument_Geaendert();
+
+    Dokument& Dok;
+    Bedienung& Bed;
+    // Set while the window's own rule changes the document: its list stays as the rule built it.
+    bool Wendet_An = false;
     int N = 0;
 };
 

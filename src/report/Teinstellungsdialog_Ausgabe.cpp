@@ -1,7 +1,7 @@
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
-#include "app/Hilfe.h"
-#include "app/Tanwendungsfenster.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Bedienung.h"
 #include "report/Zahlenstil.h"
 #include "settings/Einstellungsspeicher.h"
 
@@ -56,7 +56,8 @@ QCheckBox* Haken(QWidget* eltern, const char* name, const QString& text)
 
 } // namespace
 
-Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Tanwendungsfenster& haupt) : QDialog(&haupt), Haupt(haupt)
+Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
+    : QDialog(bedienung.Rahmen()), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Ausgabe"));
     setWindowTitle(QStringLiteral("Einstellungen Ausgabe"));
@@ -131,13 +132,13 @@ void Teinstellungsdialog_Ausgabe::Bitbtn1Click()
     Formate_Uebernehmen();
     accept();
     // Open windows show the new settings at once, not only when they next rebuild.
-    Haupt.Update_Format();
+    emit Format_Geaendert();
 }
 
 // Every way of closing (OK, close box, Escape) ends here and keeps the controls.
 void Teinstellungsdialog_Ausgabe::done(int ergebnis)
 {
-    Haupt.Befehl([this] { Formwerte_Speichern(this); });
+    Bed.Befehl([this] { Formwerte_Speichern(this); });
     QDialog::done(ergebnis);
 }
 

@@ -9,7 +9,7 @@ class QSpinBox;
 
 namespace fitwerk {
 
-class Tanwendungsfenster;
+class Bedienung;
 
 // Output settings: styles and digits of the three number settings, and the chart's
 // grid, band and sigma options. OK takes the number settings over.
@@ -17,7 +17,7 @@ class Teinstellungsdialog_Ausgabe final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Teinstellungsdialog_Ausgabe(Tanwendungsfenster& haupt);
+    explicit Teinstellungsdialog_Ausgabe(Bedienung& bedienung);
 
     QSpinBox* digitsstat = nullptr;
     QComboBox* formatstat = nullptr;
@@ -32,6 +32,10 @@ public:
 
     void Bitbtn1Click();
 
+signals:
+    // The number settings changed: windows that show numbers refresh them.
+    void Format_Geaendert();
+
 protected:
     void done(int ergebnis) override;
 
@@ -41,7 +45,7 @@ private:
 
     QLabel* Statistiktext = nullptr;
 
-    Tanwendungsfenster& Haupt;
+    Bedienung& Bed;
 };
 
 } // namespace fitwerk

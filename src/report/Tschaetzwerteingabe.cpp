@@ -1,8 +1,8 @@
 #include "report/Tschaetzwerteingabe.h"
 
-#include "app/Rueckfragen.h"
-#include "app/Tanwendungsfenster.h"
-#include "app/Teinstellungsdialog_Messdaten.h"
+#include "uikit/Rueckfragen.h"
+#include "document/Dokument.h"
+#include "uikit/Bedienung.h"
 #include "base/Datei.h"
 #include "calibration/Kalibrierintervalle.h"
 #include "base/Textkodierung.h"
@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <functional>
 
 namespace fitwerk {
@@ -61,11 +62,18 @@ std::string Pfad(const QString& name)
 
 } // namespace
 
-Tschaetzwerteingabe::Tschaetzwerteingabe(Tanwendungsfenster& haupt)
-    : QWidget(&haupt, Qt::Window), Haupt(haupt), gitter(new QTableView(this)), modell(new Schaetzwertmodell(this)),
+Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienung, TAusgabeFormular& ausgabe)
+    : QWidget(bedienung.Rahmen(), Qt::Window), Dok(dokument), Bed(bedienung), Ausgabe(ausgabe), gitter(new QTableView(this)), modell(new Schaetzwertmodell(this)),
       popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("SchaetzwertEingabe"));
+    // Estimates follow every new fit; a curve that faults shows the previous ones.
+    connect(&Dok, &Dokument::Geaendert, this, [this] {
+        try {
+            Form2Daten();
+        } catch (const std::exception&) {
+        }
+    });
     setWindowTitle(QStringLiteral("Eingabe Schätzwerte"));
 
     auto* menues = new QMenuBar(this);
@@ -125,7 +133,7 @@ QAction* Tschaetzwerteingabe::Eintrag(QMenu* menue, const char* name, const QStr
 {
     QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QString::fromLatin1(name));
-    connect(aktion, &QAction::triggered, this, [this, befehl] { Haupt.Befehl([this, befehl] { (this->*befehl)(); }); });
+    connect(aktion, &QAction::triggered, this, [this, befehl] { Bed.Befehl([this, befehl] { (this->*befehl)(); }); });
     return aktion;
 }
 
@@ -152,7 +160,7 @@ void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool
     setWindowTitle(titel);
     X_Bereich = x_bereich;
     // The intervals follow the typed values at the next refresh, as the estimates do.
-    Intervalle->Zeigen(Haupt.RegressionObjekt(), {}, X_Bereich);
+    Intervalle->Zeigen(Dok.Regression(), {}, X_Bereich);
     show();
     raise();
     activateWindow();
@@ -160,12 +168,12 @@ void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool
 
 void Tschaetzwerteingabe::Schaetzx()
 {
-    Zeigen(Haupt.Einstellungsdialog_Messdaten()->Dimension_X->text(), QStringLiteral("Schätzwerte bei bekanntem X"), true);
+    Zeigen(QString::fromStdString(Dok.Daten().DimensionX), QStringLiteral("Schätzwerte bei bekanntem X"), true);
 }
 
 void Tschaetzwerteingabe::Schaetzy()
 {
-    Zeigen(Haupt.Einstellungsdialog_Messdaten()->Dimension_Y->text(), QStringLiteral("Schätzwerte bei bekanntem Y"), false);
+    Zeigen(QString::fromStdString(Dok.Daten().DimensionY), QStringLiteral("Schätzwerte bei bekanntem Y"), false);
 }
 
 void Tschaetzwerteingabe::Beschriften()
@@ -180,7 +188,7 @@ void Tschaetzwerteingabe::Beschriften()
 
 void Tschaetzwerteingabe::Form2Daten()
 {
-    const TRegression& regression = Haupt.RegressionObjekt();
+    const TRegression& regression = Dok.Regression();
     FWerte.assign(static_cast<std::size_t>(modell->Zeilen() - 1), 0.0);
     Gelesen = 0;
     for (int zeile = 1; zeile < modell->Zeilen(); ++zeile) {
@@ -249,7 +257,7 @@ void Tschaetzwerteingabe::Lschen1Click()
 
 QString Tschaetzwerteingabe::Ueberschrift() const
 {
-    return Haupt.Einstellungsdialog_Messdaten()->Ueberschrift->text();
+    return QString::fromStdString(Dok.Daten().Titel);
 }
 
 std::optional<QString> Tschaetzwerteingabe::Dateiname(const QString& titel, const QString& filter, const QString& endung)
@@ -271,7 +279,7 @@ void Tschaetzwerteingabe::Speichern1Click()
                                 QStringLiteral("Kommaseparierte Daten (*.csv);;Alles (*)"), QStringLiteral(".csv"));
     if (!name)
         return;
-    const std::string text = Schaetzwerte_Csv(Schaetzpaare(Haupt.RegressionObjekt(), Gelesene(), X_Bereich), ";");
+    const std::string text = Schaetzwerte_Csv(Schaetzpaare(Dok.Regression(), Gelesene(), X_Bereich), ";");
     Datei_Schreiben(Pfad(*name), Text_Kodieren(text, Textkodierung::Windows1252));
 }
 
@@ -282,7 +290,7 @@ void Tschaetzwerteingabe::Alshtmlspeichern1Click()
                                 QStringLiteral(".html"));
     if (!name)
         return;
-    const TRegression& regression = Haupt.RegressionObjekt();
+    const TRegression& regression = Dok.Regression();
     const Zeilenliste seite =
         Schaetzwerte_Html(regression, Schaetzpaare(regression, Gelesene(), X_Bereich), X_Bereich, Ueberschrift().toStdString());
     Datei_Schreiben(Pfad(*name), Seite_Kodieren(seite));
@@ -292,12 +300,12 @@ void Tschaetzwerteingabe::Anfiegenclick()
 {
     Form2Daten();
     const Zeilenliste block =
-        Schaetzwerte_Block(Haupt.RegressionObjekt(), Gelesene(), X_Bereich, Ueberschrift().toStdString());
+        Schaetzwerte_Block(Dok.Regression(), Gelesene(), X_Bereich, Ueberschrift().toStdString());
     FZeilen.insert(FZeilen.end(), block.begin(), block.end());
     QString text;
     for (const std::string& zeile : block)
         text += QString::fromStdString(zeile) + QLatin1Char('\n');
-    Haupt.AusgabeFormular()->Anhaengen(QStringLiteral("<pre>") + text.toHtmlEscaped() + QStringLiteral("</pre>"));
+    Ausgabe.Anhaengen(QStringLiteral("<pre>") + text.toHtmlEscaped() + QStringLiteral("</pre>"));
 }
 
 void Tschaetzwerteingabe::N1Click()

@@ -15,7 +15,9 @@ namespace fitwerk {
 
 class Kalibrierintervalle;
 class Schaetzwertmodell;
-class Tanwendungsfenster;
+class Bedienung;
+class Dokument;
+class TAusgabeFormular;
 
 // The estimates window: Y of the fitted curve for typed X values, or X of its inverse for
 // typed Y values, in a grid of three columns (numbers, typed values, estimates).
@@ -23,7 +25,8 @@ class Tschaetzwerteingabe final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tschaetzwerteingabe(Tanwendungsfenster& haupt);
+    // The text blocks "Zur Ausgabe anfügen" composes go to the report viewer.
+    Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienung, TAusgabeFormular& ausgabe);
 
     // Known X: estimates of Y; shows the window.
     void Schaetzx();
@@ -72,7 +75,9 @@ private:
     // Asks for a file name; appends the extension when the name has none.
     std::optional<QString> Dateiname(const QString& titel, const QString& filter, const QString& endung);
 
-    Tanwendungsfenster& Haupt;
+    Dokument& Dok;
+    Bedienung& Bed;
+    TAusgabeFormular& Ausgabe;
     QTableView* gitter = nullptr;
     Schaetzwertmodell* modell = nullptr;
     QMenu* popup = nullptr;

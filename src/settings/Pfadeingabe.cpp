@@ -1,6 +1,6 @@
 #include "settings/Pfadeingabe.h"
 
-#include "app/Rueckfragen.h"
+#include "uikit/Rueckfragen.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ void Pfadeingabe::SetPfad(const QString& pfad)
 
 void Pfadeingabe::Waehlen()
 {
-    Rueckfragen::Dateiwahl wahl{Titel, Filter, 1, Pfad()};
+    Rueckfragen::Dateiwahl wahl{Titel, Filter, 1, Pfad(), QString()};
     if (const std::optional<QString> datei = Dialoge().Oeffnen(this, wahl))
         SetPfad(*datei);
 }

@@ -1,4 +1,4 @@
-#include "app/Hilfe.h"
+#include "uikit/Hilfe.h"
 
 #include <QFile>
 #include <QRegularExpression>

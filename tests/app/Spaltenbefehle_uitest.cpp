@@ -25,9 +25,8 @@ protected:
     // Puts the points into the data set in the given order and fills the grid.
     void Daten(const Wertefeld& punkte)
     {
-        fenster.DatenObjekt() = test::Datensatz(punkte);
-        fenster.Eingabeformular()->Daten2Form();
-        fenster.Setze_Offen(false);
+        fenster.Dok().Aendern(QStringLiteral("Test"), test::Datensatz(punkte));
+        fenster.Dok().Verlauf().setClean();
     }
     G& Modell() { return *fenster.Eingabeformular()->Modell(); }
     QMenu& Popup() { return *fenster.Eingabeformular()->PopupMenu1(); }
@@ -65,8 +64,8 @@ TEST_F(Spaltenbefehle_Test, Kontextmenue)
 TEST_F(Spaltenbefehle_Test, UntermenuesBeimOeffnen)
 {
     Daten({{0, 1}, {2, 3}});
-    // Opening writes the grid back: a value typed just now counts.
-    Modell().Text_Setzen(1, G::SpalteY, QStringLiteral("-3"));
+    // A value typed just now counts.
+    Modell().setData(Modell().index(1, G::SpalteY), QStringLiteral("-3"));
     emit Untermenue("XWerte")->aboutToShow();
     emit Untermenue("YWerte")->aboutToShow();
     for (const auto& [name, frei] : {std::pair{"Quadrieren1", true}, std::pair{"Wurzelziehen1", false},
@@ -154,11 +153,11 @@ TEST_F(Spaltenbefehle_Test, TauschenUndSortieren)
     EXPECT_EQ(Spalte(G::SpalteAusschluss, 2), (QStringList{QStringLiteral("x"), QString()}));
     EXPECT_TRUE(fenster.Offen());
 
-    // The write-back before it sorts by X; the swap itself does not.
-    fenster.Setze_Offen(false);
+    // Swapped twice, the points are back in their order: nothing sorts them in between.
+    fenster.Dok().Verlauf().setClean();
     Ausloesen("XYWerteTauschen");
-    EXPECT_EQ(Spalte(G::SpalteX, 2), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
-    EXPECT_EQ(Spalte(G::SpalteAusschluss, 2), (QStringList{QString(), QStringLiteral("x")}));
+    EXPECT_EQ(Spalte(G::SpalteX, 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Spalte(G::SpalteAusschluss, 2), (QStringList{QStringLiteral("x"), QString()}));
     EXPECT_TRUE(fenster.Offen());
 
     Daten({{3, 1}, {1, 2}});

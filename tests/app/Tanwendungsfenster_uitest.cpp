@@ -5,6 +5,7 @@
 #include "report/Berichtsdatei.h"
 #include "report/TAusgabeFormular.h"
 #include "settings/Einstellungsspeicher.h"
+#include "support/Datensatz.h"
 #include "support/SkriptRueckfragen.h"
 
 #include <QAction>
@@ -45,6 +46,14 @@ protected:
         return pfad;
     }
 
+    // A change of the document that the save question asks about.
+    void Veraendern()
+    {
+        TDaten daten = fenster.DatenObjekt();
+        daten.Titel += "*";
+        fenster.Dok().Aendern(QStringLiteral("Titel"), std::move(daten));
+    }
+
     QStringList Angehakt() const
     {
         QStringList namen;
@@ -74,7 +83,8 @@ TEST_F(Hauptfenster, OeffnenSetztHakenTitelUndBefehle)
     }
     EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 4);
     EXPECT_EQ(fenster.DatenObjekt().GetX(0), 1);
-    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Messreihe [") + ordner.filePath(QStringLiteral("reihe.tab")) +
+    // The caption carries the file's title.
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Testreihe [") + ordner.filePath(QStringLiteral("reihe.tab")) +
                                          QStringLiteral("][*]"));
     EXPECT_FALSE(fenster.Offen());
 }
@@ -91,8 +101,9 @@ TEST_F(Hauptfenster, CheckWerteNachAnzahl)
         fenster.Datei_Oeffnen(Messdatei(QStringLiteral("n.tab"), fall.Punkte, L_Regression));
         for (const char* name : {"StatistischeWerte1", "Grafik1", "Schaetzwerte_X", "Schaetzwerte_Y", "textsavebut", "htmlbut"})
             EXPECT_EQ(fenster.Aktion(name)->isEnabled(), fall.Ab2) << name;
-        for (const char* name : {"Werteausschlieen1", "Export1", "Import1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
+        for (const char* name : {"Werteausschlieen1", "Export1", "Speichern1", "Speichernunter1", "xy_werte_tauschen"})
             EXPECT_EQ(fenster.Aktion(name)->isEnabled(), fall.Ab1) << name;
+        EXPECT_TRUE(fenster.Aktion("Import1")->isEnabled()) << "the way to fill an empty document";
         EXPECT_EQ(fenster.findChild<QMenu*>(QStringLiteral("Ausgabe1"))->isEnabled(), fall.Ab2);
     }
 }
@@ -101,7 +112,10 @@ TEST_F(Hauptfenster, RegressionsmenueHaktNurSichSelbstUndMeldetFehler)
 {
     fenster.Datei_Oeffnen(Messdatei(QStringLiteral("r.tab"), {{0, 1}, {1, 3}, {2, 5}}, L_Regression));
     fenster.Aktion("Logarithmische")->trigger();
-    EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Logarithmische")});
+    // The refused model changes nothing: the mark stays with the fit shown.
+    EXPECT_EQ(Angehakt(), QStringList{QStringLiteral("Lineare")});
+    EXPECT_EQ(fenster.RegressionObjekt().Mode(), L_Regression);
+    EXPECT_FALSE(fenster.Offen());
     ASSERT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), 1);
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(0),
               QStringLiteral("Logarithmische Regression\r\nFehler : Alle X Werte müssen größer 0 sein !"));
@@ -159,6 +173,7 @@ TEST_F(Hauptfenster, SpeichernUnterErzwingtTab)
 
     // Without a name, Save asks for one; a cancelled dialog writes nothing.
     fenster.Aktion("Neu1")->trigger();
+    fenster.Dok().Aendern(QStringLiteral("Test"), test::Datensatz({{1, 2}}));
     skript->Dateien.push_back(std::nullopt);
     fenster.Aktion("Speichern1")->trigger();
     EXPECT_EQ(skript->Texte(QStringLiteral("Speichern")).size(), 2);
@@ -170,7 +185,7 @@ TEST_F(Hauptfenster, SicherungsfrageBeiNeuOeffnenUndSchliessen)
     fenster.Datei_Oeffnen(datei);
 
     // No: the data are discarded.
-    fenster.Setze_Offen(true);
+    Veraendern();
     skript->Antworten.push_back(Antwort::Nein);
     fenster.Aktion("Neu1")->trigger();
     EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 0);
@@ -182,7 +197,7 @@ TEST_F(Hauptfenster, SicherungsfrageBeiNeuOeffnenUndSchliessen)
     fenster.Aktion("Neu1")->trigger(); // unchanged document: no question
     EXPECT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 1);
     fenster.Datei_Oeffnen(datei);
-    fenster.Setze_Offen(true);
+    Veraendern();
     ASSERT_TRUE(QFile::remove(datei));
     ASSERT_TRUE(QDir().mkdir(datei));
     skript->Antworten.push_back(Antwort::Ja);
@@ -211,7 +226,7 @@ TEST_F(Hauptfenster, DateienlisteFragtAuchUndOeffnet)
     const QString zweite = Messdatei(QStringLiteral("zwei.tab"), {{1, 5}, {2, 6}, {3, 8}}, L_Regression);
     fenster.Datei_Oeffnen(erste);
     fenster.Datei_Oeffnen(zweite);
-    fenster.Setze_Offen(true);
+    Veraendern();
     QAction* eintrag = nullptr;
     for (QAction* a : fenster.findChild<QMenu*>(QStringLiteral("Datei1"))->actions())
         if (a->text().contains(QStringLiteral("eins.tab")))

@@ -6,6 +6,7 @@
 #include "base/Gebietsschema.h"
 #include "base/Gleitkomma.h"
 #include "report/Zahlenstil.h"
+#include "support/Datensatz.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
 
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fitwerk {
@@ -41,7 +43,7 @@ protected:
     Teingabeformular& Formular() { return *Fenster.Eingabeformular(); }
     G& Modell() { return *Formular().Modell(); }
     QTableView& Gitter() { return *Formular().Gitter(); }
-    TDaten& Daten() { return Fenster.DatenObjekt(); }
+    const TDaten& Daten() { return Fenster.DatenObjekt(); }
 
     QString Text(int zeile, int spalte) { return Modell().Text(zeile, spalte); }
     // Types rows {X, Y[, mark]} from row 0 on, the way the in-place editor hands them to
@@ -60,14 +62,22 @@ protected:
     // Moves the current cell as the user's click or arrow key does.
     void Waehlen(int zeile, int spalte) { Gitter().setCurrentIndex(Modell().index(zeile, spalte)); }
 
-    void Punkte_Setzen(const Wertefeld& punkte)
+    // The points in this order, as an unchanged document; the grid refills itself.
+    void Punkte_Setzen(const Wertefeld& punkte, const std::string& dimension_x = "[cm]")
     {
-        Daten().Clear();
-        for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
-            Daten().SetX(i, punkte[static_cast<std::size_t>(i)].X);
-            Daten().SetY(i, punkte[static_cast<std::size_t>(i)].Y);
-            Daten().SetAusschluss(i, punkte[static_cast<std::size_t>(i)].Ausschluss);
-        }
+        TDaten daten = test::Datensatz(punkte);
+        daten.DimensionX = dimension_x;
+        daten.Titel = "Messreihe";
+        Fenster.Dok().Aendern(QStringLiteral("Test"), std::move(daten));
+        Fenster.Dok().Verlauf().setClean();
+    }
+    void Modus(int art) { Fenster.Dok().Modus_Setzen(art, 0); }
+    // A straight line as the mode, and an empty grid to type into.
+    void Linear_Leer()
+    {
+        Punkte_Setzen({{0, 0}, {1, 1}});
+        Modus(L_Regression);
+        Formular().Cleardata();
     }
 
     test::Skript Skript;
@@ -77,7 +87,7 @@ protected:
 TEST_F(GitterTest, Startzustand)
 {
     // A fresh grid, before anything fills it.
-    Teingabeformular neu(Fenster);
+    Teingabeformular neu(Fenster.Dok(), Fenster);
     EXPECT_EQ(neu.windowTitle(), QStringLiteral("Eingabeformular"));
     EXPECT_EQ(neu.Modell()->Zeilenzahl(), 2);
     const QStringList koepfe{"X:", "Y:", "F(x)", "Abweichung", "Ausgeschlossen", "Unsicherheit"};
@@ -91,10 +101,8 @@ TEST_F(GitterTest, Startzustand)
 
 TEST_F(GitterTest, Daten2FormFuelltSortiertMitZweiLeerenZeilen)
 {
-    Punkte_Setzen({{0.5, 10, false}, {1.25, 20.5, true}, {3, -4e-5, false}});
-    Daten().DimensionX = "[s]";
-    Fenster.RegressionObjekt().Setdaten(Daten().Feld());
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
+    Punkte_Setzen({{0.5, 10, false}, {1.25, 20.5, true}, {3, -4e-5, false}}, "[s]");
+    Modus(L_Regression);
     Formular().Daten2Form();
 
     ASSERT_EQ(Modell().Zeilenzahl(), 5);
@@ -127,8 +135,8 @@ TEST_F(GitterTest, Daten2FormFuelltSortiertMitZweiLeerenZeilen)
 
 TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
 {
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
     // The straight line through these points is F = 1,5 everywhere.
+    Linear_Leer();
     Tippen({{"2", "1,5"}, {" 0 ", "2"}, {"0", "1"}, {"7", "0", "ja"}});
     Waehlen(0, G::SpalteY);
 
@@ -161,11 +169,11 @@ TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
 // also where an earlier model had filled it.
 TEST_F(GitterTest, BandspalteNurBeiModellMitBand)
 {
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
+    Linear_Leer();
     Tippen({{"1", "2"}, {"2", "4,1"}, {"3", "5,9"}, {"4", "8,3"}, {"5", "9,8"}});
     Waehlen(0, G::SpalteX);
     EXPECT_FALSE(Text(2, G::SpalteUnsicherheit).isEmpty());
-    Fenster.RegressionObjekt().Set_Regression(Spline_Regression);
+    Modus(Spline_Regression);
     Waehlen(1, G::SpalteX);
     for (int r = 0; r < 5; ++r) {
         EXPECT_FALSE(Text(r, G::SpalteF).isEmpty()) << r;
@@ -175,16 +183,25 @@ TEST_F(GitterTest, BandspalteNurBeiModellMitBand)
 
 TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
 {
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
+    Linear_Leer();
     Tippen({{"1", "1"}, {"abc", "2"}, {"1,5", ""}, {"3", "3"}, {"4.5", "4"}});
     Waehlen(0, G::SpalteX);
 
-    // "abc" and "4.5" (not the German separator) are points at NaN; "1,5" without Y is none.
+    // "abc" is a point at NaN, "4.5" reads like "4,5"; "1,5" without Y is no point.
     ASSERT_EQ(Daten().Anzahl(), 4);
     int nan = 0;
     for (int i = 0; i < Daten().Anzahl(); ++i)
         nan += std::isnan(Daten().GetX(i)) ? 1 : 0;
-    EXPECT_EQ(nan, 2);
+    EXPECT_EQ(nan, 1);
+    EXPECT_TRUE(std::any_of(Daten().Feld().begin(), Daten().Feld().end(), [](const Werttyp& w) { return w.X == 4.5; }));
+    EXPECT_EQ(Text(4, G::SpalteX), "4.5") << "kept as typed";
+    // The text that is no number stays, marked and named.
+    EXPECT_EQ(Text(1, G::SpalteX), "abc");
+    EXPECT_EQ(Modell().data(Modell().index(1, G::SpalteX), Qt::BackgroundRole).value<QColor>(), G::Fehlerfarbe());
+    EXPECT_EQ(Modell().data(Modell().index(1, G::SpalteX), Qt::ToolTipRole).toString(),
+              QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
+    EXPECT_EQ(Formular().Keine_Zahl(), QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
+    EXPECT_EQ(Fenster.Statuszeile(), QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());
     EXPECT_TRUE(Text(1, G::SpalteAbweichung).isEmpty());
     EXPECT_TRUE(Text(1, G::SpalteUnsicherheit).isEmpty());
@@ -193,13 +210,15 @@ TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
 
 TEST_F(GitterTest, FehlerBeimZellwechselBleibenStill)
 {
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
+    Linear_Leer();
     Tippen({{"0", "0"}, {"1", "10"}, {"2", "20"}, {"1E308", "1"}});
     Waehlen(1, G::SpalteX);
     EXPECT_TRUE(Skript->Verlauf.empty());
     EXPECT_EQ(Text(3, G::SpalteX), "1E308");
     EXPECT_EQ(Daten().Anzahl(), 4);
-    EXPECT_THROW(Formular().Form2Daten(), EGleitkomma);
+    // The fit's fault is kept by the document and shown in the status line, not raised.
+    EXPECT_FALSE(Fenster.Dok().Anpassungsfehler().isEmpty());
+    EXPECT_EQ(Fenster.Statuszeile(), Fenster.Dok().Anpassungsfehler());
 }
 
 TEST_F(GitterTest, LeeresGitterGibtKeinePunkte)
@@ -213,9 +232,9 @@ TEST_F(GitterTest, LeeresGitterGibtKeinePunkte)
 
 TEST_F(GitterTest, OffenNurNachAenderung)
 {
-    Punkte_Setzen({{1, 2, false}, {1, 5, false}, {1, 3, true}, {2, 2, false}});
-    Daten().Sort(true);
-    Formular().Daten2Form();
+    TDaten sortiert = test::Datensatz({{1, 2, false}, {1, 5, false}, {1, 3, true}, {2, 2, false}});
+    sortiert.Sort(true);
+    Punkte_Setzen(sortiert.Feld());
     ASSERT_FALSE(Fenster.Offen());
 
     // Moving around, and the sort shuffling points with equal X, changes nothing.
@@ -230,7 +249,7 @@ TEST_F(GitterTest, OffenNurNachAenderung)
     EXPECT_TRUE(Fenster.Offen());
 
     // Only a change of the points counts; typing the same number again does not.
-    Fenster.Setze_Offen(false);
+    Fenster.Dok().Verlauf().setClean();
     Modell().setData(Modell().index(3, G::SpalteY), "2,50");
     Waehlen(1, G::SpalteY);
     EXPECT_FALSE(Fenster.Offen());
@@ -342,7 +361,7 @@ TEST_F(GitterTest, ZeileLoeschenRuecktNach)
         EXPECT_EQ(Text(r, G::SpalteX), x[r]);
         EXPECT_EQ(Modell().headerData(r, Qt::Vertical, Qt::DisplayRole).toInt(), r + 1);
     }
-    EXPECT_EQ(Daten().Anzahl(), 5) << "the data set changes only with the next write-back";
+    EXPECT_EQ(Daten().Anzahl(), 4) << "the deletion is written back at once";
     EXPECT_EQ(Formular().PopupMenu1()->actions().front()->text(), "Zeile &Löschen");
 }
 
@@ -363,10 +382,10 @@ TEST_F(GitterTest, ZeileLoeschenPasstNichtMaximiertesFensterAn)
 
 TEST_F(GitterTest, EinfuegenEinesBlocks)
 {
-    Fenster.RegressionObjekt().Set_Regression(L_Regression);
-    Tippen({{"0", "0"}});
+    Tippen({{"0", "0"}, {"1", "2"}});
+    Modus(L_Regression);
     Waehlen(1, G::SpalteX);
-    Fenster.Setze_Offen(false);
+    Fenster.Dok().Verlauf().setClean();
     QApplication::clipboard()->setText("1\t2\t\r\n2\t4\tx\r\n\"3\"\t6\t\r\n4\t8\t\r\n");
     QTest::keyClick(&Gitter(), Qt::Key_V, Qt::ControlModifier);
 
@@ -421,17 +440,17 @@ TEST_F(GitterTest, VerlassenDesGittersSchreibtZurueck)
     Gitter().setFocus();
     ASSERT_TRUE(Gitter().hasFocus());
     Tippen({{"1", "2"}, {"2", "3"}});
-    ASSERT_EQ(Daten().Anzahl(), 0);
+    ASSERT_EQ(Daten().Anzahl(), 2) << "every committed cell is written back";
 
-    // Into its own editor: no write-back yet.
+    // Into its own editor: no write-back while typing.
     Gitter().edit(Modell().index(0, G::SpalteX));
     auto* editor = Gitter().viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
-    EXPECT_EQ(Daten().Anzahl(), 0);
+    editor->setText("1,5");
+    EXPECT_NAHE(Daten().GetX(0), 1.0);
 
     // Out of the grid: the editor commits and the grid is written back.
-    editor->setText("1,5");
     auto* draussen = new QLineEdit(&Fenster);
     draussen->show();
     draussen->setFocus();
@@ -453,15 +472,16 @@ TEST_F(GitterTest, MessdatenDialog)
 
     Formular().setWindowTitle("Eingabeformular");
     dialog.show();
+    dialog.Dimension_X->setText("[s]");
     QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Modell().headerData(G::SpalteX, Qt::Horizontal, Qt::DisplayRole).toString(), "[cm]");
+    EXPECT_EQ(Modell().headerData(G::SpalteX, Qt::Horizontal, Qt::DisplayRole).toString(), "[s]");
     EXPECT_EQ(Modell().headerData(G::SpalteY, Qt::Horizontal, Qt::DisplayRole).toString(), "[m/s]");
     EXPECT_EQ(Formular().windowTitle(), "Messreihe");
     EXPECT_EQ(Daten().DimensionY, "[m/s]");
     EXPECT_TRUE(Fenster.Offen()) << "new dimensions change the document";
 
-    Fenster.Setze_Offen(false);
+    Fenster.Dok().Verlauf().setClean();
     dialog.Okbuttonclick();
     EXPECT_FALSE(Fenster.Offen()) << "the same texts again change nothing";
     dialog.Ueberschrift->setText("Versuch 2");

@@ -4,6 +4,7 @@
 #include "app/Teingabeformular.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
+#include "support/Datensatz.h"
 #include "support/Einstellungsordner.h"
 #include "support/SkriptRueckfragen.h"
 
@@ -17,24 +18,16 @@
 namespace fitwerk::test {
 
 // A main window with its own settings folder and scripted prompts; the data set is put
-// in place through the grid, as the user's typing would be.
+// in place through the document, in the given order.
 class Grafiktest : public ::testing::Test {
 protected:
     void Punkte_Setzen(std::initializer_list<Werttyp> punkte, int modus)
     {
-        TDaten& daten = fenster.DatenObjekt();
-        daten.Clear();
-        int i = 0;
-        for (const Werttyp& p : punkte) {
-            daten.SetX(i, p.X);
-            daten.SetY(i, p.Y);
-            daten.SetAusschluss(i, p.Ausschluss);
-            ++i;
-        }
-        fenster.RegressionObjekt().Setdaten(daten.Feld());
-        fenster.RegressionObjekt().Set_Regression(modus);
-        fenster.Eingabeformular()->Daten2Form();
-        fenster.Check_Werte();
+        TDaten daten = Datensatz(Wertefeld(punkte));
+        daten.DimensionX = fenster.DatenObjekt().DimensionX;
+        daten.DimensionY = fenster.DatenObjekt().DimensionY;
+        fenster.Dok().Aendern(QStringLiteral("Test"), std::move(daten));
+        fenster.Dok().Modus_Setzen(modus, 0);
     }
 
     Tgrafik_Einstellungen& Dialog() { return *fenster.Grafik_Einstellungen(); }

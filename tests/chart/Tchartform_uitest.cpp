@@ -112,8 +112,8 @@ TEST_F(Chartfenster, ZusammensetzungFuenfReihenInIhrerOrdnung)
     EXPECT_EQ(y->max(), Dialog().Yo);
     EXPECT_LT(y->min(), 1.1);
     EXPECT_GT(y->max(), 18.9);
-    EXPECT_EQ(x->titleText(), QStringLiteral("X"));
-    EXPECT_EQ(y->titleText(), QStringLiteral("Y"));
+    EXPECT_EQ(x->titleText(), QStringLiteral("[cm]"));
+    EXPECT_EQ(y->titleText(), QStringLiteral("[m/s]"));
     EXPECT_TRUE(x->isGridLineVisible());
     EXPECT_EQ(x->gridLinePen().width(), 3);
     EXPECT_EQ(chart->legend()->alignment(), Qt::AlignBottom);

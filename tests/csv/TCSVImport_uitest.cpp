@@ -91,7 +91,7 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
     dialog.Feldtrenner->SetItemIndex(2);
     dialog.Spalte1->setValue(2);
 
-    haupt.Setze_Offen(false);
+    haupt.Dok().Verlauf().setClean();
     dialog.OkButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).isEmpty());
@@ -107,9 +107,9 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
         EXPECT_FALSE(daten.GetAusschluss(i));
     }
     const Gittermodell& gitter = *haupt.Eingabeformular()->Modell();
-    EXPECT_EQ(gitter.Zeilenwert(0).X, QStringLiteral("1,5"));
-    EXPECT_EQ(gitter.Zeilenwert(1).Y, QStringLiteral("NAN"));
-    EXPECT_EQ(gitter.Zeilenwert(2).X, QStringLiteral("3,5"));
+    EXPECT_EQ(gitter.Text(0, Gittermodell::SpalteX), QStringLiteral("1,5"));
+    EXPECT_EQ(gitter.Text(1, Gittermodell::SpalteY), QStringLiteral("NAN"));
+    EXPECT_EQ(gitter.Text(2, Gittermodell::SpalteX), QStringLiteral("3,5"));
     EXPECT_TRUE(haupt.Offen());
     EXPECT_TRUE(haupt.Aktion("Grafik1")->isEnabled());
 
@@ -150,8 +150,7 @@ TEST_F(CsvFenster, AbbruchLaesstDatenUndNeuerStartLiestGespeicherteDatei)
 
 TEST_F(CsvFenster, ExportMitEinstellungenDesDialogs)
 {
-    haupt.DatenObjekt() = test::Exportbeispiel();
-    haupt.Check_Werte();
+    haupt.Dok().Aendern(QStringLiteral("Test"), test::Exportbeispiel());
 
     skript->Dateien.push_back(ordner.filePath(QStringLiteral("aus.txt")));
     haupt.Aktion("Export1")->trigger();
@@ -177,9 +176,13 @@ TEST_F(CsvFenster, ExportMitEinstellungenDesDialogs)
     exportdialog.OkButton->click();
     EXPECT_FALSE(exportdialog.isVisible());
 
+    // "aus" becomes aus.csv, which exists by now: the user is asked before it is replaced.
     skript->Dateien.push_back(ordner.filePath(QStringLiteral("aus")));
+    skript->Antworten.push_back(Rueckfragen::Antwort::Ja);
     haupt.Aktion("Export1")->trigger();
-    EXPECT_EQ(skript->LetzteWahl.Dateiname, ordner.filePath(QStringLiteral("aus.txt")));
+    EXPECT_EQ(skript->LetzteWahl.Dateiname, ordner.filePath(QStringLiteral("aus.csv")));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Frage")),
+              QStringList{QStringLiteral("Die Datei „aus.csv“ gibt es schon. Soll sie ersetzt werden ? [Ja/Nein]")});
     EXPECT_EQ(Datei_Lesen(pfad), "[cm],[m/s],Ausschluss\r\n1.5,2,0\r\n3,4.25,1\r\n");
 
     // Cancelling the file dialog writes nothing.

@@ -28,10 +28,10 @@ TEST(Verknuepfung, ExecWirdGequotetUndMaskiert)
         const char* Pfad;
         const char* Exec; // as it stands in the file
     };
-    for (const Fall& f : {Fall{"/opt/fitwerk/fitwerk", R"(Exec="/opt/fitwerk/fitwerk")"},
-                          Fall{"/home/a b/Fit werk", R"(Exec="/home/a b/Fit werk")"},
-                          Fall{"/x/$HOME/`id`/100%", R"(Exec="/x/\\$HOME/\\`id\\`/100%%")"},
-                          Fall{R"(/x/"q"\y)", R"(Exec="/x/\\"q\\"\\\\y")"}}) {
+    for (const Fall& f : {Fall{"/opt/fitwerk/fitwerk", R"(Exec="/opt/fitwerk/fitwerk" %f)"},
+                          Fall{"/home/a b/Fit werk", R"(Exec="/home/a b/Fit werk" %f)"},
+                          Fall{"/x/$HOME/`id`/100%", R"(Exec="/x/\\$HOME/\\`id\\`/100%%" %f)"},
+                          Fall{R"(/x/"q"\y)", R"(Exec="/x/\\"q\\"\\\\y" %f)"}}) {
         SCOPED_TRACE(f.Pfad);
         const QStringList zeilen = Desktop_Eintrag(QString::fromUtf8(f.Pfad), QStringLiteral("Fitwerk"), {},
                                                    QStringLiteral("fitwerk"))
@@ -131,7 +131,8 @@ TEST_F(Verknuepfung_Test, DesktopUndProgrammmenue)
         EXPECT_EQ(werte.value(QStringLiteral("Type")), QStringLiteral("Application"));
         EXPECT_EQ(werte.value(QStringLiteral("Name")), QStringLiteral("Fitwerk"));
         EXPECT_EQ(werte.value(QStringLiteral("Comment")), QStringLiteral("Fitwerk"));
-        EXPECT_EQ(werte.value(QStringLiteral("Exec")), QLatin1Char('"') + programm + QLatin1Char('"'));
+        EXPECT_EQ(werte.value(QStringLiteral("Exec")), QLatin1Char('"') + programm + QStringLiteral("\" %f"));
+        EXPECT_EQ(werte.value(QStringLiteral("MimeType")), QStringLiteral("application/x-fitwerk-messdaten;text/csv;"));
         EXPECT_EQ(werte.value(QStringLiteral("Path")), QFileInfo(programm).absolutePath());
         EXPECT_EQ(werte.value(QStringLiteral("Icon")), symbol);
     }

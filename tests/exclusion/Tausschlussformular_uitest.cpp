@@ -39,10 +39,8 @@ protected:
     // Puts the points into the data set, fits a straight line and fills the grid.
     void Daten(const Wertefeld& punkte)
     {
-        fenster.DatenObjekt() = test::Datensatz(punkte);
-        fenster.RegressionObjekt().Setdaten(punkte);
-        fenster.RegressionObjekt().Set_Regression(L_Regression);
-        fenster.Eingabeformular()->Daten2Form();
+        fenster.Dok().Aendern(QStringLiteral("Test"), test::Datensatz(punkte));
+        fenster.Dok().Modus_Setzen(L_Regression, 0);
     }
 
     Tausschlussformular& Formular() { return *fenster.Ausschlussformular(); }
@@ -83,9 +81,11 @@ Wertefeld Reihe()
 TEST_F(Ausschlussfenster, ZeigenSetztTitelKopfUndR)
 {
     Daten(Reihe());
-    fenster.Einstellungsdialog_Messdaten()->Ueberschrift->setText(QStringLiteral("Reihe 7"));
-    fenster.Einstellungsdialog_Messdaten()->Dimension_X->setText(QStringLiteral("mA"));
-    fenster.Einstellungsdialog_Messdaten()->Dimension_Y->setText(QStringLiteral("V"));
+    Teinstellungsdialog_Messdaten& messdaten = *fenster.Einstellungsdialog_Messdaten();
+    messdaten.Ueberschrift->setText(QStringLiteral("Reihe 7"));
+    messdaten.Dimension_X->setText(QStringLiteral("mA"));
+    messdaten.Dimension_Y->setText(QStringLiteral("V"));
+    messdaten.Okbuttonclick();
     fenster.Aktion("Werteausschlieen1")->trigger();
 
     EXPECT_TRUE(Formular().isVisible());
@@ -127,10 +127,10 @@ TEST_F(Ausschlussfenster, RegelnListeUndMarkenImGitter)
 {
     Daten(Reihe());
     // Marked by hand in the grid: stays marked through every rule but "Kein Wert".
-    fenster.Eingabeformular()->Modell()->Text_Setzen(0, Gittermodell::SpalteAusschluss, QStringLiteral("x"));
-    fenster.Eingabeformular()->Form2Daten();
+    Gittermodell& gitter = *fenster.Eingabeformular()->Modell();
+    gitter.setData(gitter.index(0, Gittermodell::SpalteAusschluss), QStringLiteral("x"));
     fenster.Aktion("Werteausschlieen1")->trigger();
-    fenster.Setze_Offen(false);
+    fenster.Dok().Verlauf().setClean();
     // The list shows the curve the rule judged by, before the refit.
     const QString kurve = QString::fromStdString(Zahl2Text(fenster.RegressionObjekt().Funktion(5), Festkomma, 3));
 
@@ -151,16 +151,16 @@ TEST_F(Ausschlussfenster, RegelnListeUndMarkenImGitter)
     Regel(3);
     EXPECT_EQ(Ausgeschlossen().size(), 4U);
 
-    // "Kein Wert" clears every mark, the one set by hand too, and sets Offen all the same.
-    fenster.Setze_Offen(false);
+    // "Kein Wert" clears every mark, the one set by hand too; a second time it changes nothing.
+    fenster.Dok().Verlauf().setClean();
     Regel(4);
     EXPECT_TRUE(Ausgeschlossen().empty());
     EXPECT_EQ(Formular().Werte->rowCount(), 0);
     EXPECT_EQ(Formular().Anzahl->text(), QStringLiteral("0 Werte ausgeschlossen"));
     EXPECT_TRUE(fenster.Offen());
-    fenster.Setze_Offen(false);
+    fenster.Dok().Verlauf().setClean();
     Regel(4);
-    EXPECT_TRUE(fenster.Offen());
+    EXPECT_FALSE(fenster.Offen());
 }
 
 // A spline has no band: a band rule is refused with a message and marks nothing; the
@@ -168,7 +168,7 @@ TEST_F(Ausschlussfenster, RegelnListeUndMarkenImGitter)
 TEST_F(Ausschlussfenster, BandregelOhneBandMitMeldung)
 {
     Daten(Reihe());
-    fenster.RegressionObjekt().Set_Regression(Spline_Regression);
+    fenster.Dok().Modus_Setzen(Spline_Regression, 0);
     fenster.Aktion("Werteausschlieen1")->trigger();
     Regel(0);
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")), QStringList{QString::fromUtf8(Meldung_Kein_Band)});

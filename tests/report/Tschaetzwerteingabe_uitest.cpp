@@ -27,17 +27,16 @@ protected:
     {
         Systemformat_Setzen(Gebietsschema::Deutsch());
         // Y = 1 + 2 X
-        TDaten& d = fenster.DatenObjekt();
+        TDaten d;
         for (int i = 0; i < 3; ++i) {
             d.SetX(i, i);
             d.SetY(i, 1 + 2 * i);
         }
-        fenster.RegressionObjekt().Setdaten(d.Feld());
-        fenster.RegressionObjekt().Set_Regression(L_Regression);
-        fenster.Eingabeformular()->Daten2Form();
-        fenster.Einstellungsdialog_Messdaten()->Dimension_X->setText(QStringLiteral("Strom"));
-        fenster.Einstellungsdialog_Messdaten()->Dimension_Y->setText(QStringLiteral("Spannung"));
-        fenster.Einstellungsdialog_Messdaten()->Ueberschrift->setText(QStringLiteral("Kennlinie"));
+        d.DimensionX = "Strom";
+        d.DimensionY = "Spannung";
+        d.Titel = "Kennlinie";
+        fenster.Dok().Aendern(QStringLiteral("Test"), std::move(d));
+        fenster.Dok().Modus_Setzen(L_Regression, 0);
     }
 
     Tschaetzwerteingabe& Formular() { return *fenster.SchaetzwertEingabe(); }
@@ -90,8 +89,11 @@ TEST_F(Schaetzfenster, BeideArtenUndKopf)
 
 TEST_F(Schaetzfenster, OhneAnpassungVerweigert)
 {
-    fenster.DatenObjekt().SetAnzahl(1);
-    fenster.Eingabeformular()->Daten2Form();
+    // Two points at one X: the commands are open, the fit is not.
+    TDaten gleich = fenster.DatenObjekt();
+    gleich.SetAnzahl(2);
+    gleich.SetX(1, 0);
+    fenster.Dok().Aendern(QStringLiteral("Test"), std::move(gleich));
     fenster.Aktion("Schaetzwerte_X")->trigger();
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")),
               QStringList{QStringLiteral("Mindestens 2 nicht ausgeschlossene,\r\neindeutige Werte müssen vorliegen !")});

@@ -1,4 +1,4 @@
-#include "app/QtRueckfragen.h"
+#include "uikit/QtRueckfragen.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -36,6 +36,8 @@ std::optional<QString> Dateidialog(QWidget* eltern, Rueckfragen::Dateiwahl& wahl
     dialog.setAcceptMode(modus);
     dialog.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, QApplication::platformName() == QLatin1String("offscreen"));
+    if (!wahl.Endung.isEmpty())
+        dialog.setDefaultSuffix(wahl.Endung);
     const QString filter = Filtereintrag(wahl.Filter, wahl.Filterindex);
     if (!filter.isEmpty())
         dialog.selectNameFilter(filter);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Rueckfragen.h"
+#include "uikit/Rueckfragen.h"
 
 namespace fitwerk {
 

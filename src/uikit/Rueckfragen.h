@@ -23,6 +23,7 @@ public:
         QString Filter;      // Qt filter list, entries separated by ";;"
         int Filterindex = 1; // 1-based, as the program's dialogs count
         QString Dateiname;   // proposed name or folder
+        QString Endung;      // added by the dialog when the name typed has none ("tab")
     };
 
     virtual ~Rueckfragen() = default;

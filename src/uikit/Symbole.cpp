@@ -1,4 +1,4 @@
-#include "app/Symbole.h"
+#include "uikit/Symbole.h"
 
 #include <QPainter>
 #include <QPainterPath>

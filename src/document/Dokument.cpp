@@ -1,0 +1,200 @@
+#include "document/Dokument.h"
+
+#include "base/Gleitkomma.h"
+#include "document/Datenaenderung.h"
+#include "document/Modusaenderung.h"
+
+#include <QUndoStack>
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace fitwerk {
+
+namespace {
+
+void Punkt_Setzen(TDaten& daten, int index, const Werttyp& punkt)
+{
+    daten.SetX(index, punkt.X);
+    daten.SetY(index, punkt.Y);
+    daten.SetAusschluss(index, punkt.Ausschluss);
+}
+
+} // namespace
+
+Dokument::Dokument(QObject* eltern) : QObject(eltern), FDaten(Leere_Daten()), FVerlauf(new QUndoStack(this))
+{
+    connect(FVerlauf, &QUndoStack::cleanChanged, this, &Dokument::Geaendert);
+    Anpassen();
+}
+
+Dokument::~Dokument()
+{
+    // The steps of the history refer to the document: they go before its members do, and
+    // the views hear nothing of it.
+    FVerlauf->blockSignals(true);
+    delete FVerlauf;
+}
+
+TDaten Dokument::Leere_Daten()
+{
+    TDaten daten;
+    daten.DimensionX = "[cm]";
+    daten.DimensionY = "[m/s]";
+    daten.Titel = "Messreihe";
+    return daten;
+}
+
+bool Dokument::Offen() const
+{
+    return !FVerlauf->isClean();
+}
+
+void Dokument::Aendern(const QString& was, TDaten neu)
+{
+    auto schritt = std::make_unique<Datenaenderung>(*this, was, FDaten, neu, std::nullopt);
+    if (!schritt->Leer())
+        FVerlauf->push(schritt.release());
+    else { // the views show the points afresh all the same (a grid in its own order sorts itself)
+        ++FStand;
+        Melden();
+    }
+}
+
+void Dokument::Importieren(TDaten neu)
+{
+    FVerlauf->push(new Datenaenderung(*this, QStringLiteral("CSV Import"), FDaten, neu, QString()));
+}
+
+QString Dokument::Modus_Setzen(int art, std::uint8_t polynomgrad)
+{
+    const Modusaenderung::Wahl alt{FGewaehlt, FRegression.Polynomgrad()};
+    const Modusaenderung::Wahl neu{art, polynomgrad};
+    Modus_Anwenden(art, polynomgrad);
+    const QString meldung = FModellmeldung;
+    if (!meldung.isEmpty() || !FAnpassungsfehler.isEmpty()) {
+        // A model that refuses the data changes nothing: the previous fit comes back.
+        const QString fehler = FAnpassungsfehler;
+        Modus_Anwenden(alt.Art, alt.Grad);
+        Melden();
+        if (!fehler.isEmpty())
+            throw EGleitkomma(fehler.toStdString());
+        return meldung;
+    }
+    if (alt.Art == neu.Art && (art != Poly_Regress || alt.Grad == neu.Grad)) {
+        Melden();
+        return {};
+    }
+    FVerlauf->push(new Modusaenderung(*this, alt, neu));
+    return {};
+}
+
+void Dokument::Neu()
+{
+    FVerlauf->clear();
+    FDaten = Leere_Daten();
+    FDateiname.clear();
+    ++FStand;
+    Anpassen();
+    Melden();
+}
+
+QString Dokument::Laden(const QString& name)
+{
+    TDaten daten;
+    daten.LoadfromFile(name.toStdString());
+    TRegression regression;
+    regression.Setdaten(daten.Feld());
+    QString fehler;
+    QString meldung;
+    try {
+        meldung = QString::fromStdString(regression.LoadfromFile(name.toStdString()));
+    } catch (const std::exception& e) {
+        fehler = QString::fromUtf8(e.what());
+    }
+    FVerlauf->clear();
+    FDaten = std::move(daten);
+    FRegression = std::move(regression);
+    ++FStand;
+    FDateiname = name;
+    FGewaehlt = FRegression.Mode();
+    FAnpassungsfehler = fehler;
+    FModellmeldung = meldung;
+    Melden();
+    return fehler;
+}
+
+void Dokument::Speichern(const QString& name)
+{
+    FDaten.SaveToFile(name.toStdString());
+    FRegression.SaveToFile(name.toStdString());
+    FDateiname = name;
+    if (FVerlauf->isClean())
+        Melden();
+    else
+        FVerlauf->setClean();
+}
+
+void Dokument::Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wertefeld& neu)
+{
+    if (laenge == neu.size()) {
+        for (std::size_t i = 0; i < neu.size(); ++i)
+            Punkt_Setzen(FDaten, static_cast<int>(anfang + i), neu[i]);
+    } else {
+        const Wertefeld& alt = FDaten.Feld();
+        Wertefeld ganz;
+        ganz.reserve(alt.size() - laenge + neu.size());
+        ganz.insert(ganz.end(), alt.begin(), alt.begin() + static_cast<std::ptrdiff_t>(anfang));
+        ganz.insert(ganz.end(), neu.begin(), neu.end());
+        ganz.insert(ganz.end(), alt.begin() + static_cast<std::ptrdiff_t>(anfang + laenge), alt.end());
+        FDaten.SetAnzahl(static_cast<int>(ganz.size()));
+        for (std::size_t i = anfang; i < ganz.size(); ++i)
+            Punkt_Setzen(FDaten, static_cast<int>(i), ganz[i]);
+    }
+    ++FStand;
+    Anpassen();
+}
+
+void Dokument::Texte_Setzen(const std::string& x, const std::string& y, const std::string& titel)
+{
+    FDaten.DimensionX = x;
+    FDaten.DimensionY = y;
+    FDaten.Titel = titel;
+}
+
+void Dokument::Name_Setzen(const QString& name)
+{
+    FDateiname = name;
+}
+
+void Dokument::Modus_Anwenden(int art, std::uint8_t polynomgrad)
+{
+    FRegression.SetPolynomgrad(polynomgrad);
+    FGewaehlt = art;
+    Berechnen(art);
+}
+
+void Dokument::Berechnen(int art)
+{
+    FAnpassungsfehler.clear();
+    FModellmeldung.clear();
+    try {
+        FModellmeldung = QString::fromStdString(FRegression.Set_Regression(art));
+    } catch (const std::exception& e) {
+        FAnpassungsfehler = QString::fromUtf8(e.what());
+    }
+}
+
+void Dokument::Anpassen()
+{
+    FRegression.Setdaten(FDaten.Feld());
+    Berechnen(FRegression.Mode());
+}
+
+void Dokument::Melden()
+{
+    emit Geaendert();
+}
+
+} // namespace fitwerk

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstdint>
+
+
+namespace fitwerk {
+
+// The document: the data set, the regression object fitted to it, the file name and the
+// changed flag. It is the only way to change them; every change is one step of the undo
+// history, refits at once and raises Geaendert, on which every view refreshes itself.
+class Dokument final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Dokument(QObject* eltern = nullptr);
+    ~Dokument() override;
+
+    [[nodiscard]] const TDaten& Daten() const { return FDaten; }
+    [[nodiscard]] const TRegression& Regression() const { return FRegression; }
+    [[nodiscard]] const QString& Dateiname() const { return FDateiname; }
+    // The mode as the user chose it: the search stays the search while the regression
+    // object fits the model it found.
+    [[nodiscard]] int Gewaehlter_Modus() const { return FGewaehlt; }
+    // Changed since it was loaded or saved last.
+    [[nodiscard]] bool Offen() const;
+    // The fault the fit raised on the data ("Ungültige Gleitkommaoperation"), empty when it went through.
+    [[nodiscard]] const QString& Anpassungsfehler() const { return FAnpassungsfehler; }
+    // The model's own message when it refuses the data, empty otherwise.
+    [[nodiscard]] const QString& Modellmeldung() const { return FModellmeldung; }
+    [[nodiscard]] QUndoStack& Verlauf() const { return *FVerlauf; }
+    // Counts the changes of the points; a view that shows them in its own order refills
+    // itself only when this moved.
+    [[nodiscard]] unsigned Stand() const { return FStand; }
+
+    // Takes over a changed data set (points, marks, texts), as one step named `was`. A data
+    // set equal to the present one records nothing; the views are told all the same.
+    void Aendern(const QString& was, TDaten neu);
+    // The data of a CSV import: an untitled document, as one step.
+    void Importieren(TDaten neu);
+    // Fits the mode (the degree first, for the polynomial). When the model refuses the data,
+    // its message comes back and the document stays as it was.
+    QString Modus_Setzen(int art, std::uint8_t polynomgrad);
+
+    // An empty, untitled document; the mode stays. The history starts afresh.
+    void Neu();
+    // Reads a measurement file and fits its stored mode. A file that cannot be read raises
+    // and leaves the document untouched; a fit that raises keeps the file's data and
+    // returns the fault's text. The history starts afresh.
+    QString Laden(const QString& name);
+    // Writes data set and mode; afterwards the document carries that name and is unchanged.
+    void Speichern(const QString& name);
+
+    // The texts of an empty data set, as the measurement settings propose them.
+    static TDaten Leere_Daten();
+
+signals:
+    void Geaendert();
+
+private:
+    friend class Datenaenderung;
+    friend class Modusaenderung;
+
+    // The steps of the history change the document through these.
+    void Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wertefeld& neu);
+    void Texte_Setzen(const std::string& x, const std::string& y, const std::string& titel);
+    void Name_Setzen(const QString& name);
+    void Modus_Anwenden(int art, std::uint8_t polynomgrad);
+    // Refit in the current mode; faults and messages are kept, never raised.
+    void Anpassen();
+    void Berechnen(int art);
+    void Melden();
+
+    TDaten FDaten;
+    TRegression FRegression;
+    QString FDateiname;
+    QString FAnpassungsfehler;
+    QString FModellmeldung;
+    int FGewaehlt = Keine;
+    unsigned FStand = 0;
+    QUndoStack* FVerlauf;
+};
+
+} // namespace fitwerk
