@@ -65,6 +65,11 @@ QLineSeries* Linie(const QString& titel, const QColor& farbe, int breite)
 void Anhaengen(QChart* chart, QXYSeries* reihe, QAbstractAxis* x, QAbstractAxis* y)
 {
     chart->addSeries(reihe);
+    // The chart recomputes the outline of every point of a series attached to an axis at
+    // each change of its range; for many points that makes zooming slow. The points are
+    // drawn by the chart window against the axes anyway, so point series stay unattached.
+    if (Ist_Punktreihe(reihe))
+        return;
     reihe->attachAxis(x);
     reihe->attachAxis(y);
 }

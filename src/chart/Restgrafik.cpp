@@ -112,11 +112,11 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
         Punktreihe_Anlegen(Titel_Residuen, Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze, v.Hoehe_Kreuze);
     QLineSeries* kreise = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
                                              v.Breite_Kreuze, v.Hoehe_Kreuze);
-    for (QLineSeries* reihe : {Nulllinie, kreuze, kreise}) {
+    for (QLineSeries* reihe : {Nulllinie, kreuze, kreise})
         FChart->addSeries(reihe);
-        reihe->attachAxis(gewollt);
-        reihe->attachAxis(FY);
-    }
+    // Point series stay unattached: the chart would recompute them at every change of range.
+    Nulllinie->attachAxis(gewollt);
+    Nulllinie->attachAxis(FY);
     kreuze->replace(drin);
     kreise->replace(draussen);
     X_Bereich(v.Xu, v.Xo);

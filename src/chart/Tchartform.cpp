@@ -408,6 +408,7 @@ void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regress
     FGrund = Sichtausschnitt();
     FVorgaben = v;
     FGezoomt = false;
+    Flaeche_Freigeben();
     FRest->Aufbauen(daten, regression, v);
     FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
     Residuen_Anpassen();
@@ -422,6 +423,7 @@ void Tchartform::Ausschnitt_Setzen(const Ausschnitt& a)
 {
     if (!Darstellbar(a))
         return;
+    Flaeche_Festhalten();
     Achsenbereich_Setzen(Sichtachse(Qt::Horizontal), a.Xmin, a.Xmax);
     Achsenbereich_Setzen(Sichtachse(Qt::Vertical), a.Ymin, a.Ymax);
     Linien_Abtasten(FChart, Dok.Regression(), FVorgaben, a.Xmin, a.Xmax);
@@ -435,6 +437,26 @@ void Tchartform::Ansicht_Zuruecksetzen()
 {
     Ausschnitt_Setzen(FGrund);
     FGezoomt = false;
+    Flaeche_Freigeben();
+}
+
+// While the user zooms and pans, the frame of the plot stays where it is, although the axis
+// labels change their width: it does not jump under the pointer, and the chart does not
+// recompute every series for a new size at each step. A new size of the window frees it.
+void Tchartform::Flaeche_Festhalten()
+{
+    if (Flaeche_Fest || Raum.An || !FChart->plotArea().isValid())
+        return;
+    FChart->setPlotArea(FChart->plotArea());
+    Flaeche_Fest = true;
+}
+
+void Tchartform::Flaeche_Freigeben()
+{
+    if (!Flaeche_Fest || Raum.An)
+        return;
+    FChart->setPlotArea(QRectF());
+    Flaeche_Fest = false;
 }
 
 bool Tchartform::Residuen_Sichtbar() const

@@ -140,6 +140,8 @@ private:
     // The size of what images and prints show: chart and, when shown, residual plot.
     QSize Bildgroesse() const;
     void Residuen_Anpassen();
+    void Flaeche_Festhalten();
+    void Flaeche_Freigeben();
     // Both axes of a direction, linear and logarithmic.
     QList<QAbstractAxis*> Achsen(Qt::Orientation richtung) const;
     QByteArray Vektorbild(bool pdf);
