@@ -3,11 +3,13 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "base/Gebietsschema.h"
+#include "chart/Ausschnitt.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
 #include "chart/Tchartform.h"
 #include "regression/Modustyp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QImage>
@@ -80,6 +82,55 @@ void Grafik_Bild(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Grafik_Bild)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+// One step of zooming or panning as the user sees it: the new part set (axes, curve and band
+// sampled afresh, residual plot following) and the window drawn again. The second argument
+// shows the residual plot.
+Tchartform& Gezeigt(benchmark::State& state)
+{
+    const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
+    Tchartform& form = *Fenster->Chartform();
+    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    QAction* residuen = form.Eintrag("Residuenzeigen1");
+    if (residuen->isChecked() != (state.range(1) != 0))
+        residuen->trigger();
+    QApplication::processEvents();
+    return form;
+}
+
+void Grafik_Zoomen(benchmark::State& state)
+{
+    Tchartform& form = Gezeigt(state);
+    const Ausschnitt grund = form.Sichtausschnitt();
+    const Ausschnitt nah = Zoomen(grund, 0.4, 0.6, 0.5);
+    bool hin = true;
+    for (auto _ : state) {
+        form.Ausschnitt_Setzen(hin ? nah : grund);
+        hin = !hin;
+        const QImage bild = form.Bild();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Zoomen)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+void Grafik_Schieben(benchmark::State& state)
+{
+    Tchartform& form = Gezeigt(state);
+    form.Ausschnitt_Setzen(Zoomen(form.Sichtausschnitt(), 0.5, 0.5, 0.5));
+    double richtung = 0.01;
+    int schritte = 0;
+    for (auto _ : state) {
+        // Back and forth by a hundredth of the width, as a drag moves the part.
+        if (++schritte % 20 == 0)
+            richtung = -richtung;
+        form.Ausschnitt_Setzen(Verschieben(form.Sichtausschnitt(), richtung, 0.0));
+        const QImage bild = form.Bild();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Schieben)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,7 +22,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QVBoxLayout>
@@ -181,8 +180,7 @@ Tinfodialog::Tinfodialog(QWidget* eltern)
     connect(Homepagebut, &QPushButton::clicked, this, &Tinfodialog::Homepagebutclick);
     connect(Emailbut, &QPushButton::clicked, this, &Tinfodialog::Emailbutclick);
     connect(SpendenButton, &QPushButton::clicked, this, &Tinfodialog::SpendenButtonClick);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { Hilfe_Zeigen(this, Hilfe_Info); });
+    Hilfetaste(this, Hilfe_Info);
 
     auto* symbol = new QLabel(this);
     symbol->setPixmap(windowIcon().pixmap(64, 64));

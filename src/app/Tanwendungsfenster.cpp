@@ -21,6 +21,7 @@
 #include "base/Textkodierung.h"
 #include "data/IniBild.h"
 #include "report/Berichtsdatei.h"
+#include "report/Berichtsexport.h"
 #include "report/TAusgabeFormular.h"
 #include "report/TDatenAusgabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
@@ -35,7 +36,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTextDocument>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -332,20 +332,10 @@ void Tanwendungsfenster::Bericht_Speichern(bool html)
     const std::string seite = Bericht_Erstellen();
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Auswertung speichern");
-    wahl.Filter = html ? QStringLiteral("HTML (*.html *.htm)") : QStringLiteral("Texte (*.txt)");
+    wahl.Filter = html ? Filter_Html : Filter_Text;
     const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
-    if (!name)
-        return;
-    const QString ziel = *name;
-    if (html) {
-        Datei_Schreiben(ziel.toStdString(), seite);
-        return;
-    }
-    // The text form is what the page shows, tables as tab-separated lines.
-    QTextDocument dokument;
-    dokument.setHtml(QString::fromLatin1(seite.data(), static_cast<qsizetype>(seite.size())));
-    const QString text = dokument.toPlainText();
-    Datei_Schreiben(ziel.toStdString(), Text_Kodieren(text.toStdString(), Textkodierung::Windows1252));
+    if (name)
+        Bericht_Schreiben(*name, seite, html);
 }
 
 void Tanwendungsfenster::dragEnterEvent(QDragEnterEvent* ereignis)

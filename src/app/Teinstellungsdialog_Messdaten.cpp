@@ -38,6 +38,7 @@ Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Dokument& dokument,
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Messdaten"));
     setWindowTitle(QStringLiteral("Einstellungen Meßdaten"));
+    Hilfetaste(this, Hilfe_Messdaten);
     setToolTip(QStringLiteral("Einstellungen zum Programm"));
     setModal(false);
 

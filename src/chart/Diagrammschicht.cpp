@@ -1,5 +1,6 @@
 #include "chart/Diagrammschicht.h"
 
+#include "chart/Achsen.h"
 #include "chart/Grafikaufbau.h"
 
 #include <QChart>
@@ -24,43 +25,11 @@ constexpr qreal Z_Wand = 0.5;
 constexpr qreal Z_Tiefe = 2.5;
 constexpr qreal Z_Reihen = 4.5;
 
-QValueAxis* Achse(const QChart* chart, Qt::Orientation richtung)
+// The linear axis of a direction; a logarithmic one rules no walls.
+const QValueAxis* Wertachse(const QChart* chart, Qt::Orientation richtung)
 {
-    const QList<QAbstractAxis*> achsen = chart->axes(richtung);
-    return achsen.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(achsen.constFirst());
+    return qobject_cast<const QValueAxis*>(Achse_Von(chart, richtung));
 }
-
-// From values to chart coordinates on the linear axes.
-struct Abbildung {
-    QRectF Flaeche;
-    double Xmin = 0, Xmax = 1, Ymin = 0, Ymax = 1;
-    bool Gueltig = false;
-
-    explicit Abbildung(const QChart* chart) : Flaeche(chart->plotArea())
-    {
-        const QValueAxis* x = Achse(chart, Qt::Horizontal);
-        const QValueAxis* y = Achse(chart, Qt::Vertical);
-        if (x == nullptr || y == nullptr)
-            return;
-        Xmin = x->min();
-        Xmax = x->max();
-        Ymin = y->min();
-        Ymax = y->max();
-        Gueltig = Xmax > Xmin && Ymax > Ymin && Flaeche.isValid();
-    }
-    QPointF operator()(double x, double y) const
-    {
-        return {Flaeche.left() + (x - Xmin) / (Xmax - Xmin) * Flaeche.width(),
-                Flaeche.bottom() - (y - Ymin) / (Ymax - Ymin) * Flaeche.height()};
-    }
-    // Inside the axis ranges, allowing for rounding at the edges.
-    bool Innen(double x, double y) const
-    {
-        const double rx = (Xmax - Xmin) * 1e-9;
-        const double ry = (Ymax - Ymin) * 1e-9;
-        return x >= Xmin - rx && x <= Xmax + rx && y >= Ymin - ry && y <= Ymax + ry;
-    }
-};
 
 // Positions of the major ticks of a value axis with dynamic ticks.
 QList<double> Striche(const QValueAxis* achse)
@@ -219,16 +188,16 @@ void Diagrammschicht::Wand_Zeichnen(QPainter& maler) const
     // The grid rules the back wall and runs on across floor and left wall to the front.
     maler.setBrush(Qt::NoBrush);
     maler.setPen(Raum.Gitterstift);
-    if (const QValueAxis* x = Achse(Chart, Qt::Horizontal); x != nullptr && x->isGridLineVisible()) {
+    if (const QValueAxis* x = Wertachse(Chart, Qt::Horizontal); x != nullptr && x->isGridLineVisible()) {
         for (const double wert : Striche(x)) {
-            const QPointF fuss = abb(wert, abb.Ymin);
+            const QPointF fuss = abb(wert, abb.A.Ymin);
             maler.drawLine(QLineF(fuss, fuss + weg));
             maler.drawLine(QLineF(fuss + weg, QPointF(fuss.x(), vorn.top()) + weg));
         }
     }
-    if (const QValueAxis* y = Achse(Chart, Qt::Vertical); y != nullptr && y->isGridLineVisible()) {
+    if (const QValueAxis* y = Wertachse(Chart, Qt::Vertical); y != nullptr && y->isGridLineVisible()) {
         for (const double wert : Striche(y)) {
-            const QPointF fuss = abb(abb.Xmin, wert);
+            const QPointF fuss = abb(abb.A.Xmin, wert);
             maler.drawLine(QLineF(fuss, fuss + weg));
             maler.drawLine(QLineF(fuss + weg, QPointF(vorn.right(), fuss.y()) + weg));
         }

@@ -1,6 +1,7 @@
 #include "chart/Grafikaufbau.h"
 
 #include "calibration/Kalibrierlinien.h"
+#include "chart/Achsen.h"
 #include "chart/Plotdaten.h"
 #include "chart/Farbwahl.h"
 #include "chart/Tchartform.h"
@@ -62,16 +63,21 @@ QLineSeries* Linie(const QString& titel, const QColor& farbe, int breite)
     return linie;
 }
 
-void Anhaengen(QChart* chart, QXYSeries* reihe, QValueAxis* x, QValueAxis* y)
+void Anhaengen(QChart* chart, QXYSeries* reihe, QAbstractAxis* x, QAbstractAxis* y)
 {
     chart->addSeries(reihe);
+    // The chart recomputes the outline of every point of a series attached to an axis at
+    // each change of its range; for many points that makes zooming slow. The points are
+    // drawn by the chart window against the axes anyway, so point series stay unattached.
+    if (Ist_Punktreihe(reihe))
+        return;
     reihe->attachAxis(x);
     reihe->attachAxis(y);
 }
 
-void Achse_Einrichten(QValueAxis* achse, const Achsenbereich& bereich, const QString& titel, const Grafikvorgaben& v)
+void Achse_Einrichten(QAbstractAxis* achse, const Achsenbereich& bereich, const QString& titel, const Grafikvorgaben& v)
 {
-    achse->setRange(bereich.Min, bereich.Max);
+    Achsenbereich_Setzen(achse, bereich.Min, bereich.Max);
     QFont schrift = achse->labelsFont();
     schrift.setPointSize(12);
     achse->setLabelsFont(schrift);
@@ -84,6 +90,20 @@ void Achse_Einrichten(QValueAxis* achse, const Achsenbereich& bereich, const QSt
     stift.setWidth(v.Breite_Achse);
     achse->setLinePen(stift);
     achse->setLineVisible(v.Breite_Achse > 0 && v.Farbe_Achse.alpha() > 0);
+}
+
+// A logarithmic axis has no place for values <= 0: such points are left out.
+QList<QPointF> Darstellbar(QList<QPointF> punkte, const Grafikvorgaben& v)
+{
+    if (v.LogX || v.LogY)
+        punkte.removeIf([&v](const QPointF& p) { return (v.LogX && !(p.x() > 0.0)) || (v.LogY && !(p.y() > 0.0)); });
+    return punkte;
+}
+
+Plotlinien Linien(const TRegression& regression, const Grafikvorgaben& v, double xu, double xo)
+{
+    return v.LogX && xu > 0.0 ? Linien_Berechnen(regression, Abtastpunkte_Logarithmisch(xu, xo), v.Band, v.Sigma)
+                              : Linien_Berechnen(regression, xu, xo, v.Band, v.Sigma);
 }
 
 } // namespace
@@ -104,6 +124,8 @@ Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Tei
     v.Breite_Achse = plotdialog.breiteachse->value();
     v.Farbe_Achse = plotdialog.ColorAchse->Farbe();
     v.Hoehe_Kreuze = plotdialog.JvValidateEdit1->value();
+    v.LogX = plotdialog.LogX->isChecked();
+    v.LogY = plotdialog.LogY->isChecked();
     if (ausgabe != nullptr) {
         v.Gitternetz = ausgabe->gitternetz->isChecked();
         v.Band = ausgabe->band->isChecked();
@@ -122,8 +144,9 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     titelschrift.setPointSize(20);
     chart->setTitleFont(titelschrift);
 
-    QValueAxis* x = form.AchseX();
-    QValueAxis* y = form.AchseY();
+    form.Achsen_Waehlen(v.LogX, v.LogY);
+    QAbstractAxis* x = form.Sichtachse(Qt::Horizontal);
+    QAbstractAxis* y = form.Sichtachse(Qt::Vertical);
     // The axes take their ranges first, so that adding the series rescales nothing.
     Achse_Einrichten(x, Anzeigebereich(v.Xu, v.Xo), QString::fromStdString(daten.DimensionX).toHtmlEscaped(), v);
     Achse_Einrichten(y, Anzeigebereich(v.Yu, v.Yo), QString::fromStdString(daten.DimensionY).toHtmlEscaped(), v);
@@ -142,7 +165,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         fuellung.emplace_back(ausgeschlossen, Punkte(daten, true));
     }
 
-    const Plotlinien linien = Linien_Berechnen(regression, v.Xu, v.Xo, v.Band, v.Sigma);
+    const Plotlinien linien = Linien(regression, v, v.Xu, v.Xo);
     QLineSeries* kurve = Linie(Titel_Kurve, v.Farbe_Kurve, v.Breite_Kurve);
     Anhaengen(chart, kurve, x, y);
     fuellung.emplace_back(kurve, Punkte(linien.Kurve));
@@ -162,11 +185,26 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);
-    x->setRange(bx.Min, bx.Max);
-    y->setRange(by.Min, by.Max);
+    Achsenbereich_Setzen(x, bx.Min, bx.Max);
+    Achsenbereich_Setzen(y, by.Min, by.Max);
     for (auto& [reihe, punkte] : fuellung)
-        reihe->replace(punkte);
+        reihe->replace(Darstellbar(std::move(punkte), v));
     form.Teilung_Anpassen();
+    form.Zusammengesetzt(daten, regression, v);
+}
+
+void Linien_Abtasten(QChart* chart, const TRegression& regression, const Grafikvorgaben& v, double xu, double xo)
+{
+    const Plotlinien linien = Linien(regression, v, xu, xo);
+    for (QAbstractSeries* reihe : chart->series()) {
+        auto* linie = qobject_cast<QLineSeries*>(reihe);
+        if (linie == nullptr || Ist_Punktreihe(linie))
+            continue;
+        if (linie->name() == Titel_Kurve)
+            linie->replace(Darstellbar(Punkte(linien.Kurve), v));
+        else if (Ist_Bandlinie(linie))
+            linie->replace(Darstellbar(Punkte(linie->name().isEmpty() ? linien.Unten : linien.Oben), v));
+    }
 }
 
 QLineSeries* Punktreihe_Anlegen(const QString& titel, Punktform form, const QColor& farbe, int stiftbreite,

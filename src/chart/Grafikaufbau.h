@@ -4,6 +4,7 @@
 #include <QImage>
 
 class QAbstractSeries;
+class QChart;
 class QLineSeries;
 class QXYSeries;
 
@@ -36,6 +37,8 @@ struct Grafikvorgaben {
     bool Gitternetz = true;
     bool Band = true;
     int Sigma = 3;
+    bool LogX = false;
+    bool LogY = false;
 };
 
 Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe);
@@ -49,6 +52,10 @@ inline const QString Titel_Band = QStringLiteral("Vertrauensband");
 // Resets the chart window's chart and fills it from the data set and the fit: measured
 // points, excluded points, fitted curve and the two band lines, axes with fixed ranges.
 void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+
+// Samples curve and band lines of a composed chart afresh between xu and xo (evenly across
+// the decades on a logarithmic X axis), as the chart shows another part.
+void Linien_Abtasten(QChart* chart, const TRegression& regression, const Grafikvorgaben& v, double xu, double xo);
 
 // The chart draws none of the series itself (they are fully transparent there); the chart
 // window draws them, see Diagrammschicht. Point series: symbols only, no line; they are

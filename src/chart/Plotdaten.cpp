@@ -93,14 +93,32 @@ std::vector<double> Abtastpunkte(double xu, double xo)
 
 Plotlinien Linien_Berechnen(const TRegression& regression, double xu, double xo, bool band, int sigma)
 {
+    return Linien_Berechnen(regression, Abtastpunkte(xu, xo), band, sigma);
+}
+
+std::vector<double> Abtastpunkte_Logarithmisch(double xu, double xo)
+{
+    const double faktor = std::pow(xo / xu, 1.0 / Abtastungen);
+    std::vector<double> punkte;
+    punkte.reserve(Abtastungen);
+    double x = xu;
+    for (int k = 0; k < Abtastungen; ++k) {
+        punkte.push_back(x);
+        x *= faktor;
+    }
+    return punkte;
+}
+
+Plotlinien Linien_Berechnen(const TRegression& regression, const std::vector<double>& xwerte, bool band, int sigma)
+{
     Plotlinien linien;
-    linien.Kurve.reserve(Abtastungen);
+    linien.Kurve.reserve(xwerte.size());
     band = band && regression.Hat_Band();
     if (band) {
-        linien.Oben.reserve(Abtastungen);
-        linien.Unten.reserve(Abtastungen);
+        linien.Oben.reserve(xwerte.size());
+        linien.Unten.reserve(xwerte.size());
     }
-    for (const double x : Abtastpunkte(xu, xo)) {
+    for (const double x : xwerte) {
         const auto y = Kurvenwert(regression, x);
         if (!y)
             continue;

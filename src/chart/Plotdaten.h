@@ -59,6 +59,13 @@ std::vector<double> Abtastpunkte(double xu, double xo);
 // the band lines also leave out the X where the band cannot be computed.
 Plotlinien Linien_Berechnen(const TRegression& regression, double xu, double xo, bool band, int sigma);
 
+// The sample X values for a logarithmic X axis: xu, then multiplied by the same factor
+// again and again, so that they lie evenly across the decades; the last one lies a factor
+// short of xo. Both limits must be above zero.
+std::vector<double> Abtastpunkte_Logarithmisch(double xu, double xo);
+// As above, at the given X values.
+Plotlinien Linien_Berechnen(const TRegression& regression, const std::vector<double>& xwerte, bool band, int sigma);
+
 // The shown range of an axis: the limits themselves, or around a single value when both
 // limits agree (an axis needs some width to be drawn at all).
 struct Achsenbereich {

@@ -1,5 +1,6 @@
 #include "chart/Tchartform.h"
 
+#include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
@@ -7,8 +8,13 @@
 #include "uikit/Sanduhr.h"
 #include "base/Datei.h"
 #include "calibration/Kalibrierlinien.h"
+#include "chart/Achsen.h"
+#include "chart/Diagrammansicht.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
+#include "chart/Residuen.h"
+#include "chart/Restgrafik.h"
+#include "data/TDaten.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Einstellungsspeicher.h"
@@ -25,12 +31,15 @@
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -89,6 +98,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
 {
     setObjectName(QStringLiteral("Chartform"));
     setWindowTitle(QStringLiteral("Skarvel Chart"));
+    Hilfetaste(this, Hilfe_Diagramm);
     QFont schrift = font();
     schrift.setFamilies({QStringLiteral("Tahoma"), schrift.family()});
     setFont(schrift);
@@ -123,7 +133,19 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     FAchseX->setObjectName(QStringLiteral("BottomAxis"));
     FAchseY = new QValueAxis(FChart);
     FAchseY->setObjectName(QStringLiteral("LeftAxis"));
-    for (QValueAxis* achse : {FAchseX, FAchseY}) {
+    FLogX = new QLogValueAxis(FChart);
+    FLogX->setObjectName(QStringLiteral("BottomAxisLog"));
+    FLogY = new QLogValueAxis(FChart);
+    FLogY->setObjectName(QStringLiteral("LeftAxisLog"));
+    for (QLogValueAxis* achse : {FLogX, FLogY}) {
+        achse->setBase(10);
+        achse->setLabelFormat(QStringLiteral("%g"));
+        achse->setMinorTickCount(-1);
+        achse->setMinorGridLineVisible(false);
+        achse->setRange(1, 10);
+    }
+    for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FAchseX), static_cast<QAbstractAxis*>(FAchseY),
+                                 static_cast<QAbstractAxis*>(FLogX), static_cast<QAbstractAxis*>(FLogY)}) {
         QFont beschriftung = achse->labelsFont();
         beschriftung.setPixelSize(12);
         achse->setLabelsFont(beschriftung);
@@ -134,11 +156,13 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
         achse->setTitleFont(titelschrift);
         achse->setTitleBrush(Qt::black);
         achse->setGridLinePen(Gitterstift(1));
-        achse->setMinorGridLineVisible(false);
-        achse->setTickType(QValueAxis::TicksDynamic);
         QPen linie = achse->linePen();
         linie.setColor(Achsenfarbe);
         achse->setLinePen(linie);
+    }
+    for (QValueAxis* achse : {FAchseX, FAchseY}) {
+        achse->setMinorGridLineVisible(false);
+        achse->setTickType(QValueAxis::TicksDynamic);
     }
     FAchseX->setMinorTickCount(1);
     FChart->addAxis(FAchseX, Qt::AlignBottom);
@@ -149,7 +173,10 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     new Diagrammschicht(FChart, Diagrammschicht::Art::Tiefe, Raum);
     new Diagrammschicht(FChart, Diagrammschicht::Art::Reihen, Raum);
 
-    FAnsicht = new QChartView(FChart, this);
+    FAnsicht = new Diagrammansicht(FChart, this);
+    FAnsicht->Zeigen = [this](const Ausschnitt& a) { Ausschnitt_Setzen(a); };
+    FAnsicht->Zuruecksetzen = [this] { Ansicht_Zuruecksetzen(); };
+    FAnsicht->Zeiger = [this](std::optional<QPointF> ort) { Zeiger_Anzeigen(ort); };
     FAnsicht->setObjectName(QStringLiteral("ChartView"));
     FAnsicht->setRenderHint(QPainter::Antialiasing);
     FAnsicht->setRenderHint(QPainter::TextAntialiasing);
@@ -160,16 +187,30 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     connect(FChart, &QChart::plotAreaChanged, this, [this] { Teilung_Anpassen(); });
     connect(FChart, &QGraphicsWidget::geometryChanged, this, [this] { Raum_Anpassen(); });
 
+    FRest = new Restgrafik(this);
+    FTeiler = new QSplitter(Qt::Vertical, this);
+    FTeiler->setObjectName(QStringLiteral("Teiler"));
+    FTeiler->setChildrenCollapsible(false);
+    FTeiler->addWidget(FAnsicht);
+    FTeiler->addWidget(FRest->Ansicht());
+    FTeiler->setStretchFactor(0, 2);
+    FTeiler->setStretchFactor(1, 1);
+    FRest->Ansicht()->hide();
+    FStatus = new QStatusBar(this);
+    FStatus->setObjectName(QStringLiteral("Statuszeile"));
+    FStatus->setSizeGripEnabled(false);
+
     Menues_Anlegen();
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
     anordnung->setMenuBar(MainMenu1);
-    anordnung->addWidget(FAnsicht);
+    anordnung->addWidget(FTeiler, 1);
+    anordnung->addWidget(FStatus);
 
     // Round ticks from the start: the design chart shows its axes before any composition.
     Teilung_Anpassen();
-    resize(800, 600 + MainMenu1->sizeHint().height());
+    resize(800, 600 + MainMenu1->sizeHint().height() + FStatus->sizeHint().height());
     Bed.Befehl([this] { Formpos_Laden(this); });
     connect(&Dok, &Dokument::Geaendert, this, &Tchartform::Dokument_Geaendert);
 }
@@ -239,6 +280,8 @@ void Tchartform::Menues_Anlegen()
     Befehl(lage, "Left1", QStringLiteral("Left"), [this] { Legende_Ausrichten(Qt::AlignLeft); });
     Befehl(lage, "Right1", QStringLiteral("Right"), [this] { Legende_Ausrichten(Qt::AlignRight); });
     haken(p, "Grid1", QStringLiteral("&Grid"), true, [this](QAction*) { Grid1Click(); });
+    p->addSeparator();
+    Befehl(p, "ResetView1", QStringLiteral("&Reset View"), &Tchartform::Ansicht_Zuruecksetzen);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -253,6 +296,11 @@ void Tchartform::Menues_Anlegen()
     Befehl(bearbeiten, "N3DLook1", QStringLiteral("&3D Look"), &Tchartform::Show3Dclick);
     Befehl(bearbeiten, "Hoehesetzen1", QStringLiteral("&Höhe setzen"), &Tchartform::Hoehe_setzen);
     Befehl(bearbeiten, "Breitesetzen1", QStringLiteral("&Breite setzen"), &Tchartform::Breite_setzen);
+    bearbeiten->addSeparator();
+    Befehl(bearbeiten, "Ansichtzuruecksetzen1", QStringLiteral("&Ansicht zurücksetzen"), &Tchartform::Ansicht_Zuruecksetzen)
+        ->setShortcut(QKeySequence(Qt::Key_Home));
+    haken(bearbeiten, "Residuenzeigen1", QStringLiteral("&Residuen zeigen"), false,
+          [this](QAction*) { Residuen_Umschalten(); });
     QMenu* farben = MainMenu1->addMenu(QStringLiteral("&Farben"));
     farben->setObjectName(QStringLiteral("Farben1"));
     Befehl(farben, "Datenreihe1", QStringLiteral("Datenreihe &1"), [this] { Serieeinfaerben(0); });
@@ -315,10 +363,169 @@ void Tchartform::Dokument_Geaendert()
     if (!isVisible())
         return;
     try {
+        // A part zoomed into stays in view while the data change beneath it.
+        const bool gezoomt = FGezoomt;
+        const Ausschnitt alt = Sichtausschnitt();
         Grafik_Aufbauen(*this, Dok.Daten(), Dok.Regression(), Vorgaben_Lesen(Plotdialog, &Ausgabe));
+        if (gezoomt)
+            Ausschnitt_Setzen(alt);
     } catch (const std::exception&) {
         // A curve that faults keeps the chart as it was; the next command reports it.
     }
+}
+
+QChartView* Tchartform::Ansicht() const
+{
+    return FAnsicht;
+}
+
+QList<QAbstractAxis*> Tchartform::Achsen(Qt::Orientation richtung) const
+{
+    if (richtung == Qt::Horizontal)
+        return {FAchseX, FLogX};
+    return {FAchseY, FLogY};
+}
+
+QAbstractAxis* Tchartform::Sichtachse(Qt::Orientation richtung) const
+{
+    return Achse_Von(FChart, richtung);
+}
+
+void Tchartform::Achsen_Waehlen(bool log_x, bool log_y)
+{
+    const auto waehlen = [this](QAbstractAxis* gewollt, Qt::Orientation richtung, Qt::Alignment seite) {
+        QAbstractAxis* jetzt = Sichtachse(richtung);
+        if (jetzt == gewollt)
+            return;
+        if (jetzt != nullptr) {
+            FChart->removeAxis(jetzt);
+            // Kept for the next composition that wants it.
+            jetzt->setParent(FChart);
+        }
+        FChart->addAxis(gewollt, seite);
+    };
+    waehlen(log_x ? static_cast<QAbstractAxis*>(FLogX) : FAchseX, Qt::Horizontal, Qt::AlignBottom);
+    waehlen(log_y ? static_cast<QAbstractAxis*>(FLogY) : FAchseY, Qt::Vertical, Qt::AlignLeft);
+}
+
+void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
+{
+    FGrund = Sichtausschnitt();
+    FVorgaben = v;
+    FGezoomt = false;
+    Flaeche_Freigeben();
+    FRest->Aufbauen(daten, regression, v);
+    FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
+    Residuen_Anpassen();
+}
+
+Ausschnitt Tchartform::Sichtausschnitt() const
+{
+    return Ausschnitt_Von(FChart);
+}
+
+void Tchartform::Ausschnitt_Setzen(const Ausschnitt& a)
+{
+    if (!Darstellbar(a))
+        return;
+    Flaeche_Festhalten();
+    Achsenbereich_Setzen(Sichtachse(Qt::Horizontal), a.Xmin, a.Xmax);
+    Achsenbereich_Setzen(Sichtachse(Qt::Vertical), a.Ymin, a.Ymax);
+    Linien_Abtasten(FChart, Dok.Regression(), FVorgaben, a.Xmin, a.Xmax);
+    FRest->X_Bereich(a.Xmin, a.Xmax);
+    FGezoomt = true;
+    Teilung_Anpassen();
+    Neu_Zeichnen();
+}
+
+void Tchartform::Ansicht_Zuruecksetzen()
+{
+    Ausschnitt_Setzen(FGrund);
+    FGezoomt = false;
+    Flaeche_Freigeben();
+}
+
+// While the user zooms and pans, the frame of the plot stays where it is, although the axis
+// labels change their width: it does not jump under the pointer, and the chart does not
+// recompute every series for a new size at each step. A new size of the window frees it.
+void Tchartform::Flaeche_Festhalten()
+{
+    if (Flaeche_Fest || Raum.An || !FChart->plotArea().isValid())
+        return;
+    FChart->setPlotArea(FChart->plotArea());
+    Flaeche_Fest = true;
+}
+
+void Tchartform::Flaeche_Freigeben()
+{
+    if (!Flaeche_Fest || Raum.An)
+        return;
+    FChart->setPlotArea(QRectF());
+    Flaeche_Fest = false;
+}
+
+bool Tchartform::Residuen_Sichtbar() const
+{
+    return !FRest->Ansicht()->isHidden();
+}
+
+void Tchartform::Residuen_Umschalten()
+{
+    QAction* eintrag = Eintrag("Residuenzeigen1");
+    eintrag->setChecked(!eintrag->isChecked());
+    Residuen_Anpassen();
+}
+
+// The entry is open only for fits that leave residuals; the plot shows when it is ticked.
+void Tchartform::Residuen_Anpassen()
+{
+    QAction* eintrag = Eintrag("Residuenzeigen1");
+    eintrag->setEnabled(Hat_Residuen(Dok.Regression()));
+    const bool zeigen = eintrag->isEnabled() && eintrag->isChecked();
+    if (zeigen == Residuen_Sichtbar())
+        return;
+    FRest->Ansicht()->setVisible(zeigen);
+    if (zeigen) {
+        const int hoehe = FTeiler->height();
+        FTeiler->setSizes({hoehe * 2 / 3, hoehe - hoehe * 2 / 3});
+    }
+}
+
+void Tchartform::Zeiger_Anzeigen(std::optional<QPointF> ort)
+{
+    const Abbildung abb(FChart);
+    if (!ort || !abb.Gueltig || !abb.Flaeche.contains(*ort)) {
+        FStatus->clearMessage();
+        return;
+    }
+    const QLocale sprache = FChart->locale();
+    const QPointF wert = abb.Wert(*ort);
+    QString text = QStringLiteral("X: %1   Y: %2").arg(sprache.toString(wert.x(), 'g', 6), sprache.toString(wert.y(), 'g', 6));
+    // The point nearest the pointer, when it lies within the reach of a symbol.
+    const qreal reichweite = std::max(6.0, FVorgaben.Hoehe_Kreuze / 2.0);
+    qreal beste = reichweite * reichweite;
+    int treffer = -1;
+    const Wertefeld& punkte = Dok.Daten().Feld();
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        const Werttyp& p = punkte[i];
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !abb.Innen(p.X, p.Y))
+            continue;
+        const QPointF d = abb(p.X, p.Y) - *ort;
+        const qreal abstand = QPointF::dotProduct(d, d);
+        if (abstand <= beste) {
+            beste = abstand;
+            treffer = static_cast<int>(i);
+        }
+    }
+    if (treffer >= 0) {
+        const Werttyp& p = punkte[static_cast<std::size_t>(treffer)];
+        text += QStringLiteral("   Punkt %1%2: X = %3, Y = %4")
+                    .arg(treffer + 1)
+                    .arg(p.Ausschluss ? QStringLiteral(" (ausgeschlossen)") : QString())
+                    .arg(sprache.toString(p.X, 'g', QLocale::FloatingPointShortest),
+                         sprache.toString(p.Y, 'g', QLocale::FloatingPointShortest));
+    }
+    FStatus->showMessage(text);
 }
 
 void Tchartform::Grafikfenster1Click()
@@ -330,7 +537,7 @@ void Tchartform::Setdefaults()
 {
     FChart->legend()->setAlignment(Qt::AlignBottom);
     Raum.Gitterstift = Gitterstift(3);
-    for (QValueAxis* achse : {FAchseY, FAchseX})
+    for (QAbstractAxis* achse : Achsen(Qt::Vertical) + Achsen(Qt::Horizontal))
         achse->setGridLinePen(Raum.Gitterstift);
     Raum_Setzen(false);
     FChart->removeAllSeries();
@@ -346,26 +553,11 @@ void Tchartform::Teilung_Anpassen()
     if (Teilung_Laeuft)
         return;
     Teilung_Laeuft = true;
-    const QRectF flaeche = FChart->plotArea();
-    for (QValueAxis* achse : {FAchseX, FAchseY}) {
-        const bool waagrecht = achse == FAchseX;
-        const QFontMetricsF masse(achse->labelsFont());
-        const QString muster = FChart->locale().toString(std::max(std::fabs(achse->min()), std::fabs(achse->max())),
-                                                         'f', 2);
-        const qreal platz = waagrecht ? masse.horizontalAdvance(QStringLiteral("-") + muster) * 1.6 + 16
-                                      : masse.height() * 2.2;
-        const qreal laenge = waagrecht ? flaeche.width() : flaeche.height();
-        const int striche = std::clamp(static_cast<int>(laenge / std::max(platz, 1.0)), 2, 12);
-        const Achsenteilung t = Teilung_Berechnen(achse->min(), achse->max(), striche);
-        const QString format = t.Exponent ? QStringLiteral("%.2e")
-                                          : QStringLiteral("%.%1f").arg(t.Nachkommastellen);
-        if (achse->tickInterval() != t.Schritt || achse->tickAnchor() != t.Anker) {
-            achse->setTickAnchor(t.Anker);
-            achse->setTickInterval(t.Schritt);
-        }
-        if (achse->labelFormat() != format)
-            achse->setLabelFormat(format);
-    }
+    for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical})
+        if (auto* achse = qobject_cast<QValueAxis*>(Sichtachse(richtung)))
+            Teilung_Setzen(FChart, achse, richtung);
+    if (FRest != nullptr)
+        FRest->Flaeche_Angleichen(FChart->plotArea().left(), FChart->plotArea().right());
     Teilung_Laeuft = false;
 }
 
@@ -436,7 +628,7 @@ void Tchartform::Raum_Setzen(bool an)
         return;
     Raum.An = an;
     Raum.Tiefe = Raumtiefe;
-    for (QValueAxis* achse : {FAchseX, FAchseY})
+    for (QAbstractAxis* achse : Achsen(Qt::Horizontal) + Achsen(Qt::Vertical))
         achse->setGridLinePen(an ? QPen(Qt::transparent) : Raum.Gitterstift);
     Raum_Anpassen();
     Neu_Zeichnen();
@@ -481,8 +673,8 @@ void Tchartform::Commonfontsize1Click()
     const int s = Punkte_von(*schrift, this);
     Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, s);
     Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, s + 4);
-    for (QValueAxis* achse : {FAchseY, FAchseX})
-        Groesse_Aendern(*achse, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, s);
+    for (QAbstractAxis* achse : Achsen(Qt::Vertical) + Achsen(Qt::Horizontal))
+        Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, s);
     for (QAbstractSeries* reihe : FChart->series())
         Groesse_Aendern(*qobject_cast<QXYSeries*>(reihe), &QXYSeries::pointLabelsFont, &QXYSeries::setPointLabelsFont,
                         s - 2);
@@ -518,14 +710,16 @@ void Tchartform::Labelsizeleft1Click()
 {
     if (const auto wert = Groesse_Erfragen(QStringLiteral("Label Size"), QStringLiteral("Linke Achse"),
                                            Punkte_von(FAchseY->labelsFont(), this)))
-        Groesse_Aendern(*FAchseY, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, *wert);
+        for (QAbstractAxis* achse : Achsen(Qt::Vertical))
+            Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
 }
 
 void Tchartform::Bottomaxesizeclick()
 {
     if (const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("untere Achse"),
                                            Punkte_von(FAchseX->labelsFont(), this)))
-        Groesse_Aendern(*FAchseX, &QValueAxis::labelsFont, &QValueAxis::setLabelsFont, *wert);
+        for (QAbstractAxis* achse : Achsen(Qt::Horizontal))
+            Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
 }
 
 void Tchartform::Legendsize1Click()
@@ -577,7 +771,7 @@ void Tchartform::Grid1Click()
     QAction* gitter = Eintrag("Gitter1");
     grid->setChecked(!grid->isChecked());
     gitter->setChecked(!gitter->isChecked());
-    for (QAbstractAxis* achse : FChart->axes())
+    for (QAbstractAxis* achse : Achsen(Qt::Horizontal) + Achsen(Qt::Vertical))
         achse->setGridLineVisible(grid->isChecked());
     Neu_Zeichnen();
 }
@@ -590,13 +784,24 @@ void Tchartform::Neu_Zeichnen()
     FChart->update();
 }
 
+QSize Tchartform::Bildgroesse() const
+{
+    QSize groesse = FAnsicht->size();
+    if (Residuen_Sichtbar())
+        groesse.rheight() += FRest->Ansicht()->height();
+    return groesse;
+}
+
 void Tchartform::Zeichnen(QPainter& maler, const QRectF& ziel)
 {
     // The chart lays itself out when the event loop gets to it; an image taken right after
     // a change must not show the layout before. The ticks follow the plot area, and their
     // labels in turn change the plot area: two passes.
+    const bool rest = Residuen_Sichtbar();
     if (FChart->size() != FAnsicht->viewport()->size())
         FChart->resize(FAnsicht->viewport()->size());
+    if (rest && FRest->Chart()->size() != FRest->Ansicht()->viewport()->size())
+        FRest->Chart()->resize(FRest->Ansicht()->viewport()->size());
     for (int durchgang = 0; durchgang < 2 && FChart->layout() != nullptr; ++durchgang) {
         FChart->layout()->activate();
         Teilung_Anpassen();
@@ -604,12 +809,22 @@ void Tchartform::Zeichnen(QPainter& maler, const QRectF& ziel)
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setRenderHint(QPainter::TextAntialiasing);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    FAnsicht->scene()->render(&maler, ziel, QRectF(FChart->pos(), FChart->size()), Qt::KeepAspectRatio);
+    // Chart and residual plot one above the other, together as large as fits the target.
+    const QSizeF gesamt(Bildgroesse());
+    const qreal mass = std::min(ziel.width() / gesamt.width(), ziel.height() / gesamt.height());
+    const QRectF feld(ziel.center() - QPointF(gesamt.width(), gesamt.height()) * mass / 2, gesamt * mass);
+    const QRectF oben(feld.topLeft(), QSizeF(feld.width(), FAnsicht->height() * mass));
+    FAnsicht->scene()->render(&maler, oben, QRectF(FChart->pos(), FChart->size()), Qt::KeepAspectRatio);
+    if (rest) {
+        const QRectF unten(oben.bottomLeft(), QPointF(feld.right(), feld.bottom()));
+        QChart* chart = FRest->Chart();
+        FRest->Ansicht()->scene()->render(&maler, unten, QRectF(chart->pos(), chart->size()), Qt::KeepAspectRatio);
+    }
 }
 
 QImage Tchartform::Bild()
 {
-    QImage bild(FAnsicht->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage bild(Bildgroesse(), QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     Zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(bild.size())));
@@ -633,7 +848,7 @@ QByteArray Tchartform::Vektorbild(bool pdf)
     QByteArray inhalt;
     QBuffer puffer(&inhalt);
     puffer.open(QIODevice::WriteOnly);
-    const QSize groesse = FAnsicht->size();
+    const QSize groesse = Bildgroesse();
     QPainter maler;
     if (pdf) {
         QPdfWriter schreiber(&puffer);
@@ -688,8 +903,8 @@ void Tchartform::Drucken1Click()
     QPrinter drucker(QPrinter::ScreenResolution);
     drucker.setDocName(FChart->title());
     drucker.setFullPage(true);
-    drucker.setPageOrientation(FAnsicht->width() >= FAnsicht->height() ? QPageLayout::Landscape
-                                                                       : QPageLayout::Portrait);
+    const QSize groesse = Bildgroesse();
+    drucker.setPageOrientation(groesse.width() >= groesse.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!Dialoge().Drucken(this, drucker))
         return;
     const Sanduhr sanduhr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chart/Ausschnitt.h"
 #include "chart/Diagrammschicht.h"
+#include "chart/Grafikaufbau.h"
 
 #include <QImage>
 #include <QWidget>
@@ -8,17 +10,25 @@
 #include <functional>
 #include <optional>
 
+class QAbstractAxis;
 class QAction;
 class QChart;
 class QChartView;
 class QMenu;
+class QLogValueAxis;
 class QMenuBar;
+class QSplitter;
+class QStatusBar;
 class QValueAxis;
 
 namespace fitwerk {
 
 class Bedienung;
+class Diagrammansicht;
 class Dokument;
+class Restgrafik;
+class TDaten;
+class TRegression;
 class Teinstellungsdialog_Ausgabe;
 class Tgrafik_Einstellungen;
 
@@ -45,9 +55,31 @@ public:
     void Grafik_Anzeigen();
 
     QChart* Chart() const { return FChart; }
-    QChartView* Ansicht() const { return FAnsicht; }
+    QChartView* Ansicht() const;
     QValueAxis* AchseX() const { return FAchseX; }
     QValueAxis* AchseY() const { return FAchseY; }
+    // The axis the chart shows in that direction: the linear one or the logarithmic one.
+    QAbstractAxis* Sichtachse(Qt::Orientation richtung) const;
+    // Puts the linear or the logarithmic axis of each direction into the chart.
+    void Achsen_Waehlen(bool log_x, bool log_y);
+    // After a composition: its ranges are the ones the view returns to; the residual plot
+    // is built from the same data.
+    void Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+    // The part of the plane shown, and a new one (zoom, pan): curve and band are sampled
+    // afresh across it, the residual plot follows in X. A part that cannot be shown is
+    // ignored.
+    Ausschnitt Sichtausschnitt() const;
+    void Ausschnitt_Setzen(const Ausschnitt& a);
+    // Back to the ranges of the composition.
+    void Ansicht_Zuruecksetzen();
+    // Shows or hides the residual plot below the chart.
+    void Residuen_Umschalten();
+    bool Residuen_Sichtbar() const;
+    Restgrafik* Residuenplot() const { return FRest; }
+    QStatusBar* Statuszeile() const { return FStatus; }
+    // The status line's read-out for the pointer at that place of the chart (chart
+    // coordinates); nothing clears it.
+    void Zeiger_Anzeigen(std::optional<QPointF> ort);
     // An entry of the pop-up menu or the menu bar by its name ("Grid1", "Gitter1", ...).
     QAction* Eintrag(const char* name) const;
     QMenu* PopupMenu1 = nullptr;
@@ -69,7 +101,8 @@ public:
     void PopupMenu1Popup();
     // The chart as a PNG file, as large as the chart control; written atomically.
     void Save(const QString& dateiname);
-    // The chart drawn into an image the size of the chart control.
+    // The chart drawn into an image the size of the chart control, with the residual plot
+    // below it when shown.
     QImage Bild();
 
     void Speichern1Click();
@@ -104,6 +137,13 @@ private:
     void Nachziehen();
     void Dialog_Bestaetigt();
     void Zeichnen(QPainter& maler, const QRectF& ziel);
+    // The size of what images and prints show: chart and, when shown, residual plot.
+    QSize Bildgroesse() const;
+    void Residuen_Anpassen();
+    void Flaeche_Festhalten();
+    void Flaeche_Freigeben();
+    // Both axes of a direction, linear and logarithmic.
+    QList<QAbstractAxis*> Achsen(Qt::Orientation richtung) const;
     QByteArray Vektorbild(bool pdf);
     void Neu_Zeichnen();
 
@@ -115,9 +155,19 @@ private:
     Tgrafik_Einstellungen& Plotdialog;
     Teinstellungsdialog_Ausgabe& Ausgabe;
     QChart* FChart = nullptr;
-    QChartView* FAnsicht = nullptr;
+    Diagrammansicht* FAnsicht = nullptr;
     QValueAxis* FAchseX = nullptr;
     QValueAxis* FAchseY = nullptr;
+    QLogValueAxis* FLogX = nullptr;
+    QLogValueAxis* FLogY = nullptr;
+    Restgrafik* FRest = nullptr;
+    QSplitter* FTeiler = nullptr;
+    QStatusBar* FStatus = nullptr;
+    // The composition's ranges and settings: the view returns to them, curve and band are
+    // sampled again with them.
+    Ausschnitt FGrund;
+    Grafikvorgaben FVorgaben;
+    bool FGezoomt = false;
     Raumzustand Raum;
     bool Teilung_Laeuft = false;
     bool Raum_Laeuft = false;

@@ -11,6 +11,9 @@
 #include "data/Werttyp.h"
 #include "settings/Einstellungsspeicher.h"
 
+#include "uikit/Rueckfragen.h"
+
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,6 +86,7 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
 {
     setObjectName(QStringLiteral("grafik_einstellungen"));
     setWindowTitle(QStringLiteral("Grafik Einstellungen"));
+    Hilfetaste(this, Hilfe_Grafik);
     setToolTip(QStringLiteral("Stellen Sie den Wertebereich der Grafikausgabe ein !"));
 
     untergrenze_x = Grenzfeld(this, "untergrenze_x");
@@ -153,6 +157,12 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     }
     raster->addWidget(Beschriftung(stil, QStringLiteral("Höhe Kreuze"), JvValidateEdit1), 4, 0);
     raster->addWidget(JvValidateEdit1, 4, 1);
+    LogX = new QCheckBox(QStringLiteral("X logarithmisch"), stil);
+    LogX->setObjectName(QStringLiteral("LogX"));
+    LogY = new QCheckBox(QStringLiteral("Y logarithmisch"), stil);
+    LogY->setObjectName(QStringLiteral("LogY"));
+    raster->addWidget(LogX, 5, 0, 1, 2);
+    raster->addWidget(LogY, 5, 3, 1, 2);
     raster->setColumnMinimumWidth(2, 24);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(4, 1);
@@ -200,6 +210,17 @@ void Tgrafik_Einstellungen::Startbutclick()
     Xo = std::max(untergrenze_x->value(), obergrenze_x->value());
     Yu = std::min(untergrenze_y->value(), obergrenze_y->value());
     Yo = std::max(untergrenze_y->value(), obergrenze_y->value());
+    // A logarithmic axis has no place for 0 or negative values.
+    const std::array<std::tuple<QCheckBox*, double, QString>, 2> achsen{{
+        {LogX, Xu, QStringLiteral("X")}, {LogY, Yu, QStringLiteral("Y")}}};
+    for (const auto& [haken, unten, name] : achsen)
+        if (haken->isChecked() && !(unten > 0.0)) {
+            Dialoge().Fehler(this, QStringLiteral("Die %1-Achse kann nicht logarithmisch geteilt werden: ihr Bereich "
+                                                  "enthält Werte kleiner oder gleich 0. Geben Sie einen kleinsten %1 "
+                                                  "Wert größer als 0 ein.")
+                                       .arg(name));
+            return;
+        }
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -46,13 +47,17 @@ public:
     Farbwahl* ColorKreuze = nullptr;
     Farbwahl* ColorAchse = nullptr;
     QSpinBox* JvValidateEdit1 = nullptr;
+    // Logarithmic axes; a range that reaches down to 0 or below is refused.
+    QCheckBox* LogX = nullptr;
+    QCheckBox* LogY = nullptr;
     QPushButton* startbut = nullptr;
     QPushButton* helpbut = nullptr;
 
     // The proposals, run each time the dialog opens; an empty data set raises its index
     // error and leaves fields and labels as they were.
     void FormShow();
-    // Takes the four fields over into Xu, Xo, Yu, Yo and closes the dialog with OK.
+    // Takes the four fields over into Xu, Xo, Yu, Yo and closes the dialog with OK; with a
+    // logarithmic axis whose range holds values <= 0 it says so and stays open.
     void Startbutclick();
     // Hints of both Y fields: the curve's values at the X limits typed so far.
     void Untergrenze_Yenter();

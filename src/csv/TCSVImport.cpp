@@ -1,5 +1,6 @@
 #include "csv/TCSVImport.h"
 
+#include "uikit/Hilfe.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
 #include "uikit/Sanduhr.h"
@@ -76,6 +77,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
 {
     setObjectName(QStringLiteral("CSVImport"));
     setWindowTitle(QStringLiteral("CSV Import"));
+    Hilfetaste(this, Hilfe_Import);
 
     // Created in this order so that restoring the settings sets the reading choices
     // first, then the file (which reads it once), then the lists' positions.

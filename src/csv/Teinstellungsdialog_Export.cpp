@@ -33,6 +33,7 @@ Teinstellungsdialog_Export::Teinstellungsdialog_Export(Dokument& dokument, Bedie
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Export"));
     setWindowTitle(QStringLiteral("Einstellungen Export"));
+    Hilfetaste(this, Hilfe_Export);
     setModal(false);
 
     Texttrenner = Textmarker_Gruppe(this);

@@ -33,6 +33,7 @@ Tverknuepfungsform::Tverknuepfungsform(QWidget* eltern)
     setObjectName(QStringLiteral("verknuepfungsform"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Verknüpfungen anlegen"));
+    Hilfetaste(this, Hilfe_Verknuepfungen);
 
     Desktopbut->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
     Desktopbut->setToolTip(QStringLiteral("Legt einen Starter für Fitwerk auf dem Schreibtisch ab"));

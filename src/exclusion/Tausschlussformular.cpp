@@ -66,6 +66,7 @@ Tausschlussformular::Tausschlussformular(Dokument& dokument, Bedienung& bedienun
 {
     setObjectName(QStringLiteral("ausschlussformular"));
     setWindowTitle(QStringLiteral("Werte ausschliessen"));
+    Hilfetaste(this, Hilfe_Ausschluss);
     connect(&Dok, &Dokument::Geaendert, this, &Tausschlussformular::Dokument_Geaendert);
 
     Werte->setObjectName(QStringLiteral("Werte"));

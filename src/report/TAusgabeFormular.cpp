@@ -1,35 +1,81 @@
 #include "report/TAusgabeFormular.h"
 
 #include "base/Datei.h"
+#include "base/Textkodierung.h"
+#include "report/Berichtsexport.h"
+#include "uikit/Hilfe.h"
+#include "uikit/Rueckfragen.h"
+#include "uikit/Sanduhr.h"
+#include "uikit/Speicherziel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace fitwerk {
 
-TAusgabeFormular::TAusgabeFormular(QWidget* eltern) : QWidget(eltern, Qt::Window), WebBrowser1(new QTextBrowser(this))
+TAusgabeFormular::TAusgabeFormular(QWidget* eltern)
+    : QWidget(eltern, Qt::Window), WebBrowser1(new QTextBrowser(this)), Menue(new QMenuBar(this))
 {
     setObjectName(QStringLiteral("AusgabeFormular"));
     setWindowTitle(QStringLiteral("Ausgabe"));
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenExternalLinks(true);
+
+    Menue->setObjectName(QStringLiteral("Ausgabemenue"));
+    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text, const QKeySequence& taste,
+                                void (TAusgabeFormular::*befehl)()) {
+        QAction* aktion = menue->addAction(text);
+        aktion->setObjectName(QLatin1String(name));
+        aktion->setShortcut(taste);
+        connect(aktion, &QAction::triggered, this, [this, befehl] { Ausfuehren([this, befehl] { (this->*befehl)(); }); });
+    };
+    QMenu* datei = Menue->addMenu(QStringLiteral("&Datei"));
+    eintrag(datei, "SpeichernUnter1", QStringLiteral("&Speichern unter…"), QKeySequence::Save,
+            &TAusgabeFormular::Speichern_Unter);
+    eintrag(datei, "Drucken1", QStringLiteral("&Drucken…"), QKeySequence::Print, &TAusgabeFormular::Drucken);
+    QMenu* bearbeiten = Menue->addMenu(QStringLiteral("&Bearbeiten"));
+    eintrag(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), QKeySequence::Copy, &TAusgabeFormular::Kopieren);
+    Hilfetaste(this, Hilfe_Bericht);
+
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(Menue);
     anordnung->addWidget(WebBrowser1);
     // Room for the value table and the statistics without scrolling sideways.
     resize(760, 560);
+}
+
+void TAusgabeFormular::Ausfuehren(const std::function<void()>& befehl)
+{
+    try {
+        befehl();
+    } catch (const std::exception& e) {
+        Dialoge().Fehler(this, QString::fromUtf8(e.what()));
+    }
 }
 
 void TAusgabeFormular::Seite_Oeffnen(const QString& pfad)
 {
     // The report page is written in ISO-8859-1 and says so; read it the same way.
     const std::string bytes = Datei_Lesen(QFile::encodeName(pfad).toStdString());
+    Quelle = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(pfad));
-    WebBrowser1->setHtml(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    WebBrowser1->setHtml(Quelle);
     show();
     raise();
     activateWindow();
@@ -37,17 +83,70 @@ void TAusgabeFormular::Seite_Oeffnen(const QString& pfad)
 
 void TAusgabeFormular::Anhaengen(const QString& html)
 {
-    QTextCursor ende(WebBrowser1->document());
-    ende.movePosition(QTextCursor::End);
+    // The source keeps the fragment inside the page's body, where the viewer shows it.
+    const qsizetype ende = Quelle.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
+    if (ende >= 0)
+        Quelle.insert(ende, html + QStringLiteral("\r\n"));
+    else
+        Quelle += html + QStringLiteral("\r\n");
+    QTextCursor cursor(WebBrowser1->document());
+    cursor.movePosition(QTextCursor::End);
     // A block of its own, so the fragment does not continue the page's last paragraph.
     if (!WebBrowser1->document()->isEmpty())
-        ende.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    ende.insertHtml(html);
-    WebBrowser1->setTextCursor(ende);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(html);
+    WebBrowser1->setTextCursor(cursor);
     WebBrowser1->ensureCursorVisible();
     show();
     raise();
     activateWindow();
+}
+
+void TAusgabeFormular::Speichern_Unter()
+{
+    Rueckfragen::Dateiwahl wahl;
+    wahl.Titel = QStringLiteral("Auswertung speichern");
+    wahl.Filter = Filter_Html + QStringLiteral(";;") + Filter_Text;
+    wahl.Endung = QStringLiteral("html");
+    const auto name = Dialoge().Speichern(this, wahl);
+    if (!name)
+        return;
+    // The filter chosen decides the form; an HTML name may end in .htm as well.
+    const bool html = wahl.Filterindex != 2;
+    const QString endung = QFileInfo(*name).suffix().toLower();
+    const QString ziel = !html                                          ? Endung_Erzwingen(*name, QStringLiteral("txt"))
+                         : endung == QLatin1String("htm") || endung == QLatin1String("html") ? *name
+                                                                                             : Endung_Erzwingen(*name, QStringLiteral("html"));
+    if (!Ersetzen_Erlaubt(this, *name, ziel))
+        return;
+    const Sanduhr sanduhr;
+    Bericht_Schreiben(ziel, Latin1_Html_Kodieren(Quelle.toStdString()), html);
+}
+
+void TAusgabeFormular::Drucken()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(WebBrowser1->documentTitle().isEmpty() ? windowTitle() : WebBrowser1->documentTitle());
+    if (!Dialoge().Drucken(this, drucker))
+        return;
+    const Sanduhr sanduhr;
+    WebBrowser1->document()->print(&drucker);
+    if (drucker.printerState() == QPrinter::Error)
+        throw std::runtime_error("Die Auswertung konnte nicht gedruckt werden.");
+}
+
+void TAusgabeFormular::Kopieren()
+{
+    if (WebBrowser1->textCursor().hasSelection()) {
+        WebBrowser1->copy();
+        return;
+    }
+    // The whole page, for word processors as formatted text and for the rest as plain text.
+    auto* daten = new QMimeData;
+    daten->setHtml(WebBrowser1->document()->toHtml());
+    QString text = Bericht_Als_Text(*WebBrowser1->document());
+    daten->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QApplication::clipboard()->setMimeData(daten);
 }
 
 } // namespace fitwerk

@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QMenuBar;
 class QTextBrowser;
 
 namespace fitwerk {
 
-// The report viewer: shows the scratch report page.
+// The report viewer: shows the scratch report page, and saves, prints and copies it.
 class TAusgabeFormular final : public QWidget {
     Q_OBJECT
 
@@ -19,7 +22,23 @@ public:
     // to the front.
     void Anhaengen(const QString& html);
 
+    // The page shown, appended fragments included, as HTML or as text (a dialog offers
+    // both); Ctrl+S.
+    void Speichern_Unter();
+    // The print dialog, which also writes PDF files; Ctrl+P.
+    void Drucken();
+    // The selection, or the whole page when nothing is selected; Ctrl+C.
+    void Kopieren();
+
     QTextBrowser* WebBrowser1 = nullptr;
+    QMenuBar* Menue = nullptr;
+
+private:
+    // A failure shows its German message, the window stays.
+    void Ausfuehren(const std::function<void()>& befehl);
+
+    // The source of what is shown: the page and the fragments appended to it.
+    QString Quelle;
 };
 
 } // namespace fitwerk

@@ -61,6 +61,7 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Ausgabe"));
     setWindowTitle(QStringLiteral("Einstellungen Ausgabe"));
+    Hilfetaste(this, Hilfe_Ausgabe);
     setWindowFlag(Qt::Tool);
 
     const Ausgabeformate start = Ausgabeformate::Startwerte();

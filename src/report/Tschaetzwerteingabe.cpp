@@ -1,5 +1,6 @@
 #include "report/Tschaetzwerteingabe.h"
 
+#include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
@@ -79,6 +80,7 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
         }
     });
     setWindowTitle(QStringLiteral("Eingabe Schätzwerte"));
+    Hilfetaste(this, Hilfe_Schaetzwerte);
 
     auto* menues = new QMenuBar(this);
     QMenu* datei = menues->addMenu(QStringLiteral("&Datei"));

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -31,6 +32,8 @@ constexpr Thema Themen[] = {
     {Hilfe_Messdaten, "messdaten.html"},           {Hilfe_Export, "export.html"},
     {Hilfe_Ausgabe, "ausgabe.html"},               {Hilfe_Info, "info.html"},
     {Hilfe_Kalibrierung, "kalibrierung.html"},
+    {Hilfe_Diagramm, "diagramm.html"},             {Hilfe_Import, "import.html"},
+    {Hilfe_Bericht, "bericht.html"},               {Hilfe_Schaetzwerte, "schaetzwerte.html"},
 };
 
 // The main page, also for numbers without a page of their own.
@@ -107,6 +110,14 @@ void Hilfe_Zeigen(QWidget* eltern, int kontext)
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+}
+
+void Hilfetaste(QWidget* fenster, int kontext)
+{
+    auto* taste = new QShortcut(QKeySequence::HelpContents, fenster);
+    taste->setObjectName(QStringLiteral("Hilfetaste"));
+    taste->setContext(Qt::WindowShortcut);
+    QObject::connect(taste, &QShortcut::activated, fenster, [fenster, kontext] { Hilfe_Zeigen(fenster, kontext); });
 }
 
 } // namespace fitwerk

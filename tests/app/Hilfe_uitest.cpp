@@ -1,5 +1,20 @@
 #include "uikit/Hilfe.h"
 
+#include "app/Tanwendungsfenster.h"
+#include "chart/Tchartform.h"
+#include "chart/Tgrafik_Einstellungen.h"
+#include "csv/TCSVImport.h"
+#include "csv/Teinstellungsdialog_Export.h"
+#include "exclusion/Tausschlussformular.h"
+#include "report/TAusgabeFormular.h"
+#include "report/Teinstellungsdialog_Ausgabe.h"
+#include "report/Tschaetzwerteingabe.h"
+#include "support/Einstellungsordner.h"
+#include "support/SkriptRueckfragen.h"
+
+#include <QApplication>
+#include <QTest>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -23,7 +38,9 @@ TEST(Hilfe, JedeKontextnummerHatIhreSeite)
         {Hilfe_Aktualisierung, "aktualisierung.html"}, {Hilfe_Ausschluss, "ausschluss.html"},
         {Hilfe_Grafik, "grafik.html"},       {Hilfe_Messdaten, "messdaten.html"},
         {Hilfe_Export, "export.html"},       {Hilfe_Ausgabe, "ausgabe.html"},
-        {Hilfe_Info, "info.html"},           {4711, "haupt.html"},
+        {Hilfe_Info, "info.html"},           {Hilfe_Diagramm, "diagramm.html"},
+        {Hilfe_Import, "import.html"},       {Hilfe_Bericht, "bericht.html"},
+        {Hilfe_Schaetzwerte, "schaetzwerte.html"}, {4711, "haupt.html"},
     };
     for (const auto& [kontext, seite] : faelle) {
         Hilfe_Zeigen(&haupt, kontext);
@@ -46,7 +63,9 @@ TEST(Hilfe, VerweiseFuehrenZuVorhandenenSeiten)
     const QRegularExpression verweis(QStringLiteral("href=\"([^\"#:]+)\""));
     const QStringList seiten{QStringLiteral("haupt"), QStringLiteral("verknuepfungen"), QStringLiteral("aktualisierung"),
                              QStringLiteral("ausschluss"), QStringLiteral("grafik"), QStringLiteral("messdaten"),
-                             QStringLiteral("export"), QStringLiteral("ausgabe"), QStringLiteral("info")};
+                             QStringLiteral("export"), QStringLiteral("ausgabe"), QStringLiteral("info"),
+                             QStringLiteral("diagramm"), QStringLiteral("import"), QStringLiteral("bericht"),
+                             QStringLiteral("schaetzwerte")};
     int gefunden = 0;
     for (const QString& seite : seiten) {
         QFile datei(QStringLiteral(":/hilfe/") + seite + QStringLiteral(".html"));
@@ -59,6 +78,39 @@ TEST(Hilfe, VerweiseFuehrenZuVorhandenenSeiten)
         }
     }
     EXPECT_GT(gefunden, 0);
+}
+
+// F1 in a window shows that window's page, whichever control has the focus.
+TEST(Hilfe, F1ZeigtDieSeiteDesFensters)
+{
+    test::Einstellungsordner ordner;
+    test::Skript skript;
+    Tanwendungsfenster fenster;
+    const std::vector<std::pair<QWidget*, const char*>> faelle{
+        {fenster.AusgabeFormular(), "bericht.html"},
+        {fenster.SchaetzwertEingabe(), "schaetzwerte.html"},
+        {fenster.Chartform(), "diagramm.html"},
+        {fenster.Grafik_Einstellungen(), "grafik.html"},
+        {fenster.CSVImport(), "import.html"},
+        {fenster.Einstellungsdialog_Export(), "export.html"},
+        {fenster.Ausschlussformular(), "ausschluss.html"},
+        {fenster.Einstellungsdialog_Ausgabe(), "ausgabe.html"},
+    };
+    for (const auto& [w, seite] : faelle) {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); })) << seite;
+        QWidget* ziel = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == w
+                            ? QApplication::focusWidget()
+                            : w;
+        QTest::keyClick(ziel, Qt::Key_F1);
+        auto* text = fenster.findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
+        ASSERT_NE(text, nullptr) << seite;
+        EXPECT_EQ(Seite(text), QLatin1String(seite));
+        text->window()->hide();
+        w->hide();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

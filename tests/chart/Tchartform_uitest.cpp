@@ -238,7 +238,7 @@ TEST_F(Chartfenster, PopupZeigtNurVorhandeneReihen)
                            QStringLiteral("Common Font Size"), QStringLiteral("Labelsize"),
                            QStringLiteral("Left Axis Size"), QStringLiteral("Bottom Axis Size"),
                            QStringLiteral("Legend size"), QStringLiteral("Title size"), QStringLiteral("Show Legend"),
-                           QStringLiteral("Legend position"), QStringLiteral("&Grid")}));
+                           QStringLiteral("Legend position"), QStringLiteral("&Grid"), QStringLiteral("&Reset View")}));
     QStringList leiste;
     for (QAction* a : Chartform().MainMenu1->actions())
         leiste << a->text();

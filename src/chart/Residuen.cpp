@@ -1,0 +1,42 @@
+#include "chart/Residuen.h"
+
+#include "base/Gleitkomma.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <cmath>
+
+namespace fitwerk {
+
+bool Hat_Residuen(const TRegression& regression)
+{
+    switch (regression.FunktionsArt()) {
+    case Funktionsart::Null:
+    case Funktionsart::Spline:
+    case Funktionsart::Newton:
+        return false;
+    default:
+        return regression.Ok();
+    }
+}
+
+std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression)
+{
+    std::vector<Residuum> residuen;
+    residuen.reserve(static_cast<std::size_t>(daten.Anzahl()));
+    int nummer = 0;
+    for (const Werttyp& p : daten.Feld()) {
+        const int n = nummer++;
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            continue;
+        try {
+            const double r = p.Y - regression.Funktion(p.X);
+            if (std::isfinite(r))
+                residuen.push_back({n, p.X, r, p.Ausschluss});
+        } catch (const EGleitkomma&) {
+        }
+    }
+    return residuen;
+}
+
+} // namespace fitwerk
