@@ -1,6 +1,7 @@
 #include "chart/Restgrafik.h"
 
 #include "chart/Achsen.h"
+#include "chart/Chartvorlage.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
 #include "chart/Residuen.h"
@@ -12,7 +13,6 @@
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QLogValueAxis>
 #include <QValueAxis>
 
@@ -25,17 +25,9 @@ const QString Restgrafik::Titel_Residuen = QStringLiteral("Residuen");
 const QString Restgrafik::Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Residuen");
 
 Restgrafik::Restgrafik(QWidget* eltern)
-    : QObject(eltern), FChart(new QChart), FX(new QValueAxis), FLogX(new QLogValueAxis), FY(new QValueAxis)
+    : QObject(eltern), FChart(Schlichter_Chart(QStringLiteral("Restchart"))), FX(new QValueAxis), FLogX(new QLogValueAxis),
+      FY(new QValueAxis)
 {
-    FChart->setObjectName(QStringLiteral("Restchart"));
-    FChart->setBackgroundBrush(Qt::white);
-    FChart->setBackgroundRoundness(0);
-    FChart->setDropShadowEnabled(false);
-    FChart->setPlotAreaBackgroundVisible(false);
-    FChart->setLocalizeNumbers(true);
-    FChart->setLocale(QLocale());
-    FChart->setAnimationOptions(QChart::NoAnimation);
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
     FChart->legend()->hide();
     FLogX->setBase(10);
     FLogX->setLabelFormat(QStringLiteral("%g"));

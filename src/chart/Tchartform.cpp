@@ -9,6 +9,7 @@
 #include "base/Datei.h"
 #include "calibration/Kalibrierlinien.h"
 #include "chart/Achsen.h"
+#include "chart/Chartvorlage.h"
 #include "chart/Diagrammansicht.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
@@ -103,15 +104,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     schrift.setFamilies({QStringLiteral("Tahoma"), schrift.family()});
     setFont(schrift);
 
-    FChart = new QChart;
-    FChart->setObjectName(QStringLiteral("Chart"));
-    FChart->setBackgroundBrush(Qt::white);
-    FChart->setBackgroundRoundness(0);
-    FChart->setDropShadowEnabled(false);
-    FChart->setPlotAreaBackgroundVisible(false);
-    FChart->setLocalizeNumbers(true);
-    FChart->setLocale(QLocale());
-    FChart->setAnimationOptions(QChart::NoAnimation);
+    FChart = Schlichter_Chart(QStringLiteral("Chart"));
     FChart->setTitle(QStringLiteral("TChart"));
     QFont titel = FChart->titleFont();
     titel.setBold(true);
@@ -119,7 +112,6 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     FChart->setTitleFont(titel);
     FChart->setTitleBrush(Qt::black);
     // The chart fills the window: no frame of the view's colour around it.
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
     QLegend* legende = FChart->legend();
     QFont legendenschrift = legende->font();
     legendenschrift.setPointSize(10);
