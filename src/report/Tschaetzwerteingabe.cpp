@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -67,8 +68,11 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
       popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("SchaetzwertEingabe"));
-    // Estimates follow every new fit; a curve that faults shows the previous ones.
+    // Estimates on screen follow every new fit (a hidden window catches up when shown); a
+    // curve that faults shows the previous ones.
     connect(&Dok, &Dokument::Geaendert, this, [this] {
+        if (!isVisible())
+            return;
         try {
             Form2Daten();
         } catch (const std::exception&) {
@@ -152,6 +156,18 @@ bool Tschaetzwerteingabe::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Tschaetzwerteingabe::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (ereignis->spontaneous())
+        return;
+    try {
+        Form2Daten();
+    } catch (const std::exception&) {
+        // The estimates keep their texts; the next command reports the fault.
+    }
 }
 
 void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool x_bereich)

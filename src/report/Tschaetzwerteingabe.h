@@ -65,6 +65,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Shown again, the window catches up with the fit it did not follow while hidden.
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     QAction* Eintrag(QMenu* menue, const char* name, const QString& text, void (Tschaetzwerteingabe::*befehl)());
