@@ -1,11 +1,10 @@
-// Benchmarks of the computing core: measurement files, fits, band, report.
+// Benchmarks of the computing core: sorting, fits, band.
 #include "Messreihe.h"
 #include "Speicherzaehler.h"
 
 #include "base/Gebietsschema.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
-#include "report/TDatenAusgabe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,23 +124,5 @@ void Newton(benchmark::State& state)
 }
 BENCHMARK(Newton)->ArgNames({"n", "Rauschen"})->Args({5000, 0})->Args({20000, 0})->Args({50000, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void Bericht(benchmark::State& state)
-{
-    Systemformat_Setzen(Gebietsschema::Deutsch());
-    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
-    TRegression r;
-    r.Setdaten(d.Feld());
-    r.Set_Regression(L_Regression);
-    const Ausgabeformate formate = Ausgabeformate::Startwerte();
-    TDatenAusgabe ausgabe;
-    ausgabe.Daten = &d;
-    ausgabe.Regression = &r;
-    ausgabe.Formate = &formate;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Seite_Kodieren(ausgabe.Seite()));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Bericht)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "data/TDaten.h"
+#include "regression/TRegression.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +20,6 @@ using namespace fitwerk;
 std::string Bench_Datei(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / ("fitwerk-bench-" + name + ".tab")).string();
-}
-
-void Spitze_Melden(benchmark::State& state, std::size_t spitze)
-{
-    state.counters["Spitze_MiB"] = static_cast<double>(spitze) / (1024.0 * 1024.0);
-    state.counters["Bytes_je_Punkt"] = static_cast<double>(spitze) / static_cast<double>(state.range(0));
 }
 
 void Messdatei_Schreiben(benchmark::State& state)
@@ -42,7 +37,7 @@ void Messdatei_Schreiben(benchmark::State& state)
         spitze = bench::Speicher_Spitze() - vorher;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Spitze_Melden(state, spitze);
+    bench::Spitze_Melden(state, spitze);
 }
 BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +54,7 @@ void Lesen_Messen(benchmark::State& state, const std::string& datei)
         spitze = bench::Speicher_Spitze() - vorher;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Spitze_Melden(state, spitze);
+    bench::Spitze_Melden(state, spitze);
 }
 
 void Messdatei_Lesen(benchmark::State& state)
@@ -73,6 +68,39 @@ void Messdatei_Lesen(benchmark::State& state)
     Lesen_Messen(state, datei);
 }
 BENCHMARK(Messdatei_Lesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Opening as a whole: the points, sorted, then the stored mode fitted. Either the mode
+// comes from the image that reading the points returned (einmal = 1: the file is read
+// once), or the regression reads the file again for it, passing over the points.
+void Messdatei_Oeffnen(benchmark::State& state)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    const std::string datei = Bench_Datei("oeffnen-" + std::to_string(state.range(0)));
+    TDaten vorlage;
+    bench::Messreihe_Fuellen(vorlage, static_cast<int>(state.range(0)));
+    std::filesystem::remove(datei);
+    vorlage.SaveToFile(datei);
+    TRegression gespeichert;
+    gespeichert.Setdaten(vorlage.Feld());
+    gespeichert.Set_Regression(L_Regression);
+    gespeichert.SaveToFile(datei);
+    const bool einmal = state.range(1) != 0;
+    std::size_t spitze = 0;
+    for (auto _ : state) {
+        bench::Speicher_Zuruecksetzen();
+        const std::size_t vorher = bench::Speicher_Spitze();
+        TDaten d;
+        const IniBild abschnitte = d.LoadfromFile(datei);
+        TRegression r;
+        r.Setdaten(d.Feld());
+        benchmark::DoNotOptimize(einmal ? r.Laden(abschnitte) : r.LoadfromFile(datei));
+        spitze = bench::Speicher_Spitze() - vorher;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench::Spitze_Melden(state, spitze);
+}
+BENCHMARK(Messdatei_Oeffnen)->ArgNames({"n", "einmal"})->Args({1000000, 0})->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Twenty-odd bytes that claim n points: the cost should follow the claim, with no worse
 // constant than a real file of that many points (compare Messdatei_Lesen).

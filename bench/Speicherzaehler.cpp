@@ -49,4 +49,10 @@ std::size_t Speicher_Spitze()
     return spitze.load();
 }
 
+void Spitze_Melden(benchmark::State& state, std::size_t spitze_bytes)
+{
+    state.counters["Spitze_MiB"] = static_cast<double>(spitze_bytes) / (1024.0 * 1024.0);
+    state.counters["Bytes_je_Punkt"] = static_cast<double>(spitze_bytes) / static_cast<double>(state.range(0));
+}
+
 } // namespace fitwerk::bench

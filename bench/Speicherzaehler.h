@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 
 namespace fitwerk::bench {
@@ -8,5 +10,7 @@ namespace fitwerk::bench {
 // working memory of one run.
 void Speicher_Zuruecksetzen();
 [[nodiscard]] std::size_t Speicher_Spitze();
+// Reports a peak as the counters Spitze_MiB and Bytes_je_Punkt (range(0) points).
+void Spitze_Melden(benchmark::State& state, std::size_t spitze);
 
 } // namespace fitwerk::bench

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Whole processes on the same numbers: `fitwerk-cli fit` on a measurement file against
 numpy's loadtxt + polyfit (degree 1) on a CSV file, run in turns, medians reported.
+With --bericht also `fitwerk-cli report` against `fit` on the same file and on a
+26-byte file that claims ten million points: the report, written as it is made, should
+need no more memory than the fit.
 
-    python3 bench/prozessvergleich.py [--build BUILD] [--punkte N] [--runden R]
+    python3 bench/prozessvergleich.py [--build BUILD] [--punkte N] [--runden R] [--bericht]
 
 numpy is looked for in python3 and in the system's /usr/bin/python3; without it only
 Fitwerk's times are reported.
@@ -33,6 +36,8 @@ def dateien_schreiben(ordner, n):
             for i, (x, y) in enumerate(zip(xs, ys)))
         datei.write("\r\n[Einstellungen]\r\nDimensionX=X\r\nDimensiony=Y\r\nTitel=Messreihe\r\n\r\n"
                     "[Regression]\r\nArt=1\r\n\r\n")
+    with open(os.path.join(ordner, "behauptet.tab"), "w", newline="") as datei:
+        datei.write("[Daten]\r\nAnzahl=10000000\r\n")
     return tab, csv
 
 
@@ -62,6 +67,7 @@ def main():
     argumente.add_argument("--build", default="build")
     argumente.add_argument("--punkte", type=int, default=1_000_000)
     argumente.add_argument("--runden", type=int, default=5)
+    argumente.add_argument("--bericht", action="store_true", help="auch report gegen fit")
     argumente.add_argument("--nur-dateien", metavar="ORDNER", help=argparse.SUPPRESS)
     a = argumente.parse_args()
     if a.nur_dateien:
@@ -75,6 +81,11 @@ def main():
         subprocess.run([sys.executable, __file__, "--punkte", str(a.punkte), "--nur-dateien", ordner], check=True)
         tab, csv = os.path.join(ordner, "big.tab"), os.path.join(ordner, "big.csv")
         laeufe = {"fitwerk-cli fit big.tab": [cli, "fit", tab]}
+        if a.bericht:
+            behauptet, html = os.path.join(ordner, "behauptet.tab"), os.path.join(ordner, "bericht.html")
+            laeufe["fitwerk-cli report big.tab"] = [cli, "report", tab, "-o", html]
+            laeufe["fitwerk-cli fit behauptet.tab"] = [cli, "fit", behauptet]
+            laeufe["fitwerk-cli report behauptet.tab"] = [cli, "report", behauptet, "-o", html]
         if python:
             laeufe["numpy loadtxt + polyfit big.csv"] = [
                 python, "-c",
@@ -90,11 +101,15 @@ def main():
         mediane = {}
         for name, werte in ergebnisse.items():
             wand, cpu, spitze = (statistics.median(w[k] for w in werte) for k in range(3))
-            mediane[name] = (wand, cpu)
+            mediane[name] = (wand, cpu, spitze)
             print(f"  {name:34s} {wand:7.3f} {cpu:7.3f} {spitze:8.1f}")
-        if len(mediane) == 2:
-            (w1, c1), (w2, c2) = mediane.values()
+        numpy_lauf = "numpy loadtxt + polyfit big.csv"
+        if numpy_lauf in mediane:
+            (w1, c1, _), (w2, c2, _) = mediane["fitwerk-cli fit big.tab"], mediane[numpy_lauf]
             print(f"  Verhältnis Fitwerk / numpy: Wand {w1 / w2:.2f}, CPU {c1 / c2:.2f}")
+        for datei in ("big.tab", "behauptet.tab") if a.bericht else ():
+            fit, report = mediane[f"fitwerk-cli fit {datei}"][2], mediane[f"fitwerk-cli report {datei}"][2]
+            print(f"  Spitze report - fit, {datei}: {report - fit:+.1f} MiB")
 
 
 if __name__ == "__main__":
