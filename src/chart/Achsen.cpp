@@ -15,8 +15,10 @@ namespace fitwerk {
 
 QAbstractAxis* Achse_Von(const QChart* chart, Qt::Orientation richtung)
 {
-    const QList<QAbstractAxis*> achsen = chart->axes(richtung);
-    return achsen.isEmpty() ? nullptr : achsen.constFirst();
+    for (QAbstractAxis* achse : chart->axes(richtung))
+        if (achse->isVisible())
+            return achse;
+    return nullptr;
 }
 
 bool Ist_Logarithmisch(const QAbstractAxis* achse)
@@ -109,6 +111,22 @@ void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation rich
         achse->setTickAnchor(t.Anker);
         achse->setTickInterval(t.Schritt);
     }
+    if (achse->labelFormat() != format)
+        achse->setLabelFormat(format);
+}
+
+void Teilung_Setzen(QLogValueAxis* achse)
+{
+    const double min = achse->min();
+    const double max = achse->max();
+    if (!(min > 0.0) || !(max > min))
+        return;
+    const double dekaden = std::log10(max / min);
+    const double basis = dekaden >= 2.5 ? 10.0 : dekaden >= 0.9 ? 2.0 : std::pow(max / min, 0.25);
+    if (achse->base() != basis)
+        achse->setBase(basis);
+    // Localised numbers need a precision in the format.
+    const QString format = basis == 10.0 || basis == 2.0 ? QStringLiteral("%.4g") : QStringLiteral("%.3g");
     if (achse->labelFormat() != format)
         achse->setLabelFormat(format);
 }

@@ -38,7 +38,7 @@ Restgrafik::Restgrafik(QWidget* eltern)
     FChart->layout()->setContentsMargins(0, 0, 0, 0);
     FChart->legend()->hide();
     FLogX->setBase(10);
-    FLogX->setLabelFormat(QStringLiteral("%g"));
+    FLogX->setLabelFormat(QStringLiteral("%.4g"));
     FLogX->setMinorTickCount(-1);
     for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FX), static_cast<QAbstractAxis*>(FLogX),
                                  static_cast<QAbstractAxis*>(FY)}) {
@@ -52,6 +52,7 @@ Restgrafik::Restgrafik(QWidget* eltern)
         achse->setLinePen(linie);
     }
     FX->setTickType(QValueAxis::TicksDynamic);
+    FX->setMinorGridLineVisible(false);
     FY->setTickType(QValueAxis::TicksDynamic);
     QFont titel = FY->titleFont();
     titel.setPointSize(10);
@@ -60,7 +61,9 @@ Restgrafik::Restgrafik(QWidget* eltern)
     FY->setTitleBrush(Qt::black);
     FY->setTitleText(QStringLiteral("Y − F(X)"));
     FChart->addAxis(FX, Qt::AlignBottom);
+    FChart->addAxis(FLogX, Qt::AlignBottom);
     FChart->addAxis(FY, Qt::AlignLeft);
+    FLogX->setVisible(false);
     new Diagrammschicht(FChart, Diagrammschicht::Art::Reihen, Flach);
 
     FAnsicht = new QChartView(FChart, eltern);
@@ -81,11 +84,9 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
 {
     FChart->removeAllSeries();
     Nulllinie = nullptr;
-    QAbstractAxis* gewollt = v.LogX ? static_cast<QAbstractAxis*>(FLogX) : FX;
-    if (AchseX() != gewollt) {
-        FChart->removeAxis(AchseX());
-        FChart->addAxis(gewollt, Qt::AlignBottom);
-    }
+    FX->setVisible(!v.LogX);
+    FLogX->setVisible(v.LogX);
+    QAbstractAxis* gewollt = AchseX();
     for (QAbstractAxis* achse : FChart->axes())
         achse->setGridLineVisible(v.Gitternetz);
     const std::vector<Residuum> residuen =
@@ -153,6 +154,8 @@ void Restgrafik::Flaeche_Setzen()
     // Only when the labels of the own Y axis fit left of the chart's edge.
     if (Rechts > Links && Links >= eigen.left() - 1 && Rechts <= FChart->size().width())
         FChart->setPlotArea(QRectF(Links, eigen.top(), Rechts - Links, eigen.height()));
+    FChart->layout()->invalidate();
+    FChart->layout()->activate();
     Teilung();
     Flaeche_Laeuft = false;
 }
@@ -160,8 +163,19 @@ void Restgrafik::Flaeche_Setzen()
 void Restgrafik::Teilung()
 {
     Teilung_Setzen(FChart, FY, Qt::Vertical);
-    if (FX == AchseX())
+    if (FX == AchseX() && Vorbild != nullptr && Achsenmin(FX) == Vorbild->min() && Achsenmax(FX) == Vorbild->max()) {
+        if (FX->tickAnchor() != Vorbild->tickAnchor() || FX->tickInterval() != Vorbild->tickInterval()) {
+            FX->setTickAnchor(Vorbild->tickAnchor());
+            FX->setTickInterval(Vorbild->tickInterval());
+        }
+        if (FX->minorTickCount() != Vorbild->minorTickCount())
+            FX->setMinorTickCount(Vorbild->minorTickCount());
+        if (FX->labelFormat() != Vorbild->labelFormat())
+            FX->setLabelFormat(Vorbild->labelFormat());
+    } else if (FX == AchseX()) {
         Teilung_Setzen(FChart, FX, Qt::Horizontal);
+    } else
+        Teilung_Setzen(FLogX);
 }
 
 } // namespace fitwerk
