@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -12,6 +13,19 @@
 #include <cmath>
 
 namespace fitwerk {
+
+void Diagramm_Einrichten(QChart* chart, const QString& name)
+{
+    chart->setObjectName(name);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+}
 
 QAbstractAxis* Achse_Von(const QChart* chart, Qt::Orientation richtung)
 {

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QAbstractAxis;
 class QChart;
@@ -11,6 +12,10 @@ class QLogValueAxis;
 class QValueAxis;
 
 namespace fitwerk {
+
+// The look both charts of the chart window share: white, flat, numbers in the user's
+// notation, no animation, and no margins, so a chart fills its view.
+void Diagramm_Einrichten(QChart* chart, const QString& name);
 
 // The axis a chart shows in one direction, linear or logarithmic: a chart holds both
 // kinds, and the one not in use is hidden.

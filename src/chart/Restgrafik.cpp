@@ -27,15 +27,7 @@ const QString Restgrafik::Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene
 Restgrafik::Restgrafik(QWidget* eltern)
     : QObject(eltern), FChart(new QChart), FX(new QValueAxis), FLogX(new QLogValueAxis), FY(new QValueAxis)
 {
-    FChart->setObjectName(QStringLiteral("Restchart"));
-    FChart->setBackgroundBrush(Qt::white);
-    FChart->setBackgroundRoundness(0);
-    FChart->setDropShadowEnabled(false);
-    FChart->setPlotAreaBackgroundVisible(false);
-    FChart->setLocalizeNumbers(true);
-    FChart->setLocale(QLocale());
-    FChart->setAnimationOptions(QChart::NoAnimation);
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
+    Diagramm_Einrichten(FChart, QStringLiteral("Restchart"));
     FChart->legend()->hide();
     FLogX->setBase(10);
     FLogX->setLabelFormat(QStringLiteral("%.4g"));

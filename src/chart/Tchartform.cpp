@@ -103,22 +103,13 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     setFont(schrift);
 
     FChart = new QChart;
-    FChart->setObjectName(QStringLiteral("Chart"));
-    FChart->setBackgroundBrush(Qt::white);
-    FChart->setBackgroundRoundness(0);
-    FChart->setDropShadowEnabled(false);
-    FChart->setPlotAreaBackgroundVisible(false);
-    FChart->setLocalizeNumbers(true);
-    FChart->setLocale(QLocale());
-    FChart->setAnimationOptions(QChart::NoAnimation);
+    Diagramm_Einrichten(FChart, QStringLiteral("Chart"));
     FChart->setTitle(QStringLiteral("TChart"));
     QFont titel = FChart->titleFont();
     titel.setBold(true);
     titel.setPixelSize(17);
     FChart->setTitleFont(titel);
     FChart->setTitleBrush(Qt::black);
-    // The chart fills the window: no frame of the view's colour around it.
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
     QLegend* legende = FChart->legend();
     QFont legendenschrift = legende->font();
     legendenschrift.setPointSize(10);

@@ -5,6 +5,7 @@
 #include "regression/TRegression.h"
 #include "support/Vergleich.h"
 
+#include "support/Anpassung.h"
 #include "support/Datensatz.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@
 namespace fitwerk {
 namespace {
 
-TRegression Anpassung(const TDaten& daten, int modus)
-{
-    TRegression r;
-    r.Setdaten(daten.Feld());
-    EXPECT_EQ(r.Set_Regression(modus), "");
-    return r;
-}
+using test::Anpassung;
 
 struct Vorschlagsfall {
     const char* Name;

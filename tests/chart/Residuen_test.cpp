@@ -4,6 +4,7 @@
 #include "data/TDaten.h"
 #include "regression/Modustyp.h"
 #include "regression/TRegression.h"
+#include "support/Anpassung.h"
 #include "support/Datensatz.h"
 #include "support/Vergleich.h"
 
@@ -14,13 +15,7 @@
 namespace fitwerk {
 namespace {
 
-TRegression Anpassung(const TDaten& daten, int modus)
-{
-    TRegression r;
-    r.Setdaten(daten.Feld());
-    EXPECT_EQ(r.Set_Regression(modus), "");
-    return r;
-}
+using test::Anpassung;
 
 // The line through the included points (0, 1), (1, 3), (2, 5): y = 1 + 2x. The excluded
 // point keeps its residual against that line.
