@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <random>
 
 namespace {
@@ -23,39 +22,6 @@ TDaten Messreihe(int n)
     bench::Messreihe_Fuellen(d, n);
     return d;
 }
-
-std::string Bench_Datei()
-{
-    return (std::filesystem::temp_directory_path() / "fitwerk-bench.tab").string();
-}
-
-void Messdatei_Schreiben(benchmark::State& state)
-{
-    Systemformat_Setzen(Gebietsschema::Deutsch());
-    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
-    const std::string datei = Bench_Datei();
-    for (auto _ : state) {
-        std::filesystem::remove(datei);
-        d.SaveToFile(datei);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Messdatei_Schreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-void Messdatei_Lesen(benchmark::State& state)
-{
-    Systemformat_Setzen(Gebietsschema::Deutsch());
-    const std::string datei = Bench_Datei();
-    std::filesystem::remove(datei);
-    Messreihe(static_cast<int>(state.range(0))).SaveToFile(datei);
-    for (auto _ : state) {
-        TDaten d;
-        d.LoadfromFile(datei);
-        benchmark::DoNotOptimize(d.Anzahl());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Messdatei_Lesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A load and unload series (X rising, then falling) and a random order.
 void Sortieren(benchmark::State& state, bool steigend_fallend)
@@ -89,18 +55,21 @@ void Anpassung(benchmark::State& state, int modus)
 BENCHMARK_CAPTURE(Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anpassung, Suche, Suche_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void Polynom_Grad10(benchmark::State& state)
+// The polynomial is fitted by streaming QR: time grows with n·d², memory stays with d².
+// Degree 100 on a noisy line is refused as numerically singular, after the same work.
+void Polynom(benchmark::State& state, int grad)
 {
     const TDaten d = Messreihe(static_cast<int>(state.range(0)));
     TRegression r;
     r.Setdaten(d.Feld());
     for (auto _ : state) {
-        r.SetPolynomgrad(10);
+        r.SetPolynomgrad(static_cast<std::uint8_t>(grad));
         benchmark::DoNotOptimize(r.Set_Regression(Poly_Regress));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Polynom_Grad10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polynom, Grad10, 10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polynom, Grad100, 100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void Spline_Anpassen(benchmark::State& state)
 {
@@ -132,14 +101,16 @@ BENCHMARK(Spline_Auswerten)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void Newton(benchmark::State& state)
 {
-    // Noisy data overflow the divided differences at thousands of knots (a fault, as it
-    // should be); a straight line on binary fractions keeps every step exact.
+    // A straight line on binary fractions keeps every step exact, so all n knots are
+    // worked through (n^2 steps); noisy data are refused within the first knots.
     TDaten d;
     const int n = static_cast<int>(state.range(0));
+    std::mt19937 zufall(11);
+    std::normal_distribution<double> rauschen(0.0, 0.5);
     for (int i = 0; i < n; ++i) {
         const double x = i / 32768.0;
         d.SetX(i, x);
-        d.SetY(i, 3.0 * x + 20.0);
+        d.SetY(i, 3.0 * x + 20.0 + (state.range(1) != 0 ? rauschen(zufall) : 0.0));
     }
     TRegression r;
     r.Setdaten(d.Feld());
@@ -152,7 +123,8 @@ void Newton(benchmark::State& state)
     }
     state.counters["Spitze_KiB"] = static_cast<double>(spitze) / 1024.0;
 }
-BENCHMARK(Newton)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Newton)->ArgNames({"n", "Rauschen"})->Args({5000, 0})->Args({20000, 0})->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Bericht(benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include "csv/TCSVImport.h"
 #include "csv/Teinstellungsdialog_Export.h"
 #include "exclusion/Tausschlussformular.h"
+#include "calibration/TKalibrierformular.h"
 #include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
 #include "chart/Achsen.h"
@@ -127,6 +128,15 @@ int main(int argc, char* argv[])
               QStringLiteral("22_schaetzwerte_y"));
     schaetz.hide();
 
+    // The calibration example: the window by DIN 32645 and the intervals of X from Y.
+    haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/kalibrierung.tab")); });
+    haupt.Aktion("Kalibrierung1")->trigger();
+    Foto(haupt.Kalibrierformular(), QStringLiteral("23_kalibrierung"));
+    haupt.Kalibrierformular()->close();
+    schaetzen("Schaetzwerte_Y", {QStringLiteral("0,05"), QStringLiteral("0,25"), QStringLiteral("0,45")},
+              QStringLiteral("24_schaetzwerte_kalibrierung"));
+    schaetz.hide();
+
     // CSV import with a previewed file (title line, German decimals, Windows-1252) read
     // from line 2, and the export settings.
     {
@@ -140,6 +150,8 @@ int main(int argc, char* argv[])
             datei.write(text);
         datei.close();
         fitwerk::TCSVImport& import = *haupt.CSVImport();
+        // The exclusion above is not to be kept: no save question before the import.
+        haupt.Dok().Verlauf().setClean();
         haupt.Aktion("Import1")->trigger();
         import.startzeile->setValue(2);
         import.Dateiname->SetPfad(datei.fileName());
@@ -200,6 +212,15 @@ int main(int argc, char* argv[])
         plotdialog.startbut->click();
         Foto(&chart, QStringLiteral("39_grafik_logarithmisch"));
         plotdialog.LogY->setChecked(false);
+        chart.close();
+        // The calibration example with its limit lines.
+        haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/kalibrierung.tab")); });
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.startbut->click();
+        chart.Eintrag("Kalibriergrenzen1")->trigger();
+        if (!chart.Eintrag("ShowLegend1")->isChecked())
+            chart.Eintrag("ShowLegend1")->trigger();
+        Foto(&chart, QStringLiteral("37_grafik_kalibriergrenzen"));
         chart.close();
     }
 

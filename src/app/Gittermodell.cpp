@@ -115,8 +115,12 @@ QVariant Gittermodell::Berechnet(const Zeile& z, int spalte) const
     const double x = z.X.Wert;
     const double y = z.Y.Wert;
     try {
-        if (spalte == SpalteUnsicherheit)
+        if (spalte == SpalteUnsicherheit) {
+            // Spline and Newton polynomial have no band: their column stays empty.
+            if (!Regression->Hat_Band())
+                return {};
             return Zahltext(std::fabs(Regression->Vertrauensband(x, 2)), Stil, Stellen);
+        }
         const double f = Regression->Funktion(x);
         if (spalte == SpalteF)
             return Zahltext(f, Stil, Stellen);

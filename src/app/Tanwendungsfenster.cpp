@@ -6,6 +6,8 @@
 #include "uikit/Symbole.h"
 #include "app/Spaltenbefehle.h"
 #include "app/Teingabeformular.h"
+#include "calibration/Kalibriertexte.h"
+#include "calibration/TKalibrierformular.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "csv/TCSVImport.h"
@@ -96,11 +98,13 @@ void Tanwendungsfenster::Fenster_Anlegen()
     // The grid window holds what is being typed: closing it only hides it, and
     // "Werte eingeben" shows it again.
     Gitterfenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    Gitterfenster->installEventFilter(this);
     Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
     FAusgabeFormular = new TAusgabeFormular(this);
     FAusschlussformular = new Tausschlussformular(dok, *this);
     FSchaetzwertEingabe = new Tschaetzwerteingabe(dok, *this, *FAusgabeFormular);
+    FKalibrierformular = new TKalibrierformular(this, dok.Regression());
     FEinstellungsdialog_Ausgabe = new Teinstellungsdialog_Ausgabe(*this);
     connect(FEinstellungsdialog_Ausgabe, &Teinstellungsdialog_Ausgabe::Format_Geaendert, this,
             &Tanwendungsfenster::Update_Format);
@@ -118,8 +122,20 @@ void Tanwendungsfenster::Fenster_Anlegen()
             [this](const QPoint& ort) { FEingabeformular->PopupMenu1()->popup(Arbeitsflaeche->mapToGlobal(ort)); });
 }
 
+bool Tanwendungsfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // A closed sub-window would close the grid inside it as well; it is only put away.
+    if (objekt == Gitterfenster && ereignis->type() == QEvent::Close) {
+        ereignis->ignore();
+        Gitterfenster->hide();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
 void Tanwendungsfenster::Werte_Eingeben()
 {
+    FEingabeformular->show();
     Gitterfenster->showMaximized();
     Arbeitsflaeche->setActiveSubWindow(Gitterfenster);
     FEingabeformular->setFocus();
@@ -143,6 +159,14 @@ void Tanwendungsfenster::Dokument_Geaendert()
     Check_Werte();
     Regressionshaken_Setzen();
     Statuszeile_Setzen();
+    // Not through Befehl: a notification must not take over the grid's editor again.
+    if (FKalibrierformular->isVisible()) {
+        try {
+            FKalibrierformular->Aktualisieren();
+        } catch (const std::exception&) {
+            // The window keeps what it showed; its own command reports the fault.
+        }
+    }
 }
 
 void Tanwendungsfenster::Statuszeile_Setzen()
@@ -168,6 +192,8 @@ void Tanwendungsfenster::Update_Format()
         FAusschlussformular->Neuaufbau();
     if (FSchaetzwertEingabe != nullptr)
         FSchaetzwertEingabe->Form2Daten();
+    if (FKalibrierformular != nullptr && FKalibrierformular->isVisible())
+        FKalibrierformular->Aktualisieren();
 }
 
 void Tanwendungsfenster::Status_Setzen(const QString& text)
@@ -277,6 +303,15 @@ void Tanwendungsfenster::Statistischewerte1Click()
     const QString datei = Berichtsdatei();
     Datei_Schreiben(datei.toStdString(), seite);
     FAusgabeFormular->Seite_Oeffnen(datei);
+}
+
+void Tanwendungsfenster::Kalibrierung_Zeigen()
+{
+    if (FDokument->Regression().Mode() != L_Regression) {
+        Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
+        return;
+    }
+    FKalibrierformular->Zeigen();
 }
 
 // "Schätzwerte bekanntes X/Y": only with a fit that has two distinct included points.

@@ -24,6 +24,7 @@ class Dateienliste;
 class Spaltenbefehle;
 class TAusgabeFormular;
 class Tausschlussformular;
+class TKalibrierformular;
 class TCSVImport;
 class Tchartform;
 class Teinstellungsdialog_Export;
@@ -52,6 +53,7 @@ public:
     TAusgabeFormular* AusgabeFormular() const { return FAusgabeFormular; }
     Tausschlussformular* Ausschlussformular() const { return FAusschlussformular; }
     Tschaetzwerteingabe* SchaetzwertEingabe() const { return FSchaetzwertEingabe; }
+    TKalibrierformular* Kalibrierformular() const { return FKalibrierformular; }
     Teinstellungsdialog_Export* Einstellungsdialog_Export() const { return FEinstellungsdialog_Export; }
     TCSVImport* CSVImport() const { return FCSVImport; }
     Tchartform* Chartform() const { return FChartform; }
@@ -90,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
 
@@ -121,6 +124,8 @@ private:
     bool Sichern_Abfragen(bool mit_abbrechen);
     void Statistischewerte1Click();
     void Schaetzwerte(bool x_bekannt);
+    // "Kalibrierung (DIN 32645)": only for the straight line.
+    void Kalibrierung_Zeigen();
     // The report page of the grid's data, as the viewer shows it.
     std::string Bericht_Erstellen();
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
@@ -137,6 +142,7 @@ private:
     TAusgabeFormular* FAusgabeFormular = nullptr;
     Tausschlussformular* FAusschlussformular = nullptr;
     Tschaetzwerteingabe* FSchaetzwertEingabe = nullptr;
+    TKalibrierformular* FKalibrierformular = nullptr;
     Teinstellungsdialog_Export* FEinstellungsdialog_Export = nullptr;
     TCSVImport* FCSVImport = nullptr;
     Tchartform* FChartform = nullptr;

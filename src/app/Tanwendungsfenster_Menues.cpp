@@ -11,6 +11,10 @@
 #include "csv/TCSVImport.h"
 #include "desktop/Tverknuepfungsform.h"
 #include "exclusion/Tausschlussformular.h"
+#include "base/Datei.h"
+#include "report/Berichtsdatei.h"
+#include "report/Genauigkeitsbericht.h"
+#include "report/TAusgabeFormular.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Dateienliste.h"
@@ -117,6 +121,13 @@ void Tanwendungsfenster::Menues_Anlegen()
             QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Schaetzwerte(true); });
     Eintrag(Ausgabe1, "Schaetzwerte_Y", QStringLiteral("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
             [this] { Schaetzwerte(false); });
+    Eintrag(Ausgabe1, "Kalibrierung1", QStringLiteral("&Kalibrierung (DIN 32645)"), {},
+            QStringLiteral("Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden"),
+            [this] { Kalibrierung_Zeigen(); });
+    connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
+        Aktion("Kalibrierung1")->setEnabled(FDokument->Daten().Anzahl() > 1 &&
+                                            FDokument->Regression().Mode() == L_Regression);
+    });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
@@ -141,6 +152,13 @@ void Tanwendungsfenster::Menues_Anlegen()
     Eintrag(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), QStringLiteral("Hilfe aufrufen"),
             [this] { Hilfe_Zeigen(Hilfe_Haupt); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    // The reference data sets fitted anew, their digits shown in the report viewer.
+    Eintrag(hilfe, "Genauigkeit1", QStringLiteral("&Genauigkeit prüfen"), {},
+            QStringLiteral("Die Rechnung an den Referenzdaten des NIST prüfen"), [this] {
+                const QString datei = Temporaerordner() + QStringLiteral("/genauigkeit.html");
+                Datei_Schreiben(datei.toStdString(), Seite_Kodieren(Genauigkeit_Html(Genauigkeit_Pruefen())));
+                FAusgabeFormular->Seite_Oeffnen(datei);
+            });
     Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
         auto* info = new Tinfodialog(this);
         info->Zipname = QStringLiteral("fitwerk.zip");

@@ -19,6 +19,8 @@ QLineEdit* Eingabefeld(const char* name, const QString& text, const QString& hin
     auto* feld = new QLineEdit(text, eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setToolTip(hinweis);
+    // Wide enough for the units and titles of real files, not only for the defaults.
+    feld->setMinimumWidth(240);
     return feld;
 }
 

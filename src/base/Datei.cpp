@@ -1,11 +1,13 @@
 #include "base/Datei.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fitwerk {
 
@@ -53,36 +55,59 @@ bool Datei_Existiert(const std::string& pfad)
     return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string Datei_Lesen(const std::string& pfad)
+namespace {
+
+// Opens the file, tells its size, then hands it over in pieces as they are read.
+void Lesen(const std::string& pfad, std::size_t stueck, const std::function<void(std::size_t)>& groesse,
+           const std::function<void(std::string_view)>& f)
 {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw EDateifehler(Lesefehler(pfad));
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw EDateifehler(Lesefehler(pfad));
-    }
-    std::string inhalt;
-    inhalt.reserve(static_cast<std::size_t>(info.st_size));
-    char puffer[1 << 16];
+    groesse(static_cast<std::size_t>(info.st_size));
+    std::vector<char> puffer(std::max<std::size_t>(stueck, 1));
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ::close(fd);
             throw EDateifehler(Lesefehler(pfad));
         }
-        inhalt.append(puffer, static_cast<std::size_t>(n));
+        f(std::string_view(puffer.data(), static_cast<std::size_t>(n)));
     }
-    ::close(fd);
+}
+
+} // namespace
+
+std::string Datei_Lesen(const std::string& pfad)
+{
+    std::string inhalt;
+    Lesen(pfad, std::size_t{1} << 16, [&inhalt](std::size_t groesse) { inhalt.reserve(groesse); },
+          [&inhalt](std::string_view stueck) { inhalt += stueck; });
     return inhalt;
 }
 
+void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
+                             const std::function<void(std::string_view)>& f)
+{
+    Lesen(pfad, stueck, [](std::size_t) {}, f);
+}
+
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
+{
+    Datei_Schreiben(pfad, std::vector<std::string_view>{inhalt});
+}
+
+void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke)
 {
     std::string vorlage = Ordner_von(pfad) + "/.fitwerk-XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
@@ -105,7 +130,9 @@ void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
         modus = 0666 & ~maske;
     }
 
-    const bool ok = ::fchmod(fd, modus) == 0 && Alles_Schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    const bool ok = ::fchmod(fd, modus) == 0 &&
+                    std::all_of(stuecke.begin(), stuecke.end(), [fd](std::string_view s) { return Alles_Schreiben(fd, s); }) &&
+                    ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok || std::rename(vorlage.c_str(), pfad.c_str()) != 0) {
         ::unlink(vorlage.c_str());
         throw EDateifehler(Schreibfehler(pfad));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fitwerk {
 
@@ -15,8 +17,14 @@ public:
 [[nodiscard]] bool Datei_Existiert(const std::string& pfad);
 // Reads the whole file; raises EDateifehler when it cannot.
 [[nodiscard]] std::string Datei_Lesen(const std::string& pfad);
+// Hands the file to f in pieces of at most `stueck` bytes as they are read, so a large
+// file need not be held whole; raises EDateifehler.
+void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
+                             const std::function<void(std::string_view)>& f);
 // Writes to a temporary file beside the target and renames it over the target, so a
 // failed write leaves the old file as it was; raises EDateifehler.
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);
+// The same with the content in pieces, written one after the other.
+void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke);
 
 } // namespace fitwerk

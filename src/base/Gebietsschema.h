@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace fitwerk {
@@ -13,8 +14,16 @@ struct Gebietsschema {
     // Patterns for currency amounts: "n" stands for the number, "$" for the symbol.
     std::string Waehrungsmuster = "n $";
     std::string Waehrungsmuster_Negativ = "-n $";
-    // Short date: d/dd day, M/MM month, yy/yyyy year; anything else is copied.
+    // Short date pattern (the forms are those of Datum_Text).
     std::string Datumsformat = "dd.MM.yyyy";
+    // Names for the patterns "MMM"/"MMMM" (January first) and "ddd"/"dddd" (Monday first).
+    std::array<std::string, 12> Monate_Kurz = {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni",
+                                               "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."};
+    std::array<std::string, 12> Monate_Lang = {"Januar", "Februar", "März", "April", "Mai", "Juni",
+                                               "Juli", "August", "September", "Oktober", "November", "Dezember"};
+    std::array<std::string, 7> Tage_Kurz = {"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."};
+    std::array<std::string, 7> Tage_Lang = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                            "Freitag", "Samstag", "Sonntag"};
 
     static Gebietsschema Deutsch();
     static Gebietsschema Englisch();

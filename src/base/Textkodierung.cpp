@@ -10,7 +10,7 @@ namespace fitwerk {
 
 namespace {
 
-constexpr std::string_view Bom_Utf8 = "\xEF\xBB\xBF";
+constexpr std::string_view Bom_Utf8 = Utf8_Marke;
 constexpr std::string_view Bom_Utf16Le = "\xFF\xFE";
 constexpr std::string_view Bom_Utf16Be = "\xFE\xFF";
 
@@ -189,6 +189,11 @@ std::string Utf8_Bereinigen(std::string_view text)
 }
 
 } // namespace
+
+bool Ist_Ascii(std::string_view bytes)
+{
+    return Nur_Ascii(bytes);
+}
 
 bool Ist_Utf8(std::string_view bytes)
 {

@@ -31,5 +31,9 @@ std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierun
 std::string Latin1_Html_Kodieren(std::string_view utf8);
 
 bool Ist_Utf8(std::string_view bytes);
+bool Ist_Ascii(std::string_view bytes);
+
+// The byte-order mark of UTF-8 files.
+inline constexpr std::string_view Utf8_Marke = "\xEF\xBB\xBF";
 
 } // namespace fitwerk

@@ -13,8 +13,60 @@ namespace fitwerk {
 
 namespace {
 
-// Seventeen significant digits identify every double; more would only show binary noise.
-constexpr int Quellstellen = 17;
+// Texts show at most this many significant digits (the digit fields cap there).
+constexpr int Hoechststellen = 18;
+// Enough digits of a value to tell an exact decimal halfway point (5 followed by zeros)
+// from a double merely near one: no double that is not on a halfway point of at most 18
+// significant digits comes that close to it.
+constexpr int Pruefstellen = 41;
+
+// The digits of |wert| as std::to_chars writes them with `stellen` significant digits,
+// correctly rounded from the binary value (an exact tie to even), and its exponent.
+struct Druck {
+    std::array<char, Pruefstellen> Ziffern{};
+    int Anzahl = 0;
+    int Exponent = 0;
+};
+
+Druck Drucken(double betrag, int stellen)
+{
+    std::array<char, 64> puffer{};
+    const auto ende =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), betrag, std::chars_format::scientific, stellen - 1)
+            .ptr;
+    Druck d;
+    const char* p = puffer.data();
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.')
+            d.Ziffern[static_cast<std::size_t>(d.Anzahl++)] = *p;
+    const bool negativ = p + 1 < ende && p[1] == '-';
+    for (p += 2; p < ende; ++p)
+        d.Exponent = d.Exponent * 10 + (*p - '0');
+    if (negativ)
+        d.Exponent = -d.Exponent;
+    return d;
+}
+
+// Whether the digits after the first `stellen` are exactly 5 followed by zeros.
+bool Genau_Halb(const Druck& d, int stellen)
+{
+    if (stellen < 0 || stellen >= d.Anzahl || d.Ziffern[static_cast<std::size_t>(stellen)] != '5')
+        return false;
+    for (int i = stellen + 1; i < d.Anzahl; ++i)
+        if (d.Ziffern[static_cast<std::size_t>(i)] != '0')
+            return false;
+    return true;
+}
+
+Dezimalzahl Aus_Druck(const Druck& d, int stellen, bool negativ)
+{
+    Dezimalzahl z;
+    z.Negativ = negativ;
+    for (int i = 0; i < std::min(d.Anzahl, stellen + 1); ++i)
+        z.Ziffern.push_back(d.Ziffern[static_cast<std::size_t>(i)]);
+    z.Punkt = d.Exponent + 1;
+    return z;
+}
 
 // Delphi's fixed format for doubles works with 15 significant digits.
 constexpr int Doppelgenauigkeit = 15;
@@ -150,10 +202,13 @@ bool Gleich_Ohne_Fall(std::string_view a, std::string_view b)
 template <std::size_t N>
 bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner, double& wert)
 {
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos)
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
         return false;
-    text = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
 
     if (Gleich_Ohne_Fall(text, "NAN")) {
         wert = std::numeric_limits<double>::quiet_NaN();
@@ -178,6 +233,15 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
         ascii = lang.data();
     }
     std::size_t laenge = 0;
+    const bool einzeln = std::all_of(trenner.begin(), trenner.end(), [](std::string_view t) { return t.size() == 1; });
+    if (einzeln) {
+        // Separators of one character each, as almost every locale has: one pass.
+        for (const char c : text) {
+            const bool ist_trenner = std::any_of(trenner.begin(), trenner.end(), [c](std::string_view t) { return t[0] == c; });
+            ascii[laenge++] = ist_trenner ? '.' : c == '.' ? '#' : c;
+        }
+        text = {};
+    }
     while (!text.empty()) {
         const char c = text[0];
         const auto passend = std::find_if(trenner.begin(), trenner.end(), [&](std::string_view t) {
@@ -203,22 +267,49 @@ bool Lesen(std::string_view text, const std::array<std::string_view, N>& trenner
 
 Dezimalzahl Dezimalzahl::Zerlegen(double wert, int genauigkeit)
 {
+    const bool negativ = std::signbit(wert);
+    const double betrag = std::fabs(wert);
+    const int stellen = std::clamp(genauigkeit, 1, Hoechststellen);
+    if (betrag == 0.0) {
+        Dezimalzahl null;
+        null.Negativ = negativ;
+        return null;
+    }
+    // One digit more than wanted, correctly rounded. Unless that digit is 5, rounding it
+    // away gives what rounding the binary value gives: one rounding.
+    const Druck mehr = Drucken(betrag, stellen + 1);
+    if (mehr.Ziffern[static_cast<std::size_t>(stellen)] != '5' || Genau_Halb(Drucken(betrag, Pruefstellen), stellen)) {
+        Dezimalzahl z = Aus_Druck(mehr, stellen, negativ);
+        z.Runden(stellen); // a tie goes away from zero
+        return z;
+    }
+    // Near a halfway point but not on it: to_chars rounds the binary value correctly.
+    Dezimalzahl z = Aus_Druck(Drucken(betrag, stellen), stellen, negativ);
+    z.Runden(stellen); // drops the trailing zeros
+    return z;
+}
+
+Dezimalzahl Dezimalzahl::Zerlegen_Fest(double wert, int genauigkeit, int nachkommastellen)
+{
+    const double betrag = std::fabs(wert);
+    if (betrag == 0.0)
+        return Zerlegen(wert, genauigkeit);
+    // Seventeen digits tell the exponent of every double exactly.
+    const int punkt = Drucken(betrag, 17).Exponent + 1;
+    const int stellen = std::min(genauigkeit, punkt + nachkommastellen);
+    if (stellen >= 1)
+        return Zerlegen(wert, stellen);
+    // The wanted decimals end before the first digit: 0, or one unit of the last decimal
+    // when the value reaches half of it.
     Dezimalzahl z;
     z.Negativ = std::signbit(wert);
-    std::array<char, 40> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert),
-                                    std::chars_format::scientific, Quellstellen - 1).ptr;
-    // The form is fixed: one digit, ".", sixteen digits, "e", the sign, the exponent's digits.
-    z.Ziffern.push_back(puffer[0]);
-    for (std::size_t i = 2; i < 2 + Quellstellen - 1; ++i)
-        z.Ziffern.push_back(puffer[i]);
-    int exponent = 0;
-    for (const char* p = puffer.data() + Quellstellen + 3; p < ende; ++p)
-        exponent = exponent * 10 + (*p - '0');
-    if (puffer[Quellstellen + 2] == '-')
-        exponent = -exponent;
-    z.Punkt = exponent + 1;
-    z.Runden(std::min(genauigkeit, Quellstellen)); // also drops the trailing zeros
+    if (stellen == 0) {
+        const Druck genau = Drucken(betrag, Pruefstellen);
+        if (genau.Ziffern[0] >= '5') {
+            z.Ziffern.push_back('1');
+            z.Punkt = punkt + 1;
+        }
+    }
     return z;
 }
 
@@ -275,14 +366,14 @@ std::string Festkomma_Text(double wert, int genauigkeit, int nachkommastellen, b
 {
     if (!std::isfinite(wert))
         return Sondertext(wert);
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, genauigkeit);
+    // One rounding: to the decimals wanted, or to `genauigkeit` significant digits where
+    // those end first.
+    const Dezimalzahl z = Dezimalzahl::Zerlegen_Fest(wert, genauigkeit, nachkommastellen);
     std::string text;
-    if (z.Punkt > genauigkeit) {
+    if (z.Punkt > genauigkeit)
         Wissenschaftlich(text, z, 0, false, 0, format);
-    } else {
-        z.Nachkomma_Runden(nachkommastellen);
+    else
         Normal(text, z, nachkommastellen, gruppiert ? format.Tausendertrenner : std::string(), format);
-    }
     return text;
 }
 

@@ -34,18 +34,21 @@ private:
 };
 
 // A finite double as decimal digits: the value is +-0.Z1Z2Z3... * 10^Punkt. Every
-// conversion of the program starts from the same 17 significant digits (the fewest that
-// tell every double apart) and rounds them half away from zero, so all texts agree.
+// conversion of the program rounds the binary value once, half away from zero, to the
+// digits it shows, so all texts agree.
 struct Dezimalzahl {
     bool Negativ = false;
     Ziffernfolge Ziffern; // significant digits, no leading or trailing zeros; empty for 0
     int Punkt = 0;        // position of the decimal point from the first digit
 
-    // The digits of a finite value, rounded to at most `genauigkeit` significant digits.
+    // The digits of a finite value, rounded once to `genauigkeit` (1 to 18) significant digits.
     static Dezimalzahl Zerlegen(double wert, int genauigkeit);
-    // Keeps at most `stellen` leading digits, rounding half away from zero.
+    // Rounded once to `nachkommastellen` decimals, or to `genauigkeit` significant digits
+    // where those end first.
+    static Dezimalzahl Zerlegen_Fest(double wert, int genauigkeit, int nachkommastellen);
+    // Keeps at most `stellen` leading digits, rounding half away from zero. On digits that
+    // were rounded before it would round twice: the conversions round through Zerlegen.
     void Runden(int stellen);
-    void Nachkomma_Runden(int nachkommastellen) { Runden(Punkt + nachkommastellen); }
     [[nodiscard]] bool Null() const { return Ziffern.empty(); }
 };
 

@@ -4,6 +4,7 @@
 // and the verdicts of the tests.
 namespace fitwerk::Kalibriertext {
 
+inline constexpr const char* Nur_Linear = "Die Kalibrierung nach DIN 32645 setzt die lineare Regression voraus.";
 inline constexpr const char* Einstellungen =
     "Ungültige Einstellungen: α muss zwischen 0 und 0,5 liegen, k muss positiv und m mindestens 1 sein.";
 inline constexpr const char* Keine_Zahlen = "Die Kalibrierpunkte enthalten Werte, die keine Zahlen sind.";

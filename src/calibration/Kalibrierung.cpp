@@ -1,9 +1,10 @@
 #include "calibration/Kalibrierung.h"
 
+#include "base/Gleitkomma.h"
 #include "calibration/Kalibriertexte.h"
-#include "calibration/Quadratische_Reststreuung.h"
+#include "regression/Geradenanpassung.h"
+#include "regression/Polynomausgleich.h"
 #include "regression/Quantile.h"
-#include "regression/Zentrierte_Summen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,13 +94,32 @@ void Varianzen_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
     k.Varianzhomogenitaet = p;
 }
 
+// Residual standard deviation of the least-squares parabola through the included points;
+// NaN when fewer than 3 distinct X leave no square term.
+double Parabel_Reststreuung(const Wertefeld& punkte)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Werttyp& p : punkte)
+        if (!p.Ausschluss) {
+            x.push_back(p.X);
+            y.push_back(p.Y);
+        }
+    if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2))
+        return std::numeric_limits<double>::quiet_NaN();
+    const Polynomausgleich parabel(x.data(), y.data(), x.size(), 2);
+    if (parabel.Singulaer())
+        return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(std::sqrt(parabel.Restvarianz()));
+}
+
 void Mandel_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
 {
     if (k.N < 4) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Wenige;
         return;
     }
-    const double s_y2 = Quadratische_Reststreuung(punkte);
+    const double s_y2 = Parabel_Reststreuung(punkte);
     if (std::isnan(s_y2)) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Stufen;
         return;
@@ -137,7 +157,10 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
         k.X_Min = std::isnan(k.X_Min) ? p.X : std::min(k.X_Min, p.X);
         k.X_Max = std::isnan(k.X_Max) ? p.X : std::max(k.X_Max, p.X);
     }
-    const Zentrierte_Summen s = Zentriert_Summieren(punkte);
+    const Geradenanpassung g = Geradenanpassung::Anpassen(punkte);
+    // Without spread the line's formulas flag a division; the refusals below say it in words.
+    Gleitkomma_Loeschen();
+    const Zentrierte_Summen& s = g.Summen;
     k.N = s.N;
     if (!zahlen)
         return ablehnen(Kalibriertext::Keine_Zahlen);
@@ -146,18 +169,12 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     if (!(s.Sxx > 0))
         return ablehnen(Kalibriertext::Ein_X);
 
-    const long double b = s.Sxy / s.Sxx;
     k.Mittel_X = static_cast<double>(s.Mittel_X);
     k.Mittel_Y = static_cast<double>(s.Mittel_Y);
     k.Q_x = static_cast<double>(s.Sxx);
-    k.B = static_cast<double>(b);
-    k.A = static_cast<double>(s.Mittel_Y - b * s.Mittel_X);
-    long double rest = 0;
-    for (const Werttyp& p : punkte)
-        if (!p.Ausschluss) {
-            const long double e = (p.Y - s.Mittel_Y) - b * (p.X - s.Mittel_X);
-            rest += e * e;
-        }
+    k.B = static_cast<double>(g.b);
+    k.A = static_cast<double>(g.a);
+    const long double rest = g.Quadratsumme;
     const int f = k.N - 2;
     k.S_y = static_cast<double>(std::sqrt(rest / f));
     if (k.B == 0)

@@ -168,7 +168,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     QLineSeries* kurve = Linie(Titel_Kurve, v.Farbe_Kurve, v.Breite_Kurve);
     Anhaengen(chart, kurve, x, y);
     fuellung.emplace_back(kurve, Punkte(linien.Kurve));
-    if (v.Band) {
+    if (v.Band && regression.Hat_Band()) {
         QLineSeries* oben = Linie(Titel_Band, v.Farbe_Band, v.Breite_Band);
         oben->setProperty(Merkmal_Band, true);
         Anhaengen(chart, oben, x, y);
@@ -180,6 +180,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         for (QLegendMarker* marke : chart->legend()->markers(unten))
             marke->setVisible(false);
     }
+    form.Kalibrierlinien_Nachziehen(regression);
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);

@@ -113,6 +113,7 @@ Plotlinien Linien_Berechnen(const TRegression& regression, const std::vector<dou
 {
     Plotlinien linien;
     linien.Kurve.reserve(xwerte.size());
+    band = band && regression.Hat_Band();
     if (band) {
         linien.Oben.reserve(xwerte.size());
         linien.Unten.reserve(xwerte.size());
@@ -122,11 +123,12 @@ Plotlinien Linien_Berechnen(const TRegression& regression, const std::vector<dou
         if (!y)
             continue;
         linien.Kurve.push_back({x, *y});
-        if (band) {
-            // Xpm absorbs its own faults; the band is symmetric whatever side it lies on.
-            const double d = std::fabs(*y - regression.Xpm(x, sigma));
-            linien.Oben.push_back({x, *y + d});
-            linien.Unten.push_back({x, *y - d});
+        if (!band)
+            continue;
+        // Where the model has no band (or none at this X) the band lines leave a gap.
+        if (const std::optional<Bandgrenzen> grenzen = regression.Band(x, sigma)) {
+            linien.Oben.push_back({x, grenzen->Oben});
+            linien.Unten.push_back({x, grenzen->Unten});
         }
     }
     return linien;

@@ -53,9 +53,10 @@ struct Plotlinien {
 // one lies a step short of xo.
 std::vector<double> Abtastpunkte(double xu, double xo);
 
-// Samples the fitted curve and, with `band`, the band symmetric about it whose half width
-// is |Funktion(X) - Xpm(X, sigma)|. A sample where the model faults or gives no finite
-// value is left out of every line, so the lines stop where the model does.
+// Samples the fitted curve and, with `band`, the lower and upper edge of the model's band
+// at level sigma (none for a model without a band). A sample where the model faults or
+// gives no finite value is left out of every line, so the lines stop where the model does;
+// the band lines also leave out the X where the band cannot be computed.
 Plotlinien Linien_Berechnen(const TRegression& regression, double xu, double xo, bool band, int sigma);
 
 // The sample X values for a logarithmic X axis: xu, then multiplied by the same factor

@@ -7,6 +7,7 @@
 #include "uikit/Speicherziel.h"
 #include "uikit/Sanduhr.h"
 #include "base/Datei.h"
+#include "calibration/Kalibrierlinien.h"
 #include "chart/Achsen.h"
 #include "chart/Diagrammansicht.h"
 #include "chart/Grafikaufbau.h"
@@ -316,6 +317,10 @@ void Tchartform::Menues_Anlegen()
     Befehl(beschriftung, "Legendengroesse1", QStringLiteral("Legenden&größe"), &Tchartform::Legendsize1Click);
     Befehl(beschriftung, "Titelgroesse1", QStringLiteral("&Titelgröße"), &Tchartform::Titelgroesseclick);
     haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
+    haken(beschriftung, "Kalibriergrenzen1", QStringLiteral("&Kalibriergrenzen (DIN 32645)"), false, [this](QAction* a) {
+        a->setChecked(!a->isChecked());
+        Kalibrierlinien_Nachziehen(Dok.Regression());
+    });
     QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
     position->setObjectName(QStringLiteral("Legendenposition1"));
     Befehl(position, "Oben1", QStringLiteral("&Oben"), [this] { Legende_Ausrichten(Qt::AlignTop); });
@@ -402,6 +407,14 @@ void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regress
     Residuen_Anpassen();
 }
 
+// The limit lines span the Y range shown; they are drawn on linear axes only.
+void Tchartform::Kalibrierlinien_Nachziehen(const TRegression& regression)
+{
+    const bool linear = qobject_cast<QValueAxis*>(Sichtachse(Qt::Horizontal)) != nullptr &&
+                        qobject_cast<QValueAxis*>(Sichtachse(Qt::Vertical)) != nullptr;
+    Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, regression, linear && Eintrag("Kalibriergrenzen1")->isChecked());
+}
+
 Ausschnitt Tchartform::Sichtausschnitt() const
 {
     return Ausschnitt_Von(FChart);
@@ -415,6 +428,7 @@ void Tchartform::Ausschnitt_Setzen(const Ausschnitt& a)
     Achsenbereich_Setzen(Sichtachse(Qt::Horizontal), a.Xmin, a.Xmax);
     Achsenbereich_Setzen(Sichtachse(Qt::Vertical), a.Ymin, a.Ymax);
     Linien_Abtasten(FChart, Dok.Regression(), FVorgaben, a.Xmin, a.Xmax);
+    Kalibrierlinien_Nachziehen(Dok.Regression());
     FRest->X_Bereich(a.Xmin, a.Xmax);
     FGezoomt = true;
     Teilung_Anpassen();

@@ -10,8 +10,11 @@
 #include "data/IniBild.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Genauigkeitsbericht.h"
 #include "report/TDatenAusgabe.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -25,6 +28,7 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
     "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
+    "  fitwerk-cli selbsttest\n"
     "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
@@ -139,8 +143,8 @@ Auftrag Lesen(const std::vector<std::string>& a)
                 throw EAufruf("Unbekannter Modus: " + text);
         } else if (arg == "--degree") {
             const int grad = Ganzzahl(wert(), "--degree");
-            if (grad < 0 || grad > 255)
-                throw EAufruf("Der Grad muss zwischen 0 und 255 liegen.");
+            if (grad < 0 || grad > TPolynom::Maximalgrad)
+                throw EAufruf("Der Grad muss zwischen 0 und 100 liegen.");
             auftrag.Grad = grad;
         } else if (arg == "--inverse") {
             einmal();
@@ -191,28 +195,40 @@ Auftrag Lesen(const std::vector<std::string>& a)
     return auftrag;
 }
 
-std::vector<double> Koeffizienten(const TRegression& r)
+// The coefficients of the model and, parallel to them, their standard errors: the
+// coefficient table of a least-squares model (a transformed model's straight line), the
+// knot tables of spline and Newton polynomial, which have no standard errors (null).
+struct Koeffizientenlisten {
+    std::vector<double> Werte;
+    std::vector<double> Standardfehler;
+};
+
+Koeffizientenlisten Koeffizienten(const TRegression& r)
 {
-    switch (r.Mode()) {
-    case Spline_Regression:
-        return r.Spline().Spline_M;
-    case Poly_Regress: {
-        const auto& c = r.Polynom().Polynom_C;
-        return {c.begin(), c.begin() + r.Polynomgrad() + 1};
+    Koeffizientenlisten listen;
+    if (r.Mode() == Spline_Regression || r.Mode() == NewtonInterpolynome) {
+        listen.Werte = r.Mode() == Spline_Regression ? r.Spline().Spline_M : r.Newton().Newton_C;
+        listen.Standardfehler.assign(listen.Werte.size(), std::numeric_limits<double>::quiet_NaN());
+        return listen;
     }
-    case NewtonInterpolynome:
-        return r.Newton().Newton_C;
-    default:
-        return {};
+    for (const Koeffizient& k : r.Koeffizienten()) {
+        listen.Werte.push_back(k.Wert);
+        listen.Standardfehler.push_back(k.Standardfehler);
     }
+    return listen;
+}
+
+std::string Json_Liste(const std::vector<double>& werte)
+{
+    std::string liste = "[";
+    for (const double w : werte)
+        liste += (liste.size() > 1 ? "," : "") + Json_Zahl(w);
+    return liste + "]";
 }
 
 void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
 {
-    std::string k = "[";
-    for (const double c : Koeffizienten(r))
-        k += (k.size() > 1 ? "," : "") + Json_Zahl(c);
-    k += "]";
+    const Koeffizientenlisten k = Koeffizienten(r);
     out << "{\"Mode\":" << r.Mode() << ",\"Art\":" << Json_Text(r.Art()) << ",\"Funcstr\":" << Json_Text(r.Funcstr())
         << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())
         << ",\"B\":" << Json_Zahl(r.B()) << ",\"C\":" << Json_Zahl(r.C())
@@ -222,7 +238,8 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Standard_Y\":" << Json_Zahl(r.Standard_Y()) << ",\"N2\":" << r.N2()
         << ",\"Ausgeschlossen\":" << r.Ausgeschlossen() << ",\"Paralellbestimmungen\":" << r.Paralellbestimmungen()
         << ",\"Anzahl\":" << r.Anzahl() << ",\"Ok\":" << (r.Ok() ? "true" : "false")
-        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << k << "}\n";
+        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << Json_Liste(k.Werte)
+        << ",\"Standardfehler\":" << Json_Liste(k.Standardfehler) << "}\n";
 }
 
 // Reads the file as opening it in the program does; a CSV file as the import dialog reads
@@ -303,11 +320,26 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+
+// Fits the reference data sets compiled into the program and prints how many digits of
+// the certified coefficients each reaches; 1 when any falls short of its threshold.
+int Selbsttest(const std::vector<std::string>& argumente, std::ostream& out)
+{
+    if (argumente.size() > 1)
+        throw EAufruf("Unbekanntes Argument: " + argumente[1]);
+    const std::vector<Pruefergebnis> ergebnisse = Genauigkeit_Pruefen();
+    out << Genauigkeit_Text(ergebnisse);
+    const bool alle = std::all_of(ergebnisse.begin(), ergebnisse.end(), [](const Pruefergebnis& e) { return e.Bestanden; });
+    return alle ? 0 : 1;
+}
+
 } // namespace
 
 int Befehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err)
 {
     try {
+        if (!argumente.empty() && argumente[0] == "selbsttest")
+            return Selbsttest(argumente, out);
         return Ausfuehren(Lesen(argumente), out, err);
     } catch (const EAufruf& e) {
         err << e.what() << '\n' << Gebrauch;

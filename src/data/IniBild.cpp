@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <limits>
 
@@ -128,31 +129,30 @@ void IniBild::Abschnitt::Aufloesen() const
     Text.clear();
 }
 
-std::string IniBild::Als_Text() const
+std::vector<std::string_view> IniBild::Stuecke(std::deque<std::string>& eigene, std::string_view vorspann) const
 {
-    std::string text;
-    std::size_t umfang = 0;
-    for (const Abschnitt& abschnitt : Liste)
-        for (const std::string_view stueck : abschnitt.Text)
-            umfang += stueck.size();
-    text.reserve(umfang + 1024);
+    std::vector<std::string_view> stuecke;
+    std::string* text = &eigene.emplace_back(vorspann);
+    const auto eintrag_schreiben = [&text](std::string_view name, std::string_view wert, bool ohne_gleich) {
+        *text += name;
+        if (!ohne_gleich) {
+            *text += '=';
+            *text += wert;
+        }
+        *text += "\r\n";
+    };
     for (const Abschnitt& abschnitt : Liste) {
-        text += '[';
-        text += abschnitt.Name;
-        text += "]\r\n";
-        const auto eintrag_schreiben = [&text](std::string_view name, std::string_view wert, bool ohne_gleich) {
-            text += name;
-            if (!ohne_gleich) {
-                text += '=';
-                text += wert;
-            }
-            text += "\r\n";
-        };
+        *text += '[';
+        *text += abschnitt.Name;
+        *text += "]\r\n";
         for (const Eintrag& eintrag : abschnitt.Liste)
             eintrag_schreiben(eintrag.Name, eintrag.Wert, eintrag.Ohne_Gleich);
         for (const std::string_view stueck : abschnitt.Text) {
             if (abschnitt.Schreibform) {
-                text += stueck;
+                // Handed on as it is held; the text so far is done and a new one begins.
+                stuecke.push_back(*text);
+                stuecke.push_back(stueck);
+                text = &eigene.emplace_back();
                 continue;
             }
             IniZeile::Zeilen(stueck, [&](std::string_view zeile) {
@@ -162,14 +162,41 @@ std::string IniBild::Als_Text() const
                 return true;
             });
         }
-        text += "\r\n";
+        *text += "\r\n";
     }
+    stuecke.push_back(*text);
+    return stuecke;
+}
+
+std::string IniBild::Als_Text() const
+{
+    std::deque<std::string> eigene;
+    const std::vector<std::string_view> stuecke = Stuecke(eigene, {});
+    std::size_t umfang = 0;
+    for (const std::string_view stueck : stuecke)
+        umfang += stueck.size();
+    std::string text;
+    text.reserve(umfang);
+    for (const std::string_view stueck : stuecke)
+        text += stueck;
     return Text_Kodieren_Uebernehmen(std::move(text), Kodierung);
 }
 
 void IniBild::Speichern(const std::string& pfad) const
 {
-    Datei_Schreiben(pfad, Als_Text());
+    // Text that needs no conversion is written in its pieces, without one copy of the whole.
+    std::deque<std::string> eigene;
+    const std::vector<std::string_view> stuecke =
+        Stuecke(eigene, Kodierung == Textkodierung::Utf8Bom ? Utf8_Marke : std::string_view{});
+    const bool wie_gehalten =
+        Kodierung == Textkodierung::Utf8 || Kodierung == Textkodierung::Utf8Bom ||
+        (Kodierung == Textkodierung::Windows1252 &&
+         std::all_of(stuecke.begin(), stuecke.end(), [](std::string_view s) { return Ist_Ascii(s); }));
+    if (!wie_gehalten) {
+        Datei_Schreiben(pfad, Als_Text());
+        return;
+    }
+    Datei_Schreiben(pfad, stuecke);
 }
 
 const IniBild::Abschnitt* IniBild::Finden(std::string_view abschnitt) const

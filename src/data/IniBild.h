@@ -4,6 +4,7 @@
 #include "base/Textkodierung.h"
 #include "data/IniZeile.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,10 @@ private:
     [[nodiscard]] const Abschnitt* Finden(std::string_view abschnitt) const;
     Abschnitt& Holen(std::string_view abschnitt);
     [[nodiscard]] const std::string* Finden_Wert(std::string_view abschnitt, std::string_view name) const;
+    // The file's text (UTF-8) in order, after `vorspann`: the pieces built here are kept in
+    // `eigene`, the texts of sections already in written form are handed on as they are held.
+    [[nodiscard]] std::vector<std::string_view> Stuecke(std::deque<std::string>& eigene,
+                                                        std::string_view vorspann) const;
 
     std::vector<Abschnitt> Liste;
     std::unordered_map<std::string, std::size_t> Index; // lower-case section name -> position

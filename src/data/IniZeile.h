@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -67,20 +68,21 @@ struct IniZeile {
         }
     }
 
-private:
     // The first CR or LF from p on, or ende; eight bytes at a time, as files are large.
     static const char* Zeilenende(const char* p, const char* ende)
     {
         constexpr std::uint64_t Einsen = 0x0101010101010101u;
         constexpr std::uint64_t Hoch = 0x8080808080808080u;
-        while (ende - p >= 8) {
+        while (std::endian::native == std::endian::little && ende - p >= 8) {
             std::uint64_t wort = 0;
             std::memcpy(&wort, p, 8);
             const std::uint64_t cr = wort ^ (Einsen * '\r');
             const std::uint64_t lf = wort ^ (Einsen * '\n');
-            // A byte is zero in cr or lf exactly where the word holds CR or LF.
-            if ((((cr - Einsen) & ~cr) | ((lf - Einsen) & ~lf)) & Hoch)
-                break;
+            // High bits where a byte of cr or lf is zero, that is where the word holds CR or
+            // LF. A borrow can mark a byte above the first hit, never one below it.
+            const std::uint64_t treffer = (((cr - Einsen) & ~cr) | ((lf - Einsen) & ~lf)) & Hoch;
+            if (treffer != 0)
+                return p + std::countr_zero(treffer) / 8; // the first byte is the lowest
             p += 8;
         }
         while (p < ende && *p != '\n' && *p != '\r')

@@ -2,11 +2,12 @@
 
 #include "base/Datei.h"
 #include "base/Zahlformat.h"
+#include "data/Datenabschnitt.h"
 #include "data/IniBild.h"
 #include "data/TDaten.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 namespace fitwerk {
 
@@ -15,39 +16,11 @@ namespace {
 constexpr std::string_view Daten_Abschnitt = "Daten";
 constexpr std::string_view Einstellungen = "Einstellungen";
 
-enum class Feldart : std::uint8_t { X = 1, Y = 2, A = 4 };
-
-// The point entries "x", "y" and "a" followed by the index (any letter case). The index is
-// matched as the look-up "x" + index spells it: decimal digits without sign or leading zeros.
-bool Punktschluessel(std::string_view name, Feldart& art, std::size_t& index)
+void Texte_Lesen(const IniBild& bild, TDaten& daten)
 {
-    // Nine digits reach beyond every count a file may declare without overflowing.
-    if (name.size() < 2 || name.size() > 10 || (name[1] == '0' && name.size() > 2))
-        return false;
-    switch (name[0]) {
-    case 'x': case 'X': art = Feldart::X; break;
-    case 'y': case 'Y': art = Feldart::Y; break;
-    case 'a': case 'A': art = Feldart::A; break;
-    default: return false;
-    }
-    index = 0;
-    for (const char c : name.substr(1)) {
-        if (c < '0' || c > '9')
-            return false;
-        index = index * 10 + static_cast<std::size_t>(c - '0');
-    }
-    return true;
-}
-
-// The value of the first entry "Anzahl"; `anzahl` is kept when there is none or it is no integer.
-void Anzahl_Lesen(const IniBild& bild, int& anzahl)
-{
-    bild.Durchlaufen(Daten_Abschnitt, [&anzahl](std::string_view name, std::string_view wert) {
-        if (!Namen_Gleich(name, "Anzahl"))
-            return true;
-        Ganzzahl_Lesen(wert, anzahl);
-        return false;
-    });
+    daten.DimensionX = bild.Lesen(Einstellungen, "DimensionX", "");
+    daten.DimensionY = bild.Lesen(Einstellungen, "Dimensiony", "");
+    daten.Titel = bild.Lesen(Einstellungen, "Titel", "");
 }
 
 void Zeile_Beginnen(std::string& zeilen, char feld, std::string_view index)
@@ -88,39 +61,93 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten)
 
 void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname)
 {
-    int anzahl = daten.Anzahl();
-    Anzahl_Lesen(bild, anzahl);
-    if (anzahl < 0 || anzahl > Maximalanzahl)
-        throw EDateifehler("Die Datei „" + dateiname + "“ ist keine gültige Messdatei: die Anzahl der Meßwerte (" +
-                           std::to_string(anzahl) + ") muss zwischen 0 und " + std::to_string(Maximalanzahl) +
-                           " liegen.");
-
-    // One pass over the section's text, each entry straight into its point. Entries at or
-    // beyond the count are ignored; of two entries with one name the first is read.
-    Wertefeld werte(static_cast<std::size_t>(anzahl));
-    std::vector<std::uint8_t> gelesen(werte.size());
+    Datenabschnitt abschnitt(daten.Anzahl());
     bild.Durchlaufen(Daten_Abschnitt, [&](std::string_view name, std::string_view wert) {
-        Feldart art{};
-        std::size_t index = 0;
-        if (!Punktschluessel(name, art, index) || index >= werte.size())
-            return true;
-        const auto bit = static_cast<std::uint8_t>(art);
-        if ((gelesen[index] & bit) != 0)
-            return true;
-        gelesen[index] |= bit;
-        Werttyp& w = werte[index];
-        int ausschluss = 0;
-        switch (art) {
-        case Feldart::X: Text2Zahl(wert, w.X); break;
-        case Feldart::Y: Text2Zahl(wert, w.Y); break;
-        case Feldart::A: w.Ausschluss = Ganzzahl_Lesen(wert, ausschluss) && ausschluss != 0; break;
-        }
+        abschnitt.Eintrag(name, wert, dateiname);
         return true;
     });
-    daten.Werte_Uebernehmen(std::move(werte));
-    daten.DimensionX = bild.Lesen(Einstellungen, "DimensionX", "");
-    daten.DimensionY = bild.Lesen(Einstellungen, "Dimensiony", "");
-    daten.Titel = bild.Lesen(Einstellungen, "Titel", "");
+    daten.Werte_Uebernehmen(abschnitt.Werte(dateiname));
+    Texte_Lesen(bild, daten);
+}
+
+void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck)
+{
+    // The lines of "Daten" go straight to the points as they are read; the few lines of
+    // the other sections are kept, with the section headers, for the general image.
+    // Without a mark, and with the UTF-8 mark, every character the reader looks at is
+    // ASCII, and each byte of another character is not: the bytes are read as they are,
+    // and only the kept lines are decoded. UTF-16 is decoded whole first.
+    Datenabschnitt abschnitt(daten.Anzahl());
+    std::string andere; // lines of the other sections
+    std::string zeile;  // a line that runs on into the next piece
+    enum class Ort { Vorspann, Daten, Andere } ort = Ort::Vorspann;
+    const auto zeile_lesen = [&](std::string_view z) {
+        const IniZeile teile = IniZeile::Zerlegen(z);
+        if (teile.Zeilenart == IniZeile::Art::Abschnitt)
+            ort = Namen_Gleich(teile.Name, Daten_Abschnitt) ? Ort::Daten : Ort::Andere;
+        if (ort == Ort::Daten) {
+            if (teile.Zeilenart == IniZeile::Art::Eintrag)
+                abschnitt.Eintrag(teile.Name, teile.Wert, dateiname);
+        } else if (ort == Ort::Andere) {
+            andere += z;
+            andere += '\n';
+        }
+    };
+    const auto zeilen_lesen = [&](std::string_view text) {
+        const char* p = text.data();
+        const char* const ende = p + text.size();
+        for (const char* z = IniZeile::Zeilenende(p, ende); z != ende; p = z + 1, z = IniZeile::Zeilenende(p, ende)) {
+            if (zeile.empty()) {
+                zeile_lesen(std::string_view(p, static_cast<std::size_t>(z - p)));
+            } else {
+                zeile.append(p, z);
+                zeile_lesen(zeile);
+                zeile.clear();
+            }
+        }
+        zeile.append(p, ende);
+    };
+
+    // The first three bytes tell the encoding.
+    std::string anfang;
+    bool bekannt = false;
+    bool utf8_marke = false;
+    bool utf16 = false;
+    std::string ganz; // a UTF-16 file
+    const auto annehmen = [&](std::string_view text) {
+        if (utf16)
+            ganz += text;
+        else
+            zeilen_lesen(text);
+    };
+    const auto entscheiden = [&] {
+        bekannt = true;
+        utf8_marke = anfang.starts_with("\xEF\xBB\xBF");
+        utf16 = anfang.starts_with("\xFF\xFE") || anfang.starts_with("\xFE\xFF");
+        annehmen(std::string_view(anfang).substr(utf8_marke ? 3 : 0));
+    };
+    Datei_Stueckweise_Lesen(dateiname, stueck, [&](std::string_view text) {
+        if (!bekannt) {
+            const std::size_t dazu = std::min<std::size_t>(3 - anfang.size(), text.size());
+            anfang += text.substr(0, dazu);
+            text.remove_prefix(dazu);
+            if (anfang.size() < 3)
+                return;
+            entscheiden();
+        }
+        annehmen(text);
+    });
+    if (!bekannt)
+        entscheiden();
+    if (utf16) {
+        Messdatei_Daten_Lesen(IniBild::Aus_Text(std::move(ganz)), daten, dateiname);
+        return;
+    }
+    if (!zeile.empty())
+        zeile_lesen(zeile);
+    const IniBild bild = IniBild::Aus_Text(utf8_marke ? "\xEF\xBB\xBF" + andere : std::move(andere));
+    daten.Werte_Uebernehmen(abschnitt.Werte(dateiname));
+    Texte_Lesen(bild, daten);
 }
 
 } // namespace fitwerk

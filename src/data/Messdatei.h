@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace fitwerk {
@@ -13,6 +14,9 @@ inline constexpr int Maximalanzahl = 10'000'000;
 
 // The sections "Daten" and "Einstellungen" of a measurement file image.
 void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
+// Reads the file in one pass, in pieces of `stueck` bytes, into daten (unsorted): the
+// points never pass through an image of the whole file. Rules and errors as below.
+void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20);
 // Reads them into daten (unsorted). An "Anzahl" below 0 or above Maximalanzahl rejects the
 // file with EDateifehler and leaves daten as it was.
 void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname);

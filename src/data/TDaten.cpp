@@ -155,8 +155,7 @@ void TDaten::SaveToFile(const std::string& dateiname) const
 void TDaten::LoadfromFile(const std::string& dateiname)
 {
     // Unlike saving, opening needs the file: a missing one is an error, not an empty set.
-    const IniBild bild = IniBild::Aus_Text(Datei_Lesen(dateiname));
-    Messdatei_Daten_Lesen(bild, *this, dateiname);
+    Messdatei_Lesen(dateiname, *this);
     Sort(true);
 }
 

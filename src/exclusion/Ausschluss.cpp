@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace fitwerk {
 
@@ -29,16 +30,19 @@ std::optional<double> Kurvenwert(const TRegression& regression, double x)
 
 int Ausschluss_Band(TDaten& daten, const TRegression& regression, int enge)
 {
-    // The marks are collected first, so a fault in the middle leaves the data set untouched.
+    if (!regression.Hat_Band())
+        throw std::runtime_error(Meldung_Kein_Band);
+    // The marks are collected first, so that nothing is marked half-way.
     std::vector<int> treffer;
     for (int i = 0; i < daten.Anzahl(); ++i) {
         if (daten.GetAusschluss(i))
             continue;
         const double x = daten.GetX(i);
         const double y = daten.GetY(i);
-        const double oben = regression.Vertrauensband(x, enge);
-        const double unten = Gleitkomma_Geprueft([&] { return 2 * regression.Funktion(x) - oben; });
-        if (y > oben || y < unten)
+        // Where the band cannot be computed (no degree of freedom, outside the model's
+        // domain) the point cannot be judged and stays.
+        const std::optional<Bandgrenzen> band = regression.Band(x, enge + 1);
+        if (band && (y > band->Oben || y < band->Unten))
             treffer.push_back(i);
     }
     for (int i : treffer)

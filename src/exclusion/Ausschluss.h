@@ -20,11 +20,15 @@ enum Ausschlussregel : int {
     Kein_Wert = 4,
 };
 
-// Marks every included point outside the confidence band of level `enge` (0, 1, 2) of the
-// fit as it stands; the lower limit is the upper one mirrored about the curve, a point
-// exactly on a limit stays, marked points stay marked. All limits come from the fit before
-// the pass. A fault of the curve raises EGleitkomma and leaves every mark as it was.
-// Returns the number of points it marked.
+inline constexpr const char* Meldung_Kein_Band =
+    "Fehler : Das gewählte Regressionsmodell hat kein Vertrauensband, nach dem Werte ausgeschlossen werden könnten !";
+
+// Marks every included point outside the prediction band of level `enge` (0, 1, 2: 95 %,
+// 97.5 %, 99 %) of the current model, between its lower and upper edge; a point exactly
+// on a limit stays, marked points stay marked, a point where the band cannot be computed
+// stays. All limits come from the fit before the pass. A model without a band (spline,
+// Newton polynomial, none) is refused with Meldung_Kein_Band (std::runtime_error) and
+// nothing is marked. Returns the number of points it marked.
 int Ausschluss_Band(TDaten& daten, const TRegression& regression, int enge);
 
 // Marks the included point with the largest deviation |(F(X) - Y) / Y| from the curve;

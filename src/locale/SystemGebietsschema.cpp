@@ -34,6 +34,14 @@ Gebietsschema Gebietsschema_Aus(const QLocale& locale)
     if (!datum.contains(QLatin1String("yyyy")))
         datum.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     g.Datumsformat = datum.toStdString();
+    for (int monat = 1; monat <= 12; ++monat) {
+        g.Monate_Kurz[static_cast<std::size_t>(monat - 1)] = locale.monthName(monat, QLocale::ShortFormat).toStdString();
+        g.Monate_Lang[static_cast<std::size_t>(monat - 1)] = locale.monthName(monat, QLocale::LongFormat).toStdString();
+    }
+    for (int tag = 1; tag <= 7; ++tag) { // Monday first, as Qt counts
+        g.Tage_Kurz[static_cast<std::size_t>(tag - 1)] = locale.dayName(tag, QLocale::ShortFormat).toStdString();
+        g.Tage_Lang[static_cast<std::size_t>(tag - 1)] = locale.dayName(tag, QLocale::LongFormat).toStdString();
+    }
     return g;
 }
 

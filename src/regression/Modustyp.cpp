@@ -13,6 +13,26 @@ constexpr std::array<std::string_view, Anzahl_Modi> Namen = {
 };
 }
 
+Modelltext Modelltexte(int modus)
+{
+    static constexpr std::array<Modelltext, Suche_Regression> texte = {{
+        {"Keine Auswertung", "Keine "},
+        {"Y = a + b*x", "Lineare "},
+        {"Y = a + b*ln(x)", "Logarithmische "},
+        {"Y = a * exp (b*x)", "Exponentielle "},
+        {"Y = ab * exp (x)", "Exponentielle "},
+        {"Y = a * x^b", "Potentielle "},
+        {"Y = a + (b/x)", "Inverse "},
+        {"Y = a + b*x+ c*x²", "Quadratische "},
+        {"Splines", "Splines "},
+        {"Polynomregression", "Polynomregression "},
+        {"Interpolynome", "Polynomregression "},
+    }};
+    if (modus < 0 || modus >= Suche_Regression)
+        return {"", ""};
+    return texte[static_cast<std::size_t>(modus)];
+}
+
 std::string_view Modusname(int modus)
 {
     if (modus < 0 || modus >= Anzahl_Modi)

@@ -24,6 +24,14 @@ enum Modustyp : std::uint8_t {
 
 inline constexpr int Anzahl_Modi = 12;
 
+// The general form of a model's equation (`Funcstr`) and its short name with the trailing
+// blank (`Art`), for the modes 0 … 10; empty for the others.
+struct Modelltext {
+    const char* Funcstr;
+    const char* Art;
+};
+Modelltext Modelltexte(int modus);
+
 // The identifier of a mode ("L_Regression"), empty for values outside 0 ... 11.
 std::string_view Modusname(int modus);
 // A mode from its ordinal ("7") or identifier ("Q_Regression"); nothing otherwise.

@@ -1,17 +1,20 @@
 #include "regression/TNewton.h"
 
+#include "base/Gleitkomma.h"
 #include "base/Zahlformat.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace fitwerk {
 
-void TNewton::Newton_Koeffizienten(const TDynDoubleArray& x, const TDynDoubleArray& y)
+bool TNewton::Newton_Koeffizienten(const TDynDoubleArray& x, const TDynDoubleArray& y)
 {
     const std::size_t n = std::min(x.size(), y.size());
-    Newton_C.assign(n, 0.0);
+    TDynDoubleArray c(n, 0.0);
+    Gleitkomma_Loeschen();
 
     // Only the newest diagonal of the divided-difference table is kept: before knot i
     // is added, diagonale[j] = D(j, i-1-j); afterwards diagonale[j] = D(j, i-j), so
@@ -39,12 +42,19 @@ void TNewton::Newton_Koeffizienten(const TDynDoubleArray& x, const TDynDoubleArr
             const long double knoten = x[i - 1];
             for (std::size_t k = i; k >= 1; --k) {
                 basis[k] = basis[k - 1] - basis[k] * knoten;
-                Newton_C[k] = static_cast<double>(Newton_C[k] + basis[k] * neu);
+                c[k] = static_cast<double>(c[k] + basis[k] * neu);
             }
             basis[0] = -knoten * basis[0];
         }
-        Newton_C[0] = static_cast<double>(Newton_C[0] + basis[0] * neu);
+        c[0] = static_cast<double>(c[0] + basis[0] * neu);
+        // A value out of range now could only carry its infinity on to every later knot.
+        if (Gleitkomma_Fehler()) {
+            Gleitkomma_Loeschen();
+            return false;
+        }
     }
+    Newton_C = std::move(c);
+    return true;
 }
 
 double TNewton::Newton_Wert(double x) const

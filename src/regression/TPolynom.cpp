@@ -13,85 +13,25 @@ namespace {
 
 // Degree actually used for evaluation: never past the coefficient table, even when a
 // degree above it was stored without a fit.
-std::size_t Wirksamer_Grad(std::uint8_t grad)
+std::size_t Wirksamer_Grad(std::size_t grad)
 {
     return std::min<std::size_t>(grad, TPolynom::Maximalgrad);
 }
 
 } // namespace
 
-void TPolynom::Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y)
+Polynomausgleich TPolynom::Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y)
 {
     const std::size_t n = std::min(x.size(), y.size());
-    if (Polynomgrad == 0)
-        Polynomgrad = static_cast<std::uint8_t>(n - 1); // modulo 256, kept for later fits
-    const std::size_t d = Wirksamer_Grad(Polynomgrad);
-    const std::size_t m = d + 1;
-
-    // Normal equations. The powers of one point fill the first row and the right side,
-    // continued up to x^(2d) they fill the last column; the rest repeats along the
-    // anti-diagonals. Only the upper triangle is used below.
-    std::vector<double> matrix(m * m, 0.0);
-    std::vector<double> r(m, 0.0);
-    auto M = [&matrix, m](std::size_t i, std::size_t j) -> double& { return matrix[i * m + j]; };
-    for (std::size_t k = 0; k < n; ++k) {
-        double potenz = 1.0;
-        for (std::size_t j = 0; j <= d; ++j) {
-            M(0, j) += potenz;
-            r[j] += y[k] * potenz;
-            if (j < d)
-                potenz *= x[k];
-        }
-        for (std::size_t i = 1; i <= d; ++i) {
-            potenz *= x[k];
-            M(i, d) += potenz;
-        }
-    }
-    for (std::size_t i = 1; i + 1 <= d; ++i)
-        for (std::size_t j = i; j + 1 <= d; ++j)
-            M(i, j) = M(i - 1, j + 1);
-    for (std::size_t i = 1; i <= d; ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            M(i, j) = M(j, i);
-
-    // Cholesky U^T U = M in place, column by column. A pivot that is not positive ends
-    // the decomposition silently; the substitutions then work on what is there.
-    // Quiet comparisons: NaN data must not raise an invalid-operation fault here.
-    if (std::isgreater(M(0, 0), 0.0)) {
-        M(0, 0) = std::sqrt(M(0, 0));
-        for (std::size_t k = 1; k <= d; ++k) {
-            for (std::size_t i = 0; i < k; ++i) {
-                double summe = 0.0;
-                for (std::size_t l = 0; l < i; ++l)
-                    summe += M(l, i) * M(l, k);
-                M(i, k) = (M(i, k) - summe) / M(i, i);
-            }
-            double summe = 0.0;
-            for (std::size_t l = 0; l < k; ++l)
-                summe += M(l, k) * M(l, k);
-            const double q = M(k, k) - summe;
-            if (std::islessequal(q, 0.0))
-                break;
-            M(k, k) = std::sqrt(q);
-        }
-    }
-
-    // U^T z = r, then U c = z; both overwrite r.
-    for (std::size_t k = 0; k <= d; ++k) {
-        double summe = 0.0;
-        for (std::size_t l = 0; l < k; ++l)
-            summe += r[l] * M(l, k);
-        r[k] = (r[k] - summe) / M(k, k);
-    }
-    for (std::size_t k = d + 1; k-- > 0;) {
-        double summe = 0.0;
-        for (std::size_t l = k + 1; l <= d; ++l)
-            summe += r[l] * M(k, l);
-        r[k] = (r[k] - summe) / M(k, k);
-    }
-
+    const int grad = Polynomgrad == 0 ? static_cast<int>(n) - 1 : Polynomgrad;
+    Polynomausgleich ausgleich(x.data(), y.data(), n, static_cast<int>(Wirksamer_Grad(static_cast<std::size_t>(grad))));
+    if (ausgleich.Singulaer())
+        return ausgleich;
+    Polynomgrad = static_cast<std::uint8_t>(ausgleich.Grad());
+    const std::vector<double> c = ausgleich.Koeffizienten();
     Polynom_C.fill(0.0);
-    std::copy(r.begin(), r.end(), Polynom_C.begin());
+    std::copy(c.begin(), c.end(), Polynom_C.begin());
+    return ausgleich;
 }
 
 TPolynom::Statistik TPolynom::Polynom_Statistik(const TDynDoubleArray& x, const TDynDoubleArray& y) const

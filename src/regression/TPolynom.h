@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Gebietsschema.h"
+#include "regression/Polynomausgleich.h"
 #include "regression/TSpline.h"
 
 #include <array>
@@ -9,7 +10,7 @@
 
 namespace fitwerk {
 
-// Least-squares polynomial through the normal equations, solved by Cholesky.
+// Least-squares polynomial of a chosen degree, fitted by Householder QR.
 class TPolynom final {
 public:
     static constexpr int Maximalgrad = 100;
@@ -23,9 +24,11 @@ public:
         double s = 0.0; // residual standard deviation, sqrt(|v|)
     };
 
-    // Fits Polynom_C to the points; resolves the automatic degree first. The caller has
-    // made sure the (resolved) degree is at most Maximalgrad and there is a point.
-    void Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y);
+    // Fits Polynom_C to the points; the automatic degree is n − 1 and is kept. A system
+    // the data cannot carry (see Polynomausgleich::Singulaer) leaves degree and table as
+    // they were. The caller has made sure the (resolved) degree is at most Maximalgrad and
+    // there is a point. Returns the decomposition for the statistics and the band.
+    Polynomausgleich Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y);
     [[nodiscard]] Statistik Polynom_Statistik(const TDynDoubleArray& x, const TDynDoubleArray& y) const;
     [[nodiscard]] double Polynom_Wert(double x) const;
     [[nodiscard]] std::string Polynom_Gleichung(const Gebietsschema& format = Systemformat()) const;

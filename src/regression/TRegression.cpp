@@ -3,7 +3,9 @@
 #include "base/Gleitkomma.h"
 #include "base/Zahlformat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -11,12 +13,6 @@
 namespace fitwerk {
 
 namespace {
-
-struct Summen {
-    double x = 0, y = 0, x3 = 0, x4 = 0, s1x = 0, q1x = 0, qx = 0, qy = 0, xy = 0, s1xy = 0, x2y = 0;
-    double mittel_x = 0, mittel_y = 0;
-    int n = 0, wiederholt = 0;
-};
 
 } // namespace
 
@@ -28,11 +24,23 @@ TRegression::TRegression()
 
 void TRegression::Setdaten(const Wertefeld& daten)
 {
+    const auto gleich = [](const Werttyp& a, const Werttyp& b) {
+        return a.Ausschluss == b.Ausschluss && std::memcmp(&a.X, &b.X, sizeof a.X) == 0 &&
+               std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0;
+    };
+    // The ranking of a search holds only for the points it was made on.
+    if (!std::equal(daten.begin(), daten.end(), Feld.begin(), Feld.end(), gleich)) {
+        FRangfolge.clear();
+        FSummen.reset();
+    }
     Feld = daten;
 }
 
 std::string TRegression::Set_Regression(int art)
 {
+    // Recomputing the model a search chose keeps the ranking; any other mode drops it.
+    if (art != Suche_Regression && (FRangfolge.empty() || FRangfolge.front().Modus != art))
+        FRangfolge.clear();
     Modus = art;
     return Berechnen(art);
 }
@@ -67,24 +75,52 @@ double TRegression::Funktion(double x) const
 {
     // The second exponential model is the one that answers a fault with NaN.
     if (FFunktion == Funktionsart::Exponentiell2)
-        return Gleitkomma_Absorbieren([&] { return FA * std::pow(FB, x); },
-                                      std::numeric_limits<double>::quiet_NaN());
-    return Gleitkomma_Geprueft([&] {
-        switch (FFunktion) {
-        case Funktionsart::Null: return 0.0;
-        case Funktionsart::Linear: return FB * x + FA;
-        case Funktionsart::Logarithmisch: return x <= 0 ? 0.0 : FA + FB * std::log(x);
-        case Funktionsart::Exponentiell: return FA * std::exp(FB * x);
-        case Funktionsart::Exponentiell2: break;
-        case Funktionsart::Potentiell: return x <= 0 ? 0.0 : FA * std::pow(x, FB);
-        case Funktionsart::Invers: return x == 0 ? 0.0 : FB / x + FA;
-        case Funktionsart::Quadratisch: return FA + FB * x + FC * x * x;
-        case Funktionsart::Spline: return Splinemodul.Spline_Wert(x);
-        case Funktionsart::Polynom: return Polynommodul.Polynom_Wert(x);
-        case Funktionsart::Newton: return Newtonmodul.Newton_Wert(x);
-        }
-        return 0.0;
-    });
+        return Gleitkomma_Absorbieren([&] { return Modellwert(x); }, std::numeric_limits<double>::quiet_NaN());
+    return Gleitkomma_Geprueft([&] { return Modellwert(x); });
+}
+
+double TRegression::Modellwert(double x) const
+{
+    switch (FFunktion) {
+    case Funktionsart::Null: return 0.0;
+    case Funktionsart::Linear: return FB * x + FA;
+    case Funktionsart::Logarithmisch: return x <= 0 ? 0.0 : FA + FB * std::log(x);
+    case Funktionsart::Exponentiell: return FA * std::exp(FB * x);
+    case Funktionsart::Exponentiell2: return FA * std::pow(FB, x);
+    case Funktionsart::Potentiell: return x <= 0 ? 0.0 : FA * std::pow(x, FB);
+    case Funktionsart::Invers: return x == 0 ? 0.0 : FB / x + FA;
+    case Funktionsart::Quadratisch: return FA + FB * x + FC * x * x;
+    case Funktionsart::Spline: return Splinemodul.Spline_Wert(x);
+    case Funktionsart::Polynom: return Polynommodul.Polynom_Wert(x);
+    case Funktionsart::Newton: return Newtonmodul.Newton_Wert(x);
+    }
+    return 0.0;
+}
+
+long double TRegression::Restquadratsumme() const
+{
+    long double summe = 0.0L;
+    for (const Werttyp& p : Feld) {
+        if (p.Ausschluss)
+            continue;
+        const long double rest = p.Y - static_cast<long double>(Modellwert(p.X));
+        summe += rest * rest;
+    }
+    return summe;
+}
+
+void TRegression::Bestimmtheit_Setzen()
+{
+    const Zentrierte_Summen s = Zentriert_Summieren(Feld);
+    const long double r2 = 1 - Restquadratsumme() / s.Syy;
+    // Every Y equal leaves nothing to explain: R and R² are 0, as for the straight line.
+    if (!(s.Syy > 0) || std::isnan(r2)) {
+        FR2 = 0;
+        FRegression = 0;
+        return;
+    }
+    FR2 = static_cast<double>(std::fmax(r2, 0.0L));
+    FRegression = std::sqrt(FR2);
 }
 
 double TRegression::Umkehrfunktion(double y) const
@@ -131,14 +167,12 @@ void TRegression::Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wie
 
 void TRegression::Summen_Bilden()
 {
-    Summen_Bilden(Feld);
-}
-
-void TRegression::Summen_Bilden(const Wertefeld& punkte)
-{
+    const Wertefeld& punkte = Feld;
     if (punkte.empty())
         return;
-    const Summen s = Gleitkomma_Geprueft([&] {
+    // Every model starts with this step on the same points: the search runs seven of them.
+    if (!FSummen)
+        FSummen = Gleitkomma_Geprueft([&] {
         Summen neu;
         Zaehlen(punkte, neu.n, neu.wiederholt);
         for (const Werttyp& p : punkte) {
@@ -165,6 +199,7 @@ void TRegression::Summen_Bilden(const Wertefeld& punkte)
         }
         return neu;
     });
+    const Summen& s = *FSummen;
     FSumme_X = s.x;
     FSumme_Y = s.y;
     FQuadrat_X = s.qx;
@@ -186,50 +221,44 @@ void TRegression::Summen_Bilden(const Wertefeld& punkte)
     FOk = FN2 - FParalellbestimmungen >= 2;
 }
 
-void TRegression::Gerade_Anpassen()
+Geradenanpassung TRegression::Gerade_Anpassen(const Wertefeld& punkte)
 {
-    if (FN2 == 0)
-        return;
-    struct Gerade {
-        double a, b, r;
-    };
     try {
-        const Gerade g = Gleitkomma_Geprueft([&] {
-            const double n = FN2;
-            const double zaehler = n * FSumme_Xy - FSumme_X * FSumme_Y;
-            const double nenner_x = n * FQuadrat_X - FSumme_X * FSumme_X;
-            const double b = zaehler / nenner_x;
-            const double a = (FSumme_Y - b * FSumme_X) / n;
-            const double r = zaehler / std::sqrt(nenner_x * (n * FQuadrat_Y - FSumme_Y * FSumme_Y));
-            return Gerade{a, b, r};
-        });
-        FA = g.a;
-        FB = g.b;
-        FRegression = g.r;
-        FR2 = g.r * g.r;
+        const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(punkte); });
+        if (g.Summen.N == 0)
+            return g;
+        FA = static_cast<double>(g.a);
+        FB = static_cast<double>(g.b);
+        FRegression = static_cast<double>(g.r);
+        FR2 = static_cast<double>(g.r * g.r);
+        return g;
     } catch (const EGleitkomma&) {
         // Degenerate sums (all Y equal, no spread in X): the fit reports zeros, no error.
         FA = 0;
         FB = 0;
         FRegression = 0;
         FR2 = 0;
+        Geradenanpassung ohne;
+        ohne.Summen = Zentriert_Summieren(punkte);
+        return ohne;
     }
 }
 
-void TRegression::Modell_Setzen(Funktionsart art, const char* funcstr, std::string gleichung, const char* art_text)
+void TRegression::Modell_Setzen(Funktionsart art, std::string gleichung)
 {
+    const Modelltext text = Modelltexte(static_cast<int>(art));
     FFunktion = art;
     FUmkehrfunktion = art;
-    FFuncstr = funcstr;
+    FFuncstr = text.Funcstr;
     FGleichung = std::move(gleichung);
-    FArt = art_text;
+    FArt = text.Art;
 }
 
 void TRegression::Berechne_Keine(std::string& meldung)
 {
     meldung.clear();
     Summen_Bilden();
-    Modell_Setzen(Funktionsart::Null, "Keine Auswertung", "Y = undefiniert", "Keine ");
+    Modell_Setzen(Funktionsart::Null, "Y = undefiniert");
 }
 
 void TRegression::Berechne_Linear(std::string& meldung)
@@ -240,51 +269,84 @@ void TRegression::Berechne_Linear(std::string& meldung)
         meldung = Meldung_Auswertungsfehler;
         return;
     }
-    Gerade_Anpassen();
+    const Geradenanpassung g = Gerade_Anpassen(Feld);
+    // An empty copy keeps the sums of the points before, and so the fit made from them.
+    if (g.Summen.N == 0)
+        return;
     struct Statistik {
         double varianz, standard_x, standard_y, nullstelle, korrelation;
     };
     const Statistik s = Gleitkomma_Geprueft([&] {
-        double quadratsumme = 0;
-        for (const Werttyp& p : Feld) {
-            if (p.Ausschluss)
-                continue;
-            const double abweichung = (p.Y - FMittel_Y) - (p.X - FMittel_X) * FB;
-            quadratsumme += abweichung * abweichung;
-        }
+        // A fit that faulted reports B = 0; its residuals are then the spread of Y.
+        const long double quadratsumme = g.Vorhanden ? g.Quadratsumme : g.Summen.Syy;
         // Two points leave no degree of freedom for the scatter: it is shown as 0.
-        const double varianz = FN2 > 2 ? quadratsumme / (FN2 - 2) : 0.0;
-        const double standard_x = std::isless(varianz, 0.0) ? 0.0 : std::sqrt(varianz);
-        const double standard_y = std::sqrt(varianz / (FQuadrat_X - FMittel_X * FSumme_X));
+        const long double varianz = FN2 > 2 ? quadratsumme / (FN2 - 2) : 0.0L;
+        const double standard_x = std::isless(varianz, 0.0L) ? 0.0 : static_cast<double>(std::sqrt(varianz));
+        const double standard_y = static_cast<double>(std::sqrt(varianz / g.Summen.Sxx));
         const double nullstelle = FB != 0 ? -FA / FB : 0.0;
-        const double korrelation = (FSumme_Xy - FN2 * FMittel_X * FMittel_Y) / (FN2 - 1);
-        return Statistik{varianz, standard_x, standard_y, nullstelle, korrelation};
+        const double korrelation = static_cast<double>(g.Summen.Sxy / (FN2 - 1));
+        return Statistik{static_cast<double>(varianz), standard_x, standard_y, nullstelle, korrelation};
     });
+    FGerade = g;
     FVarianz = s.varianz;
     FStandard_X = s.standard_x;
     FStandard_Y = s.standard_y;
     FNullstelle = s.nullstelle;
     FKorrelation = s.korrelation;
-    Modell_Setzen(Funktionsart::Linear, "Y = a + b*x", "Y = " + Format_F(FA, 3) + " + " + Format_F(FB, 3) + "*x",
-                  "Lineare ");
+    Modell_Setzen(Funktionsart::Linear, "Y = " + Format_F(FA, 3) + " + " + Format_F(FB, 3) + "*x");
+}
+
+double TRegression::Angepasstes_R2(int parameter, long double quadratsumme_y) const
+{
+    const long double n = FN2;
+    if (!(quadratsumme_y > 0) || n <= parameter)
+        return -std::numeric_limits<double>::infinity();
+    const long double r2 = 1 - (Restquadratsumme() / (n - parameter)) / (quadratsumme_y / (n - 1));
+    return std::isnan(r2) ? -std::numeric_limits<double>::infinity() : static_cast<double>(r2);
 }
 
 std::string TRegression::Suche()
 {
-    std::string meldung;
-    Berechne_Linear(meldung);
-    double beste = FR2;
-    int gewaehlt = L_Regression;
-    // A rejected model leaves R² as the one before left it, so it never wins; ties keep
-    // the earlier model.
-    for (const int art : {Ln_Regression, E_Regression, E2_Regression, P_Regression, Q_Regression, I_Regression}) {
-        Berechnen(art);
-        if (std::isgreater(FR2, beste)) {
-            beste = FR2;
-            gewaehlt = art;
+    // Every model is judged by the same measure, in Y; the quadratic model pays for its
+    // third coefficient. A model that refuses the data or faults is passed over.
+    const long double quadratsumme_y = Gleitkomma_Geprueft([&] { return Zentriert_Summieren(Feld).Syy; });
+    // Rounding must not let a model win that describes the points just as well (the two
+    // exponential models are the same curve): a later model must be better by more.
+    constexpr double Gleichstand = 1e-12;
+    std::vector<Modellrang> rangfolge;
+    int gewaehlt = Keine;
+    double beste = 0.0;
+    for (const int art : {L_Regression, Ln_Regression, E_Regression, E2_Regression, P_Regression, Q_Regression,
+                          I_Regression}) {
+        Modellrang rang{art, std::numeric_limits<double>::quiet_NaN(), {}};
+        try {
+            rang.Meldung = Berechnen(art);
+            if (rang.Meldung.empty())
+                rang.Guete = Gleitkomma_Geprueft([&] {
+                    return Angepasstes_R2(art == Q_Regression ? 3 : 2, quadratsumme_y);
+                });
+        } catch (const EGleitkomma& fehler) {
+            rang.Meldung = fehler.what();
+            rang.Guete = std::numeric_limits<double>::quiet_NaN();
         }
+        if (rang.Meldung.empty() && (gewaehlt == Keine || rang.Guete > beste + Gleichstand)) {
+            gewaehlt = art;
+            beste = rang.Guete;
+        }
+        rangfolge.push_back(std::move(rang));
     }
-    return Set_Regression(gewaehlt);
+    // Only when every model failed does the search fail, with the linear model's answer.
+    if (gewaehlt == Keine)
+        return Set_Regression(L_Regression);
+    const std::string meldung = Set_Regression(gewaehlt);
+    // Best first; failed models (NaN) last, in the order they were tried.
+    std::stable_sort(rangfolge.begin(), rangfolge.end(), [gewaehlt](const Modellrang& a, const Modellrang& b) {
+        if (a.Modus == gewaehlt || b.Modus == gewaehlt)
+            return a.Modus == gewaehlt && b.Modus != gewaehlt;
+        return std::isgreater(a.Guete, b.Guete) || (!std::isnan(a.Guete) && std::isnan(b.Guete));
+    });
+    FRangfolge = std::move(rangfolge);
+    return meldung;
 }
 
 } // namespace fitwerk

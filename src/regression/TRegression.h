@@ -1,14 +1,42 @@
 #pragma once
 
 #include "data/Werttyp.h"
+#include "regression/Geradenanpassung.h"
 #include "regression/Modustyp.h"
 #include "regression/TNewton.h"
 #include "regression/TPolynom.h"
 #include "regression/TSpline.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fitwerk {
+
+// One model tried by the search for the best regression: its adjusted coefficient of
+// determination in Y (−∞ where it cannot be assessed, NaN where the model failed) and
+// the message or fault text of a failed model.
+struct Modellrang {
+    int Modus = Keine;
+    double Guete = 0.0;
+    std::string Meldung;
+};
+
+// One row of the coefficient table: the coefficient, its standard error and the 95 %
+// confidence interval (exact t quantile); NaN where the fit leaves no degree of freedom.
+struct Koeffizient {
+    std::string Name;
+    double Wert = 0.0;
+    double Standardfehler = 0.0;
+    double Untergrenze = 0.0;
+    double Obergrenze = 0.0;
+};
+
+// Lower and upper edge of a prediction band at one X.
+struct Bandgrenzen {
+    double Unten = 0.0;
+    double Oben = 0.0;
+};
 
 // Which plain function Funktion / Umkehrfunktion currently stand for. Only the model
 // computed last is live; a rejected model leaves the previous functions in place.
@@ -39,9 +67,27 @@ public:
     std::string Set_Regression(int art);
     void Update();
 
-    // Upper edge of the confidence band; both absorb every fault and return 0 then.
+    // Upper edge of the current model's prediction band, Enge 0, 1, 2 for 95 %, 97.5 %,
+    // 99 % and Sigma 1, 2, 3 likewise; 0 where the model has no band. Faults yield 0.
     [[nodiscard]] double Vertrauensband(double x, int enge) const;
     [[nodiscard]] double Xpm(double x, int sigma) const;
+    // Both edges of the current model's prediction band at level Stufe (1 = 95 %,
+    // 2 = 97.5 %, otherwise 99 %); nothing where the model has no band or it cannot be
+    // computed at x. The band of a transformed model is that of its straight line carried
+    // back, so it need not be symmetric about the curve.
+    [[nodiscard]] std::optional<Bandgrenzen> Band(double x, int stufe) const;
+    // The coefficients of the current least-squares model with their standard errors and
+    // 95 % confidence intervals; for a transformed model those of its straight line
+    // (named "ln A" and so on). Empty for spline, Newton polynomial and no evaluation.
+    [[nodiscard]] std::vector<Koeffizient> Koeffizienten() const;
+    // What the table's coefficients describe: the fitted straight line of a transformed
+    // model ("ln(Y) = ln(A) + B*x"), empty where they are the model's own.
+    [[nodiscard]] std::string Koeffizientenbezug() const;
+    // Standard error of A of the linear model: s·√(1/n + x̄²/Sxx), s² the residual variance.
+    [[nodiscard]] double Standardfehler_A() const;
+    // Whether the current model is a least-squares fit with a band (spline, Newton
+    // polynomial and no evaluation have none).
+    [[nodiscard]] bool Hat_Band() const;
 
     // Section "Regression" of a measurement file. LoadfromFile returns the message of
     // the model it computed (the program drops it; the command line tool shows it).
@@ -73,6 +119,9 @@ public:
     [[nodiscard]] int Anzahl() const { return static_cast<int>(Feld.size()); }
     [[nodiscard]] const Wertefeld& Punkte() const { return Feld; }
     [[nodiscard]] Funktionsart FunktionsArt() const { return FFunktion; }
+    // The models of the last search, best first, failed ones last; empty unless the
+    // current fit is the one a search chose on the points held now.
+    [[nodiscard]] const std::vector<Modellrang>& Rangfolge() const { return FRangfolge; }
 
     // Degree of the regression polynomial (0 = automatic), set before Set_Regression(9).
     [[nodiscard]] std::uint8_t Polynomgrad() const { return Polynommodul.Polynomgrad; }
@@ -87,20 +136,29 @@ private:
     static constexpr const char* Meldung_Auswertungsfehler =
         "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !";
 
+    // The current model at x without looking at the floating-point status.
+    [[nodiscard]] double Modellwert(double x) const;
+    // Σ (Y − F(X))² over the included points, F the current model, in long double.
+    [[nodiscard]] long double Restquadratsumme() const;
+    // Regression and R2 of the current model from R² = 1 − SS_res/SS_tot in Y.
+    void Bestimmtheit_Setzen();
+    // X and Y of the included points of a list, in order.
+    static void Eingeschlossene(const Wertefeld& punkte, TDynDoubleArray& x, TDynDoubleArray& y);
+
     // The model of a mode, without touching Modus; the search runs the models this way.
     std::string Berechnen(int art);
     void Summen_Bilden();
-    // The sums step on another list of points (the transformed points of a model).
-    void Summen_Bilden(const Wertefeld& punkte);
-    void Gerade_Anpassen();
+    // The straight line through the points; a fault sets A, B, R and R² to 0 and the
+    // line is then missing. No included point leaves everything as it was.
+    Geradenanpassung Gerade_Anpassen(const Wertefeld& punkte);
     // Validity, transformation, counts and straight-line fit of the logarithmic, both
     // exponential and the power model; false with the message when the data do not fit.
-    bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung);
+    bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
+                               Geradenanpassung& gerade);
     // Functions and texts of a model that has been computed.
-    void Modell_Setzen(Funktionsart art, const char* funcstr, std::string gleichung, const char* art_text);
-    // Upper edge of the prediction band of the straight line, and of the line Y against ln X.
-    [[nodiscard]] double Geradenband(double x, double t) const;
-    [[nodiscard]] double Logarithmusband(double x, double t) const;
+    void Modell_Setzen(Funktionsart art, std::string gleichung);
+    // The band of the current model at x; nothing where there is none.
+    [[nodiscard]] std::optional<Bandgrenzen> Modellband(double x, int stufe) const;
     // Included points and repeated X, counted as the sums step counts them.
     void Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt) const;
     // X and Y of the included points, in order, as knots of the spline module.
@@ -118,6 +176,9 @@ private:
     void Berechne_Polynom(std::string& meldung);
     void Berechne_Newton(std::string& meldung);
     std::string Suche();
+    // 1 − (SS_res/(n − p))/(SS_tot/(n − 1)) of the current model in Y; −∞ without a
+    // degree of freedom or without spread in Y.
+    [[nodiscard]] double Angepasstes_R2(int parameter, long double quadratsumme_y) const;
 
     double FSumme_X = 0, FSumme_Y = 0, FSumme_X3 = 0, FSumme_X4 = 0;
     double FSumme_1X = 0, FQuadrat_1X = 0;
@@ -136,6 +197,21 @@ private:
     Wertefeld Feld;
     std::string FArt, FFuncstr, FGleichung;
     int Modus = Keine;
+
+    // The straight line of the current closed-form model, in its fitted coordinates, and
+    // the decomposition of the current quadratic or polynomial fit.
+    Geradenanpassung FGerade;
+    Polynomausgleich FAusgleich;
+
+    std::vector<Modellrang> FRangfolge;
+
+    // The sums of the points held, kept until other points come.
+    struct Summen {
+        double x = 0, y = 0, x3 = 0, x4 = 0, s1x = 0, q1x = 0, qx = 0, qy = 0, xy = 0, s1xy = 0, x2y = 0;
+        double mittel_x = 0, mittel_y = 0;
+        int n = 0, wiederholt = 0;
+    };
+    std::optional<Summen> FSummen;
 
     TSpline Splinemodul;
     TPolynom Polynommodul;

@@ -38,21 +38,34 @@ constexpr const char* Meldung_Spline_Gleich = "Spline Regression\r\nFehler : Die
 constexpr const char* Meldung_Newton_Leer = "Newton Interpolation\r\nFehler : Es ist kein Meßwert eingeschlossen !";
 constexpr const char* Meldung_Newton_Gleich =
     "Newton Interpolation\r\nFehler : Die X Werte müssen verschieden sein !";
+constexpr const char* Meldung_Newton_Zahlenbereich =
+    "Newton Interpolation\r\nFehler : Die Koeffizienten des Polynoms übersteigen den Zahlenbereich !";
 constexpr const char* Meldung_Polynom_Leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
 constexpr const char* Meldung_Polynom_Grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
+constexpr const char* Meldung_Polynom_Verschiedene =
+    "Polynomregression\r\nFehler : Der Grad muss kleiner sein als die Zahl der verschiedenen X Werte !";
+constexpr const char* Meldung_Polynom_Singulaer =
+    "Polynomregression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
 
 } // namespace
 
-void TRegression::Stuetzstellen_Setzen()
+void TRegression::Eingeschlossene(const Wertefeld& punkte, TDynDoubleArray& x, TDynDoubleArray& y)
 {
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    for (const Werttyp& punkt : Feld) {
+    x.clear();
+    y.clear();
+    for (const Werttyp& punkt : punkte) {
         if (punkt.Ausschluss)
             continue;
         x.push_back(punkt.X);
         y.push_back(punkt.Y);
     }
+}
+
+void TRegression::Stuetzstellen_Setzen()
+{
+    TDynDoubleArray x;
+    TDynDoubleArray y;
+    Eingeschlossene(Feld, x, y);
     Splinemodul.Spline_Daten_Setzen(x, y);
 }
 
@@ -67,7 +80,7 @@ void TRegression::Berechne_Spline(std::string& meldung)
     Gleitkomma_Loeschen();
     Splinemodul.Spline_Berechnen();
     Gleitkomma_Pruefen();
-    Modell_Setzen(Funktionsart::Spline, "Splines", "Y = dynamisch", "Splines ");
+    Modell_Setzen(Funktionsart::Spline, "Y = dynamisch");
     FUmkehrfunktion = Funktionsart::Null; // the interpolating models have no inverse
 }
 
@@ -75,27 +88,51 @@ void TRegression::Berechne_Polynom(std::string& meldung)
 {
     Summen_Bilden();
     const Knotenbefund befund = Knoten_Pruefen(Feld);
-    // The automatic degree 0 stands for one less than the number of points, in the
-    // 8-bit range of the degree; a refused fit leaves the stored degree alone.
-    const int grad = Polynommodul.Polynomgrad == 0 ? static_cast<std::uint8_t>(befund.anzahl - 1)
-                                                   : Polynommodul.Polynomgrad;
+    // The automatic degree 0 stands for one less than the number of points; a refused
+    // fit leaves the stored degree alone.
+    const std::size_t grad =
+        Polynommodul.Polynomgrad == 0 ? (befund.anzahl == 0 ? 0 : befund.anzahl - 1) : Polynommodul.Polynomgrad;
     meldung = befund.anzahl == 0                ? Meldung_Polynom_Leer
               : grad > TPolynom::Maximalgrad ? Meldung_Polynom_Grad
                                              : "";
     if (!meldung.empty())
         return;
-    Stuetzstellen_Setzen();
-    const TDynDoubleArray& x = Splinemodul.Spline_X;
-    const TDynDoubleArray& y = Splinemodul.Spline_Y;
+    TDynDoubleArray x;
+    TDynDoubleArray y;
+    Eingeschlossene(Feld, x, y);
+    if (!Mehr_Verschiedene_Als(x.data(), x.size(), grad)) {
+        meldung = Meldung_Polynom_Verschiedene;
+        FOk = false;
+        return;
+    }
     Gleitkomma_Loeschen();
-    Polynommodul.Polynom_Anpassen(x, y);
-    const TPolynom::Statistik statistik = Polynommodul.Polynom_Statistik(x, y);
-    Gleitkomma_Pruefen();
+    const std::uint8_t grad_vorher = Polynommodul.Polynomgrad;
+    Polynomausgleich ausgleich = Polynommodul.Polynom_Anpassen(x, y);
+    if (ausgleich.Singulaer()) {
+        Gleitkomma_Pruefen();
+        meldung = Meldung_Polynom_Singulaer;
+        FOk = false;
+        return;
+    }
+    TPolynom::Statistik statistik;
+    try {
+        statistik = Polynommodul.Polynom_Statistik(x, y);
+        Gleitkomma_Pruefen();
+    } catch (const EGleitkomma&) {
+        Polynommodul.Polynomgrad = grad_vorher;
+        throw;
+    }
+    Splinemodul.Spline_Daten_Setzen(x, y);
     FVarianz = statistik.v;
     FStandard_X = statistik.v;
     FStandard_Y = statistik.s;
-    Modell_Setzen(Funktionsart::Polynom, "Polynomregression", Polynommodul.Polynom_Gleichung(), "Polynomregression ");
+    FAusgleich = std::move(ausgleich);
+    Modell_Setzen(Funktionsart::Polynom, Polynommodul.Polynom_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
+    Gleitkomma_Geprueft([&] {
+        Bestimmtheit_Setzen();
+        return 0;
+    });
 }
 
 void TRegression::Berechne_Newton(std::string& meldung)
@@ -106,10 +143,11 @@ void TRegression::Berechne_Newton(std::string& meldung)
     if (!meldung.empty())
         return;
     Stuetzstellen_Setzen();
-    Gleitkomma_Loeschen();
-    Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y);
-    Gleitkomma_Pruefen();
-    Modell_Setzen(Funktionsart::Newton, "Interpolynome", Newtonmodul.Newton_Gleichung(), "Polynomregression ");
+    if (!Newtonmodul.Newton_Koeffizienten(Splinemodul.Spline_X, Splinemodul.Spline_Y)) {
+        meldung = Meldung_Newton_Zahlenbereich;
+        return;
+    }
+    Modell_Setzen(Funktionsart::Newton, Newtonmodul.Newton_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
 }
 

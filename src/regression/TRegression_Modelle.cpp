@@ -18,6 +18,10 @@ constexpr const char* Meldung_Exponentiell = "Exponentielle Regression\r\nFehler
 constexpr const char* Meldung_Potentiell =
     "Potentielle Regression\r\nFehler : Alle X und Y Werte müssen größer 0 sein !";
 constexpr const char* Meldung_Invers = "Inverse Regression\r\nFehler : x=0 ist nicht erlaubt!";
+constexpr const char* Meldung_Quadratisch_Verschiedene =
+    "Quadratische Regression\r\nFehler : Mindestens 3 verschiedene X Werte sind nötig !";
+constexpr const char* Meldung_Quadratisch_Singulaer =
+    "Quadratische Regression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
 
 std::string Zahl(double wert)
 {
@@ -26,7 +30,8 @@ std::string Zahl(double wert)
 
 } // namespace
 
-bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung)
+bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
+                                        Geradenanpassung& gerade)
 {
     Wertefeld punkte = Feld;
     int eingeschlossen = 0;
@@ -62,10 +67,10 @@ bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* unguel
         meldung = Meldung_Kein_Punkt;
         return false;
     }
-    Summen_Bilden(punkte);
-    Gerade_Anpassen();
-    // The sums describe the untransformed points again before the caller transforms the
-    // coefficients back, so an overflow there leaves them right.
+    // The line rests on the centred sums of the transformed points; the sums of the step
+    // describe the untransformed points, as after every model, before the caller
+    // transforms the coefficients back (so an overflow there leaves them right).
+    gerade = Gerade_Anpassen(punkte);
     Summen_Bilden();
     return true;
 }
@@ -73,26 +78,29 @@ bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* unguel
 void TRegression::Berechne_Logarithmisch(std::string& meldung)
 {
     meldung.clear();
-    if (!Linearisiert_Anpassen(true, false, Meldung_Logarithmisch, meldung))
+    Geradenanpassung gerade;
+    if (!Linearisiert_Anpassen(true, false, Meldung_Logarithmisch, meldung, gerade))
         return;
-    Modell_Setzen(Funktionsart::Logarithmisch, "Y = a + b*ln(x)", "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)",
-                  "Logarithmische ");
+    FGerade = gerade;
+    Modell_Setzen(Funktionsart::Logarithmisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)");
 }
 
 void TRegression::Berechne_Exponentiell(std::string& meldung)
 {
     meldung.clear();
-    if (!Linearisiert_Anpassen(false, true, Meldung_Exponentiell, meldung))
+    Geradenanpassung gerade;
+    if (!Linearisiert_Anpassen(false, true, Meldung_Exponentiell, meldung, gerade))
         return;
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
-    Modell_Setzen(Funktionsart::Exponentiell, "Y = a * exp (b*x)", "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)",
-                  "Exponentielle ");
+    FGerade = gerade;
+    Modell_Setzen(Funktionsart::Exponentiell, "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)");
 }
 
 void TRegression::Berechne_Exponentiell2(std::string& meldung)
 {
     meldung.clear();
-    if (!Linearisiert_Anpassen(false, true, Meldung_Exponentiell, meldung))
+    Geradenanpassung gerade;
+    if (!Linearisiert_Anpassen(false, true, Meldung_Exponentiell, meldung, gerade))
         return;
     struct Koeffizienten {
         double a, b;
@@ -100,17 +108,19 @@ void TRegression::Berechne_Exponentiell2(std::string& meldung)
     const Koeffizienten k = Gleitkomma_Geprueft([&] { return Koeffizienten{std::exp(FA), std::exp(FB)}; });
     FA = k.a;
     FB = k.b;
-    Modell_Setzen(Funktionsart::Exponentiell2, "Y = ab * exp (x)", "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)",
-                  "Exponentielle ");
+    FGerade = gerade;
+    Modell_Setzen(Funktionsart::Exponentiell2, "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)");
 }
 
 void TRegression::Berechne_Potentiell(std::string& meldung)
 {
     meldung.clear();
-    if (!Linearisiert_Anpassen(true, true, Meldung_Potentiell, meldung))
+    Geradenanpassung gerade;
+    if (!Linearisiert_Anpassen(true, true, Meldung_Potentiell, meldung, gerade))
         return;
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
-    Modell_Setzen(Funktionsart::Potentiell, "Y = a * x^b", "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB), "Potentielle ");
+    FGerade = gerade;
+    Modell_Setzen(Funktionsart::Potentiell, "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB));
 }
 
 void TRegression::Berechne_Invers(std::string& meldung)
@@ -125,28 +135,23 @@ void TRegression::Berechne_Invers(std::string& meldung)
         meldung = Meldung_Invers;
         return;
     }
-    // No fault guard: equal Y make R 0/0, and that reaches the caller.
-    struct Ergebnis {
-        double a, b, r, nullstelle;
-    };
-    const Ergebnis e = Gleitkomma_Geprueft([&] {
-        const double n = FN2;
-        const double suu = FQuadrat_1X - FSumme_1X * FSumme_1X / n;
-        const double syy = FQuadrat_Y - FSumme_Y * FSumme_Y / n;
-        const double suy = FSumme_1Xy - FSumme_1X * FSumme_Y / n;
-        const double b = suy / suu;
-        const double a = (FSumme_Y - b * FSumme_1X) / n;
-        const double r = suy / std::sqrt(suu * syy);
-        return Ergebnis{a, b, r, a != 0 ? -b / a : 0.0};
-    });
-    FA = e.a;
-    FB = e.b;
-    FRegression = e.r;
-    FR2 = e.r * e.r;
-    FNullstelle = e.nullstelle;
-    Modell_Setzen(Funktionsart::Invers, "Y = a + (b/x)", "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)", "Inverse ");
+    // The straight line of Y against u = 1/X. No fault guard: equal Y make R 0/0, and
+    // that reaches the caller.
+    Wertefeld punkte = Feld;
+    for (Werttyp& p : punkte)
+        p.X = 1 / p.X;
+    const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(punkte); });
+    FA = static_cast<double>(g.a);
+    FB = static_cast<double>(g.b);
+    FRegression = static_cast<double>(g.r);
+    FR2 = static_cast<double>(g.r * g.r);
+    FNullstelle = FA != 0 ? -FB / FA : 0.0;
+    FGerade = g;
+    Modell_Setzen(Funktionsart::Invers, "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)");
 }
 
+// The parabola is the least-squares polynomial of degree 2, fitted like the polynomial
+// model, so that both give the same A, B, C.
 void TRegression::Berechne_Quadratisch(std::string& meldung)
 {
     meldung.clear();
@@ -155,33 +160,33 @@ void TRegression::Berechne_Quadratisch(std::string& meldung)
         meldung = Meldung_Auswertungsfehler;
         return;
     }
-    struct Koeffizienten {
-        double a, b, c;
-    };
-    const Koeffizienten k = Gleitkomma_Geprueft([&] {
-        const double n = FN2;
-        const double sxx = FQuadrat_X - FSumme_X * FSumme_X / n;
-        const double sxy = FSumme_Xy - FSumme_X * FSumme_Y / n;
-        const double sx3 = FSumme_X3 - FQuadrat_X * FSumme_X / n;
-        const double sx4 = FSumme_X4 - FQuadrat_X * FQuadrat_X / n;
-        const double sx2y = FSumme_X2Y - FQuadrat_X * FSumme_Y / n;
-        const double d = sxx * sx4 - sx3 * sx3;
-        // Fewer than three distinct X make D zero; rounding may leave a trace of it, which
-        // would give meaningless coefficients instead of the division by zero.
-        if (d == 0 || FN2 - FParalellbestimmungen < 3)
-            throw EGleitkomma(Text_Division);
-        const double b = (sxy * sx4 - sx2y * sx3) / d;
-        const double c = (sx2y * sxx - sxy * sx3) / d;
-        const double a = FSumme_Y / n - b * FSumme_X / n - c * FQuadrat_X / n;
-        return Koeffizienten{a, b, c};
+    TDynDoubleArray x;
+    TDynDoubleArray y;
+    Eingeschlossene(Feld, x, y);
+    // An empty copy keeps the sums of the points before, and so the fit made from them.
+    if (x.empty())
+        return;
+    if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2)) {
+        meldung = Meldung_Quadratisch_Verschiedene;
+        FOk = false;
+        return;
+    }
+    Polynomausgleich ausgleich = Gleitkomma_Geprueft([&] { return Polynomausgleich(x.data(), y.data(), x.size(), 2); });
+    if (ausgleich.Singulaer()) {
+        meldung = Meldung_Quadratisch_Singulaer;
+        FOk = false;
+        return;
+    }
+    const std::vector<double> c = Gleitkomma_Geprueft([&] { return ausgleich.Koeffizienten(); });
+    FA = c[0];
+    FB = c[1];
+    FC = c[2];
+    FAusgleich = std::move(ausgleich);
+    Modell_Setzen(Funktionsart::Quadratisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²");
+    Gleitkomma_Geprueft([&] {
+        Bestimmtheit_Setzen();
+        return 0;
     });
-    FA = k.a;
-    FB = k.b;
-    FC = k.c;
-    FRegression = 0;
-    FR2 = 0;
-    Modell_Setzen(Funktionsart::Quadratisch, "Y = a + b*x+ c*x²",
-                  "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²", "Quadratische ");
 }
 
 } // namespace fitwerk

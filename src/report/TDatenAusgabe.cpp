@@ -1,47 +1,19 @@
 #include "report/TDatenAusgabe.h"
 
+#include "base/Datumstext.h"
 #include "base/Textkodierung.h"
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Kalibrierabschnitt.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace fitwerk {
 
 namespace {
-
-std::string Zweistellig(int zahl)
-{
-    return (zahl >= 0 && zahl < 10 ? "0" : "") + std::to_string(zahl);
-}
-
-// The locale's short date pattern: d/dd day, M/MM month, yy/yyyy year, the rest copied.
-std::string Datum_Text(const std::string& muster, int tag, int monat, int jahr)
-{
-    std::string text;
-    for (std::size_t i = 0; i < muster.size();) {
-        const std::string_view rest = std::string_view(muster).substr(i);
-        if (rest.starts_with("yyyy")) {
-            text += std::to_string(jahr);
-            i += 4;
-        } else if (rest.starts_with("yy")) {
-            text += Zweistellig(jahr % 100);
-            i += 2;
-        } else if (rest.starts_with("dd") || rest.starts_with("MM")) {
-            text += Zweistellig(rest[0] == 'd' ? tag : monat);
-            i += 2;
-        } else if (rest[0] == 'd' || rest[0] == 'M') {
-            text += std::to_string(rest[0] == 'd' ? tag : monat);
-            ++i;
-        } else {
-            text += rest[0];
-            ++i;
-        }
-    }
-    return text;
-}
 
 std::string Zelle(const std::string& inhalt)
 {
@@ -80,7 +52,7 @@ void TDatenAusgabe::Prepare(Zeilenliste& text) const
         R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)",
         R"(<meta name="generator" content="Fitwerk">)",
         R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
-            Datum_Text(format.Datumsformat, tag, monat, jahr) + R"(">)",
+            Datum_Text(format, tag, monat, jahr) + R"(">)",
         R"(<meta name="keywords" content="Fitwerk">)",
         R"(<meta name="author" content="Quistel">)",
         R"(<meta name="Classification" content="misc">)",
@@ -150,10 +122,67 @@ void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
     Zeile(text, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
     if (r.Mode() == L_Regression) {
         Zeile(text, "mit Y=0:", statistik(r.Nullstelle()));
-        Zeile(text, "Standardabweichung A:", statistik(r.Standard_X()));
+        Zeile(text, "Standardabweichung A:", statistik(r.Standardfehler_A()));
+        Zeile(text, "Reststandardabweichung:", statistik(r.Standard_X()));
         Zeile(text, "Standardabweichung B:", statistik(r.Standard_Y()));
         Zeile(text, "Kovarianz:", statistik(r.Korrelation()));
         Zeile(text, "Varianz:", statistik(r.Varianz()));
+    }
+    text.emplace_back("</table>");
+    if (formate.Kalibrierung)
+        Kalibrierabschnitt(text, r, formate, format);
+    Koeffiziententabelle(text);
+    Modellvergleich(text);
+}
+
+void TDatenAusgabe::Koeffiziententabelle(Zeilenliste& text) const
+{
+    const std::vector<Koeffizient> koeffizienten = Regression->Koeffizienten();
+    if (koeffizienten.empty())
+        return;
+    const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
+    text.emplace_back("<h2>Koeffizienten</h2>");
+    if (const std::string bezug = Regression->Koeffizientenbezug(); !bezug.empty())
+        text.push_back("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");
+    text.emplace_back(R"(<table border="1">)");
+    text.emplace_back("<tr>");
+    text.emplace_back("<th>Koeffizient</th><th>Wert</th><th>Standardfehler</th>"
+                      "<th>95 % Vertrauensbereich von</th><th>bis</th>");
+    text.emplace_back("</tr>");
+    for (const Koeffizient& k : koeffizienten) {
+        text.emplace_back("<tr>");
+        text.push_back("<td>" + Html_Text(k.Name) + "</td>" + Zelle(statistik(k.Wert)) + Zelle(statistik(k.Standardfehler)) +
+                       Zelle(statistik(k.Untergrenze)) + Zelle(statistik(k.Obergrenze)));
+        text.emplace_back("</tr>");
+    }
+    text.emplace_back("</table>");
+}
+
+void TDatenAusgabe::Modellvergleich(Zeilenliste& text) const
+{
+    const std::vector<Modellrang>& rangfolge = Regression->Rangfolge();
+    if (rangfolge.empty())
+        return;
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    text.emplace_back("<h2>Modellvergleich</h2>");
+    text.emplace_back(R"(<table border="1">)");
+    text.emplace_back("<tr>");
+    text.emplace_back("<th>Rang</th><th>Regressionsart</th><th>Gleichungstyp</th>"
+                      "<th>korrigiertes Bestimmtheitsmaß R²</th>");
+    text.emplace_back("</tr>");
+    int rang = 0;
+    for (const Modellrang& modell : rangfolge) {
+        const Modelltext modelltext = Modelltexte(modell.Modus);
+        const std::string guete = std::isnan(modell.Guete)   ? "nicht anwendbar"
+                                  : std::isinf(modell.Guete) ? "nicht bestimmbar"
+                                                             : Format_F(modell.Guete, 6, format);
+        text.emplace_back("<tr>");
+        text.push_back(Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
+                       Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" +
+                       Zelle(guete));
+        text.emplace_back("</tr>");
     }
     text.emplace_back("</table>");
 }

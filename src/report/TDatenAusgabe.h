@@ -31,6 +31,12 @@ public:
 
     // The complete page: Prepare, WerteTabelle, StatistischeWerte, Finish.
     [[nodiscard]] Zeilenliste Seite() const;
+
+private:
+    // After the statistics: the coefficients with standard errors and confidence
+    // intervals of a least-squares model, and the ranking of a search.
+    void Koeffiziententabelle(Zeilenliste& text) const;
+    void Modellvergleich(Zeilenliste& text) const;
 };
 
 // Escapes a user text for the page: &, <, >, " become entities, characters outside

@@ -97,6 +97,9 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
     schalterraster->addWidget(band, 1, 0, 1, 2);
     schalterraster->addWidget(new QLabel(QStringLiteral("Sigma für Vertrauensband"), schalter), 2, 0);
     schalterraster->addWidget(Sigma, 2, 1);
+    kalibrierung = Haken(schalter, "kalibrierung", QStringLiteral("Kalibrierung nach DIN 32645 im Bericht"));
+    kalibrierung->setChecked(false);
+    schalterraster->addWidget(kalibrierung, 3, 0, 1, 2);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -149,6 +152,7 @@ void Teinstellungsdialog_Ausgabe::Formate_Uebernehmen()
     formate.FormatX = stylex->currentIndex();
     formate.FormatY = styley->currentIndex();
     formate.FormatStat = formatstat->currentIndex();
+    formate.Kalibrierung = kalibrierung->isChecked();
 }
 
 } // namespace fitwerk

@@ -28,6 +28,7 @@ public:
     QCheckBox* gitternetz = nullptr;
     QCheckBox* band = nullptr;
     QSpinBox* Sigma = nullptr;
+    QCheckBox* kalibrierung = nullptr;
 
     void Bitbtn1Click();
 

@@ -5,6 +5,7 @@
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
 #include "base/Datei.h"
+#include "calibration/Kalibrierintervalle.h"
 #include "base/Textkodierung.h"
 #include "data/TDaten.h"
 #include "report/Schaetzwerte.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -67,8 +69,11 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
       popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("SchaetzwertEingabe"));
-    // Estimates follow every new fit; a curve that faults shows the previous ones.
+    // Estimates on screen follow every new fit (a hidden window catches up when shown); a
+    // curve that faults shows the previous ones.
     connect(&Dok, &Dokument::Geaendert, this, [this] {
+        if (!isVisible())
+            return;
         try {
             Form2Daten();
         } catch (const std::exception&) {
@@ -121,10 +126,12 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menues);
-    layout->addWidget(gitter);
+    layout->addWidget(gitter, 3);
+    Intervalle = new Kalibrierintervalle(this);
+    layout->addWidget(Intervalle, 2);
 
     Beschriften();
-    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 260);
+    resize(gitter->verticalHeader()->minimumWidth() + 2 * 150 + 24, 420);
 }
 
 QAction* Tschaetzwerteingabe::Eintrag(QMenu* menue, const char* name, const QString& text,
@@ -153,11 +160,25 @@ bool Tschaetzwerteingabe::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+void Tschaetzwerteingabe::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (ereignis->spontaneous())
+        return;
+    try {
+        Form2Daten();
+    } catch (const std::exception&) {
+        // The estimates keep their texts; the next command reports the fault.
+    }
+}
+
 void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool x_bereich)
 {
     modell->Zelle_Setzen(1, 0, kopf);
     setWindowTitle(titel);
     X_Bereich = x_bereich;
+    // The intervals follow the typed values at the next refresh, as the estimates do.
+    Intervalle->Zeigen(Dok.Regression(), {}, X_Bereich);
     show();
     raise();
     activateWindow();
@@ -197,6 +218,7 @@ void Tschaetzwerteingabe::Form2Daten()
     }
     if (Gelesen > 0)
         FWerte.resize(static_cast<std::size_t>(Gelesen));
+    Intervalle->Zeigen(regression, Gelesene(), X_Bereich);
 }
 
 std::vector<double> Tschaetzwerteingabe::Gelesene() const

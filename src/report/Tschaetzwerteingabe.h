@@ -13,6 +13,7 @@ class QTableView;
 
 namespace fitwerk {
 
+class Kalibrierintervalle;
 class Schaetzwertmodell;
 class Bedienung;
 class Dokument;
@@ -60,9 +61,12 @@ public:
     // The text blocks appended to the output so far.
     const Zeilenliste& Zeilen() const { return FZeilen; }
     QMenu* Kontextmenue() const { return popup; }
+    Kalibrierintervalle* Intervallanzeige() const { return Intervalle; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Shown again, the window catches up with the fit it did not follow while hidden.
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     QAction* Eintrag(QMenu* menue, const char* name, const QString& text, void (Tschaetzwerteingabe::*befehl)());
@@ -79,6 +83,7 @@ private:
     QTableView* gitter = nullptr;
     Schaetzwertmodell* modell = nullptr;
     QMenu* popup = nullptr;
+    Kalibrierintervalle* Intervalle = nullptr;
     std::vector<double> FWerte;
     int Gelesen = 0;
     int FIndex = 0;

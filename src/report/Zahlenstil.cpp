@@ -62,7 +62,7 @@ std::string Zahl2Text(double wert, int stil, int stellen, const Gebietsschema& f
 
 Ausgabeformate Ausgabeformate::Startwerte()
 {
-    return Ausgabeformate{Festkomma, 3, Festkomma, 3, Festkomma, 6};
+    return Ausgabeformate{Festkomma, 3, Festkomma, 3, Festkomma, 6, false};
 }
 
 Ausgabeformate& Zahlformate()

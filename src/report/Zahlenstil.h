@@ -19,7 +19,7 @@ enum Zahlenstil : int {
 // significant digits, style and digit count as chosen.
 std::string Zahl2Text(double wert, int stil, int stellen, const Gebietsschema& format = Systemformat());
 
-// The six process-wide number settings; style 0 and 0 digits until the output settings
+// The six process-wide number settings and the calibration switch of the report; style 0 and 0 digits until the output settings
 // take their values over at start.
 struct Ausgabeformate {
     int FormatX = Allgmein;
@@ -28,6 +28,8 @@ struct Ausgabeformate {
     int DigitsY = 0;
     int FormatStat = Allgmein;
     int DigitsStat = 0;
+    // The report's section on the calibration by DIN 32645, after the statistics.
+    bool Kalibrierung = false;
 
     // What the output settings hold without saved values (Festkomma 3 / 3 / 6).
     static Ausgabeformate Startwerte();

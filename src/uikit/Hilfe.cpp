@@ -33,6 +33,7 @@ constexpr Thema Themen[] = {
     {Hilfe_Ausgabe, "ausgabe.html"},               {Hilfe_Info, "info.html"},
     {Hilfe_Diagramm, "diagramm.html"},             {Hilfe_Import, "import.html"},
     {Hilfe_Bericht, "bericht.html"},               {Hilfe_Schaetzwerte, "schaetzwerte.html"},
+    {Hilfe_Kalibrierung, "kalibrierung.html"},
 };
 
 // The main page, also for numbers without a page of their own.

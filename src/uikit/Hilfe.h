@@ -16,6 +16,7 @@ enum Hilfekontext : int {
     Hilfe_Import = 705,
     Hilfe_Export = 710,
     Hilfe_Ausgabe = 720,
+    Hilfe_Kalibrierung = 730,
     Hilfe_Bericht = 740,
     Hilfe_Schaetzwerte = 750,
     Hilfe_Info = 32000,

@@ -126,6 +126,7 @@ TEST_F(Dokumentwege, GitterfensterSchliessenVerliertNichts)
 
     QTest::mouseClick(Knopf("Werteeingeben1"), Qt::LeftButton);
     EXPECT_TRUE(Gitterfenster().isVisible());
+    EXPECT_TRUE(Gitter().isVisible());
     EXPECT_EQ(Modell().Text(2, G::SpalteY), QStringLiteral("6,5"));
     skript_->Dateien.push_back(ordner.filePath(QStringLiteral("drei")));
     fenster.Aktion("Speichern1")->trigger();

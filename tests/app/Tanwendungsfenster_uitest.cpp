@@ -250,6 +250,22 @@ TEST_F(Hauptfenster, BerichtInDieTemporaereDateiUndDenBetrachter)
     EXPECT_TRUE(skript->Verlauf.empty());
 }
 
+// Hilfe › Genauigkeit prüfen: the reference data sets and their digits in the viewer.
+TEST_F(Hauptfenster, GenauigkeitPruefenImBetrachter)
+{
+    QAction* aktion = fenster.Aktion("Genauigkeit1");
+    ASSERT_NE(aktion, nullptr);
+    EXPECT_EQ(aktion->text(), QStringLiteral("&Genauigkeit prüfen"));
+    aktion->trigger();
+    EXPECT_TRUE(fenster.AusgabeFormular()->isVisible());
+    const QString text = fenster.AusgabeFormular()->WebBrowser1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Genauigkeitsprüfung"))) << text.toStdString();
+    for (const char* name : {"Norris", "Pontius", "Filip", "Wampler1", "Wampler5"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(text.contains(QStringLiteral("nicht bestanden")));
+    EXPECT_TRUE(skript->Verlauf.empty());
+}
+
 TEST_F(Hauptfenster, FehlerhafteDateiZeigtMeldungUndBehaeltDokument)
 {
     const QString gut = Messdatei(QStringLiteral("gut.tab"), {{1, 2}, {2, 4}}, L_Regression);

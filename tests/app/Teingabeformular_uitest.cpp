@@ -165,6 +165,22 @@ TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
     EXPECT_TRUE(Text(3, G::SpalteAbweichung).isEmpty());
 }
 
+// The band column shows the current model's band; a spline has none and leaves it empty,
+// also where an earlier model had filled it.
+TEST_F(GitterTest, BandspalteNurBeiModellMitBand)
+{
+    Linear_Leer();
+    Tippen({{"1", "2"}, {"2", "4,1"}, {"3", "5,9"}, {"4", "8,3"}, {"5", "9,8"}});
+    Waehlen(0, G::SpalteX);
+    EXPECT_FALSE(Text(2, G::SpalteUnsicherheit).isEmpty());
+    Modus(Spline_Regression);
+    Waehlen(1, G::SpalteX);
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_FALSE(Text(r, G::SpalteF).isEmpty()) << r;
+        EXPECT_TRUE(Text(r, G::SpalteUnsicherheit).isEmpty()) << r;
+    }
+}
+
 TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
 {
     Linear_Leer();

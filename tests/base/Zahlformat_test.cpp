@@ -28,7 +28,7 @@ TEST(Zahlformat, Format_F_rundet_halb_weg_von_null)
         {-0.125, 2, "-0,13"},
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},
-        {2.675, 2, "2,68"}, // binary 2.67499999..., but 15 significant digits come first
+        {2.675, 2, "2,67"}, // binary 2.67499999...: rounded once, from the binary value
         {-0.001, 2, "0,00"},
         {-0.0, 1, "0,0"},
         {0.0, 3, "0,000"},

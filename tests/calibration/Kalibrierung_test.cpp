@@ -1,12 +1,13 @@
 #include "calibration/Kalibrierung.h"
 #include "calibration/Kalibriertexte.h"
-#include "calibration/Quadratische_Reststreuung.h"
+#include "regression/Polynomausgleich.h"
 #include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace fitwerk {
 namespace {
@@ -96,7 +97,15 @@ TEST(Kalibrierung, GrenzenUndTestsVollGenau)
         EXPECT_EQ(k.X_Max, 12);
         EXPECT_TRUE(k.BG_im_Arbeitsbereich());
     }
-    EXPECT_NAHE(Quadratische_Reststreuung(Fluoreszenz()), 0.41042950789676532757);
+    // The parabola behind Mandel's test, on its own.
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Werttyp& p : Fluoreszenz()) {
+        x.push_back(p.X);
+        y.push_back(p.Y);
+    }
+    const Polynomausgleich parabel(x.data(), y.data(), x.size(), 2);
+    EXPECT_NAHE(static_cast<double>(std::sqrt(parabel.Restvarianz())), 0.41042950789676532757);
 }
 
 TEST(Kalibrierung, WiederholungenAnDenEndenPruefenDieVarianzen)

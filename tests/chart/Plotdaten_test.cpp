@@ -114,23 +114,33 @@ TEST(Plotdaten, BandLiegtSymmetrischUmDieKurve)
     for (std::size_t k = 0; k < l.Kurve.size(); ++k) {
         EXPECT_NAHE(l.Kurve[k].Y, r.Funktion(l.Kurve[k].X));
         EXPECT_NAHE_TOL(l.Oben[k].Y - l.Kurve[k].Y, l.Kurve[k].Y - l.Unten[k].Y, 1e-9, 1e-12);
-        EXPECT_NAHE_TOL(l.Oben[k].Y - l.Kurve[k].Y, std::fabs(r.Funktion(l.Kurve[k].X) - r.Xpm(l.Kurve[k].X, 3)),
-                        1e-9, 1e-12);
+        EXPECT_EQ(l.Oben[k].Y, r.Xpm(l.Kurve[k].X, 3));
         EXPECT_GT(l.Oben[k].Y, l.Kurve[k].Y);
     }
     EXPECT_TRUE(Linien_Berechnen(r, 1, 5, false, 3).Oben.empty());
 }
 
-TEST(Plotdaten, OhneBandwertIstDasBandNullUndDoppelteKurve)
+TEST(Plotdaten, BandDerModelleMitIhrenEchtenGrenzen)
 {
-    // The quadratic model has no band of its own: Xpm is 0, so d = |F|.
-    const TDaten daten = test::Datensatz({{1, 2}, {2, 5}, {3, 10}, {4, 17}});
-    const TRegression r = Anpassung(daten, Q_Regression);
-    const Plotlinien l = Linien_Berechnen(r, 1, 4, true, 3);
-    ASSERT_EQ(l.Kurve.size(), 100u);
+    // The exponential model's band is carried back from ln Y: wider above the curve.
+    const TDaten daten = test::Datensatz({{1, 2}, {2, 5.5}, {3, 9}, {4, 17}, {5, 30}});
+    const TRegression r = Anpassung(daten, E_Regression);
+    const Plotlinien l = Linien_Berechnen(r, 1, 5, true, 3);
+    ASSERT_EQ(l.Oben.size(), 100u);
     for (std::size_t k = 0; k < l.Kurve.size(); ++k) {
-        EXPECT_NAHE_TOL(l.Unten[k].Y, 0.0, 1e-9, 1e-9);
-        EXPECT_NAHE_TOL(l.Oben[k].Y, 2 * l.Kurve[k].Y, 1e-12, 1e-12);
+        const auto grenzen = r.Band(l.Kurve[k].X, 3);
+        ASSERT_TRUE(grenzen.has_value());
+        EXPECT_EQ(l.Oben[k].Y, grenzen->Oben);
+        EXPECT_EQ(l.Unten[k].Y, grenzen->Unten);
+        EXPECT_GT(l.Oben[k].Y - l.Kurve[k].Y, l.Kurve[k].Y - l.Unten[k].Y);
+    }
+    // Spline and Newton polynomial have no band, nor has a parabola through three points.
+    for (const auto& [punkte, art] : {std::pair{daten, Spline_Regression}, std::pair{daten, NewtonInterpolynome},
+                                      std::pair{test::Datensatz({{1, 2}, {2, 5}, {3, 10}}), Q_Regression}}) {
+        const Plotlinien ohne = Linien_Berechnen(Anpassung(punkte, art), 1, 4, true, 3);
+        EXPECT_EQ(ohne.Kurve.size(), 100u) << art;
+        EXPECT_TRUE(ohne.Oben.empty()) << art;
+        EXPECT_TRUE(ohne.Unten.empty()) << art;
     }
 }
 
@@ -142,7 +152,8 @@ TEST(Plotdaten, AbtastungenMitFehlerFallenWeg)
     const Plotlinien l = Linien_Berechnen(r, 0, 1000, true, 3);
     EXPECT_GT(l.Kurve.size(), 10u);
     EXPECT_LT(l.Kurve.size(), 100u);
-    EXPECT_EQ(l.Kurve.size(), l.Oben.size());
+    EXPECT_GT(l.Oben.size(), 10u);
+    EXPECT_LE(l.Oben.size(), l.Kurve.size());
     for (const Plotpunkt& p : l.Kurve)
         EXPECT_TRUE(std::isfinite(p.Y));
 }

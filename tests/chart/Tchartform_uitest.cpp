@@ -167,6 +167,23 @@ TEST_F(Chartfenster, OhneBandOhneAusschlussAlleAusgeschlossen)
     EXPECT_EQ(Reihen()[2]->at(50).y(), 0.0);
 }
 
+// A spline has no band: with the band switched on the chart still draws none, while a
+// transformed model draws its own edges, apart from the curve on both sides.
+TEST_F(Chartfenster, BandNurFuerModelleMitBand)
+{
+    Punkte_Setzen({{1, 2}, {2, 4.1}, {3, 5.9}, {4, 8.3}, {5, 9.8}}, Spline_Regression);
+    Grafik_Erstellen();
+    EXPECT_EQ(Titel(), (QStringList{QStringLiteral("Meßwerte"), QStringLiteral("Meßkurve")}));
+
+    Punkte_Setzen({{1, 2}, {2, 5.5}, {3, 9}, {4, 17}, {5, 30}}, E_Regression);
+    Grafik_Erstellen();
+    ASSERT_EQ(Reihen().size(), 4);
+    const QPointF kurve = Reihen()[1]->at(50), oben = Reihen()[2]->at(50), unten = Reihen()[3]->at(50);
+    EXPECT_GT(oben.y(), kurve.y());
+    EXPECT_LT(unten.y(), kurve.y());
+    EXPECT_GT(oben.y() - kurve.y(), kurve.y() - unten.y());
+}
+
 TEST_F(Chartfenster, VorlagenAusDemDialogWirken)
 {
     Punkte_Setzen({{1, 2}, {2, 4.1}, {3, 5.9}}, L_Regression);

@@ -4,6 +4,8 @@
 #include "cli/Befehle.h"
 #include "support/Vergleich.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,8 +59,50 @@ TEST_F(Kommandozeile, FitGibtJsonMitAllenFeldern)
                              "\"A\":", "\"B\":", "\"C\":", "\"Regression\":0.99", "\"R2\":", "\"Nullstelle\":",
                              "\"Korrelation\":", "\"Varianz\":", "\"Standard_X\":", "\"Standard_Y\":", "\"N2\":10,",
                              "\"Ausgeschlossen\":0,", "\"Paralellbestimmungen\":0,", "\"Anzahl\":10,", "\"Ok\":true,",
-                             "\"Meldung\":\"\"", "\"Koeffizienten\":[]}"})
+                             "\"Meldung\":\"\"", "\"Koeffizienten\":[", "\"Standardfehler\":["})
         EXPECT_NE(e.Aus.find(feld), std::string::npos) << feld << "\n" << e.Aus;
+}
+
+// The coefficient table as two parallel lists: A and B of the straight line with their
+// standard errors s·√(1/n + x̄²/Sxx) and s/√Sxx; for a polynomial every coefficient.
+TEST_F(Kommandozeile, KoeffizientenMitStandardfehlern)
+{
+    // Points (1, 1), (2, 3), (3, 2), (4, 4): A = 0.5, B = 0.8, s² = 0.9, x̄ = 2.5, Sxx = 5.
+    const std::string datei =
+        Datei("lin.tab", "Anzahl=4\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=3\r\nx2=3\r\ny2=2\r\nx3=4\r\ny3=4\r\n", 1);
+    Ergebnis e = Aufruf({"fit", datei});
+    EXPECT_NE(e.Aus.find("\"Koeffizienten\":[" + Zahl_Kurz(0.5) + ","), std::string::npos) << e.Aus;
+    const auto liste = [](const std::string& json, const std::string& name) {
+        const auto anfang = json.find("\"" + name + "\":[") + name.size() + 4;
+        std::vector<double> werte;
+        std::string text = json.substr(anfang, json.find(']', anfang) - anfang);
+        for (std::size_t pos = 0; pos < text.size();) {
+            const auto komma = std::min(text.find(',', pos), text.size());
+            double w = 0;
+            EXPECT_TRUE(Text2Zahl(text.substr(pos, komma - pos), w)) << text;
+            werte.push_back(w);
+            pos = komma + 1;
+        }
+        return werte;
+    };
+    const std::vector<double> fehler = liste(e.Aus, "Standardfehler");
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_NAHE(fehler[0], std::sqrt(0.9 * (0.25 + 6.25 / 5)));
+    EXPECT_NAHE(fehler[1], std::sqrt(0.9 / 5));
+
+    e = Aufruf({"fit", datei, "--mode", "9", "--degree", "2"});
+    EXPECT_EQ(liste(e.Aus, "Koeffizienten").size(), 3u) << e.Aus;
+    EXPECT_EQ(liste(e.Aus, "Standardfehler").size(), 3u) << e.Aus;
+}
+
+// A file not in X order is fitted as the grid would hold it: sorted, so repeated X are
+// neighbours and count as parallel determinations.
+TEST_F(Kommandozeile, FitZaehltWiederholungenWieDasGitter)
+{
+    const std::string datei =
+        Datei("wirr.tab", "Anzahl=4\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=3\r\nx2=1\r\ny2=2\r\nx3=4\r\ny3=4\r\n", 1);
+    const Ergebnis e = Aufruf({"fit", datei});
+    EXPECT_NE(e.Aus.find("\"Paralellbestimmungen\":1,"), std::string::npos) << e.Aus;
 }
 
 TEST_F(Kommandozeile, ModusNachNameUndMeldung)
@@ -106,7 +150,8 @@ TEST_F(Kommandozeile, FehlerUndExitStatus)
         {{"eval", feder}, "Es fehlen die Werte."},
         {{"eval", feder, "--inverse", "--band", "1", "2"}, "Nur eine von --inverse, --band und --xpm ist erlaubt."},
         {{"eval", feder, "zwei"}, "Kein Zahlenwert: zwei"},
-        {{"fit", feder, "--degree", "300"}, "Der Grad muss zwischen 0 und 255 liegen."},
+        {{"fit", feder, "--degree", "150"}, "Der Grad muss zwischen 0 und 100 liegen."},
+        {{"fit", feder, "--degree", "-1"}, "Der Grad muss zwischen 0 und 100 liegen."},
     };
     for (const auto& fall : falsch) {
         e = Aufruf(fall.argumente);

@@ -11,9 +11,11 @@
 #include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -25,6 +27,7 @@ namespace {
 struct Ergebnis {
     bool abgelehnt = false;
     Wertefeld werte;
+    std::string texte; // DimensionX, DimensionY and Titel
 };
 
 // The reading rules spelt out with one look-up per entry in the general image.
@@ -41,21 +44,39 @@ Ergebnis Nachschlagen(const IniBild& bild, int vorher)
         e.werte.push_back({bild.Lesen_Zahl("Daten", "x" + index, 0.0), bild.Lesen_Zahl("Daten", "y" + index, 0.0),
                            bild.Lesen_Bool("Daten", "a" + index, false)});
     }
+    e.texte = bild.Lesen("Einstellungen", "DimensionX", "") + "|" + bild.Lesen("Einstellungen", "Dimensiony", "") +
+              "|" + bild.Lesen("Einstellungen", "Titel", "");
     return e;
 }
 
-Ergebnis Abschnittsleser(const IniBild& bild, int vorher)
+template <class Lesen>
+Ergebnis Abschnittsleser(int vorher, Lesen&& lesen)
 {
     TDaten daten;
     daten.SetAnzahl(vorher);
     Ergebnis e;
     try {
-        Messdatei_Daten_Lesen(bild, daten, "f.tab");
+        lesen(daten);
     } catch (const EDateifehler&) {
         e.abgelehnt = true;
     }
     e.werte = daten.Feld();
+    e.texte = daten.DimensionX + "|" + daten.DimensionY + "|" + daten.Titel;
     return e;
+}
+
+void Gleich(const Ergebnis& gelesen, const Ergebnis& erwartet, const std::string& fall)
+{
+    ASSERT_EQ(gelesen.abgelehnt, erwartet.abgelehnt) << fall;
+    if (erwartet.abgelehnt)
+        return;
+    ASSERT_EQ(gelesen.werte.size(), erwartet.werte.size()) << fall;
+    for (std::size_t i = 0; i < erwartet.werte.size(); ++i) {
+        EXPECT_NAHE_TOL(gelesen.werte[i].X, erwartet.werte[i].X, 0, 0) << fall << ", x" << i;
+        EXPECT_NAHE_TOL(gelesen.werte[i].Y, erwartet.werte[i].Y, 0, 0) << fall << ", y" << i;
+        EXPECT_EQ(gelesen.werte[i].Ausschluss, erwartet.werte[i].Ausschluss) << fall << ", a" << i;
+    }
+    EXPECT_EQ(gelesen.texte, erwartet.texte) << fall;
 }
 
 // A random measurement file in one of the encodings, written as people and other
@@ -158,24 +179,30 @@ private:
     std::mt19937 zufall;
 };
 
+std::string Testdatei()
+{
+    return (std::filesystem::temp_directory_path() / ("fitwerk-eigenschaften-" + std::to_string(::getpid()) + ".tab"))
+        .string();
+}
+
 TEST(Messdatei_Eigenschaften, AbschnittsleserGleichtDenNachschlagenImBild)
 {
+    const std::string datei = Testdatei();
     for (unsigned saat = 1; saat <= 400; ++saat) {
         Dateierzeuger erzeuger(saat);
         const std::string bytes = erzeuger.Datei();
         const int vorher = erzeuger.Vorher();
         const Ergebnis erwartet = Nachschlagen(IniBild::Aus_Text(bytes), vorher);
-        const Ergebnis gelesen = Abschnittsleser(IniBild::Aus_Text(bytes), vorher);
-        ASSERT_EQ(gelesen.abgelehnt, erwartet.abgelehnt) << "Saat " << saat;
-        if (erwartet.abgelehnt)
-            continue;
-        ASSERT_EQ(gelesen.werte.size(), erwartet.werte.size()) << "Saat " << saat;
-        for (std::size_t i = 0; i < erwartet.werte.size(); ++i) {
-            EXPECT_NAHE_TOL(gelesen.werte[i].X, erwartet.werte[i].X, 0, 0) << "Saat " << saat << ", x" << i;
-            EXPECT_NAHE_TOL(gelesen.werte[i].Y, erwartet.werte[i].Y, 0, 0) << "Saat " << saat << ", y" << i;
-            EXPECT_EQ(gelesen.werte[i].Ausschluss, erwartet.werte[i].Ausschluss) << "Saat " << saat << ", a" << i;
-        }
+        const std::string fall = "Saat " + std::to_string(saat);
+        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { Messdatei_Daten_Lesen(IniBild::Aus_Text(bytes), d, "f.tab"); }),
+               erwartet, fall + ", aus dem Bild");
+        // From the file in pieces of every size, lines and marks cut anywhere.
+        Datei_Schreiben(datei, bytes);
+        const std::size_t stueck = 1 + saat % 40;
+        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { Messdatei_Lesen(datei, d, stueck); }), erwartet,
+               fall + ", aus der Datei in Stücken von " + std::to_string(stueck));
     }
+    std::filesystem::remove(datei);
 }
 
 // The section names in order of first appearance, found line by line.
@@ -194,6 +221,7 @@ std::vector<std::string> Abschnitte_Zeilenweise(const std::string& utf8)
 
 TEST(Messdatei_Eigenschaften, BildSchreibtGleichObAbschnitteGelesenOderNicht)
 {
+    const std::string datei = Testdatei();
     for (unsigned saat = 1; saat <= 200; ++saat) {
         const std::string bytes = Dateierzeuger(saat).Datei();
         const IniBild unberuehrt = IniBild::Aus_Text(bytes);
@@ -203,7 +231,17 @@ TEST(Messdatei_Eigenschaften, BildSchreibtGleichObAbschnitteGelesenOderNicht)
         for (const std::string& abschnitt : gelesen.Abschnitte())
             (void)gelesen.Eintraege(abschnitt);
         ASSERT_EQ(unberuehrt.Als_Text(), gelesen.Als_Text()) << "Saat " << saat;
+
+        // Saved as the data set saves: the file holds the bytes of the text, in any encoding.
+        IniBild neu = IniBild::Aus_Text(bytes);
+        TDaten daten;
+        daten.SetX(saat % 5, 1.5);
+        daten.Titel = saat % 2 == 0 ? "Größe" : "Groesse";
+        Messdatei_Daten_Schreiben(neu, daten);
+        neu.Speichern(datei);
+        ASSERT_EQ(Datei_Lesen(datei), neu.Als_Text()) << "Saat " << saat;
     }
+    std::filesystem::remove(datei);
 }
 
 TEST(Messdatei_Eigenschaften, GrosseBehauptungOhneInhalt)

@@ -41,7 +41,8 @@ TEST_F(Ausschluss, BandregelGrenzenBeideSeiten)
     Anpassen({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5.5}}, L_Regression);
     for (int enge : {0, 1, 2}) {
         const auto oben = [&](double x) { return r.Vertrauensband(x, enge); };
-        const auto unten = [&](double x) { return 2 * r.Funktion(x) - r.Vertrauensband(x, enge); };
+        const auto unten = [&](double x) { return r.Band(x, enge + 1)->Unten; };
+        EXPECT_NAHE(unten(3), 2 * r.Funktion(3) - oben(3)); // the line's band is symmetric
         const double inf = std::numeric_limits<double>::infinity();
         TDaten d = test::Datensatz({
             {1, oben(1)},                          // on the upper limit: stays
@@ -70,19 +71,43 @@ TEST_F(Ausschluss, BandregelStufenUndEinDurchgang)
     }
 }
 
-TEST_F(Ausschluss, BandregelFehlerDerKurveAendertNichts)
+// A transformed model's band is its own, not the straight line's: the exponential band is
+// wider above the curve than below. Where the band cannot be computed the point stays.
+TEST_F(Ausschluss, BandregelMitDemBandDesModells)
 {
-    // A = 1, B = 1: the curve overflows at X = 1000.
-    Anpassen({{1, std::exp(1.0)}, {2, std::exp(2.0)}, {3, std::exp(3.0)}}, E_Regression);
-    TDaten d = test::Datensatz({{1, 1000}, {1000, 1}});
-    const Wertefeld vorher = d.Feld();
-    try {
-        Ausschluss_Band(d, r, 0);
-        FAIL() << "kein Fehler";
-    } catch (const EGleitkomma& e) {
-        EXPECT_STREQ(e.what(), Text_Ueberlauf);
+    Anpassen({{1, 2.6}, {2, 7.6}, {3, 20.9}, {4, 53.1}, {5, 150.2}}, E_Regression);
+    const auto band = r.Band(3, 3);
+    ASSERT_TRUE(band.has_value());
+    const double f = r.Funktion(3);
+    ASSERT_GT(band->Oben - f, f - band->Unten);
+    const double inf = std::numeric_limits<double>::infinity();
+    TDaten d = test::Datensatz({
+        {3, band->Oben},                               // on the upper edge: stays
+        {3, std::nextafter(band->Unten, -inf)},        // below the lower edge: out
+        {3, f + (f - band->Unten) * 1.01},             // above the mirrored lower edge, inside the band
+        {1000, 1},                                     // the band overflows there: stays
+    });
+    EXPECT_EQ(Ausschluss_Band(d, r, 2), 1);
+    EXPECT_EQ(Marken(d), (std::vector<bool>{false, true, false, false}));
+}
+
+// Spline and Newton polynomial have no band: the rule is refused and marks nothing.
+TEST_F(Ausschluss, BandregelOhneBandWirdAbgelehnt)
+{
+    for (const int art : {Spline_Regression, NewtonInterpolynome}) {
+        Anpassen({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, art);
+        TDaten d = test::Datensatz({{1, 1}, {2, 30}, {3, 2}, {4, 4}});
+        try {
+            Ausschluss_Anwenden(d, r, Band_95);
+            FAIL() << "keine Ablehnung";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), Meldung_Kein_Band);
+        }
+        EXPECT_EQ(Marken(d), (std::vector<bool>{false, false, false, false}));
+        // the other rules still work
+        Ausschluss_Anwenden(d, r, Groesster_Ausreisser);
+        EXPECT_EQ(Marken(d), (std::vector<bool>{false, true, false, false}));
     }
-    EXPECT_EQ(Marken(d), (std::vector<bool>{false, false}));
 }
 
 TEST_F(Ausschluss, GroessterAusreisser)

@@ -1,3 +1,4 @@
+#include "exclusion/Ausschluss.h"
 #include "exclusion/Tausschlussformular.h"
 
 #include "app/Gittermodell.h"
@@ -160,6 +161,18 @@ TEST_F(Ausschlussfenster, RegelnListeUndMarkenImGitter)
     fenster.Dok().Verlauf().setClean();
     Regel(4);
     EXPECT_FALSE(fenster.Offen());
+}
+
+// A spline has no band: a band rule is refused with a message and marks nothing; the
+// largest outlier still works.
+TEST_F(Ausschlussfenster, BandregelOhneBandMitMeldung)
+{
+    Daten(Reihe());
+    fenster.Dok().Modus_Setzen(Spline_Regression, 0);
+    fenster.Aktion("Werteausschlieen1")->trigger();
+    Regel(0);
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")), QStringList{QString::fromUtf8(Meldung_Kein_Band)});
+    EXPECT_TRUE(Ausgeschlossen().empty());
 }
 
 TEST_F(Ausschlussfenster, Hoehenregel)

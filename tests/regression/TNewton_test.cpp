@@ -23,7 +23,7 @@ using test::Feld_Aus;
 TNewton Newton_Durch(const TDynDoubleArray& x, const TDynDoubleArray& y)
 {
     TNewton newton;
-    newton.Newton_Koeffizienten(x, y);
+    EXPECT_TRUE(newton.Newton_Koeffizienten(x, y));
     return newton;
 }
 
@@ -164,6 +164,34 @@ TEST(NewtonRegressionAbgelehnt, EntarteteKnoten)
     };
     for (const test::Abgelehnt& fall : faelle)
         test::Ablehnung_Pruefen(fall);
+}
+
+TEST(NewtonRegressionAbgelehnt, KoeffizientenAusserhalbDesZahlenbereichs)
+{
+    // Fifty thousand noisy points: the power coefficients overflow within the first few
+    // hundred knots, and the model is refused there instead of after n^2 steps. The fit
+    // in force before stays in force.
+    const char* meldung = "Newton Interpolation\r\nFehler : Die Koeffizienten des Polynoms übersteigen den Zahlenbereich !";
+    std::mt19937 zufall(5);
+    std::normal_distribution<double> rauschen(0.0, 0.5);
+    for (const double schritt : {1.0, 1e-4}) {
+        std::vector<test::Punkt> punkte(50000);
+        for (std::size_t k = 0; k < punkte.size(); ++k)
+            punkte[k] = {schritt * static_cast<double>(k), 20.0 + rauschen(zufall)};
+        TRegression regression;
+        regression.Setdaten(Feld_Aus({{0, 1}, {1, 3}, {2, 7}}));
+        ASSERT_EQ(regression.Set_Regression(NewtonInterpolynome), "");
+        regression.Setdaten(Feld_Aus(punkte));
+        EXPECT_EQ(regression.Set_Regression(NewtonInterpolynome), meldung) << "Schritt " << schritt;
+        EXPECT_FALSE(Gleitkomma_Fehler());
+        EXPECT_EQ(regression.Newton().Newton_C.size(), 3u);
+        EXPECT_NAHE(regression.Funktion(3), 13.0);
+    }
+
+    TNewton newton;
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(newton.Newton_Koeffizienten({0, 1, 2}, {inf, 1, inf}));
+    EXPECT_TRUE(newton.Newton_C.empty());
 }
 
 TEST(NewtonRegressionAbgelehnt, NaNAlsX)

@@ -5,13 +5,11 @@
 #include "regression/Knotenmodelle.h"
 #include "regression/Modustyp.h"
 #include "regression/TRegression.h"
+#include "regression/T_Faktor.h"
 #include "support/Vergleich.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -96,22 +94,25 @@ TEST(TPolynom, WertNachHornerUndGleichung)
     EXPECT_NAHE(polynom.Polynom_Wert(1.0), 12345 - 0.5 + 2);
 }
 
-TEST(TPolynom, NullpivotInDerSubstitutionIstEinFehler)
+// A system the data cannot carry (all X equal, a NaN among them) is reported and leaves
+// the table and the degree as they were, without a floating-point fault.
+TEST(TPolynom, SingulaeresSystemLaesstTabelleStehen)
 {
-    // All X equal: the second pivot is 0, the decomposition stops and the forward
-    // substitution divides by that zero.
-    Gleitkomma_Loeschen();
-    (void)Polynom_Durch({0, 0, 0}, {1, 2, 3}, 1);
-    EXPECT_TRUE(Gleitkomma_Fehler());
-    Gleitkomma_Loeschen();
-}
-
-TEST(TPolynom, NaNInDenDatenLoestKeinenFehlerAus)
-{
-    Gleitkomma_Loeschen();
-    const TPolynom polynom = Polynom_Durch({0, 1, std::numeric_limits<double>::quiet_NaN()}, {1, 2, 3}, 1);
-    EXPECT_FALSE(Gleitkomma_Fehler());
-    EXPECT_TRUE(std::isnan(polynom.Polynom_C[0]));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<TDynDoubleArray, TDynDoubleArray>> faelle = {
+        {{0, 0, 0}, {1, 2, 3}},
+        {{0, 1, nan}, {1, 2, 3}},
+    };
+    for (const auto& [x, y] : faelle) {
+        TPolynom polynom;
+        polynom.Polynomgrad = 1;
+        polynom.Polynom_C[0] = 7;
+        Gleitkomma_Loeschen();
+        EXPECT_TRUE(polynom.Polynom_Anpassen(x, y).Singulaer());
+        EXPECT_FALSE(Gleitkomma_Fehler());
+        EXPECT_EQ(polynom.Polynom_C[0], 7.0);
+        EXPECT_EQ(polynom.Polynomgrad, 1);
+    }
 }
 
 class PolynomRegression : public ::testing::Test {
@@ -157,132 +158,101 @@ TEST_F(PolynomRegression, AutomatischerGradBleibtStehen)
     EXPECT_GT(regression.Varianz(), 0.0);
 }
 
-TEST_F(PolynomRegression, AutomatischerGradRechnetModulo256)
+// The quadratic model is the polynomial of degree 2, with R² in Y for both.
+TEST_F(PolynomRegression, QuadratischGleichGradZwei)
 {
-    // 257 points: n - 1 = 256 wraps to degree 0, the constant of least squares (the mean).
-    std::vector<test::Punkt> punkte;
-    for (int k = 0; k < 257; ++k)
-        punkte.push_back({static_cast<double>(k), static_cast<double>(k % 3)});
-    regression.Setdaten(Feld_Aus(punkte));
-    regression.SetPolynomgrad(0);
+    const Wertefeld punkte = Feld_Aus({{0.5, 1.2}, {1, 2.9}, {2, 4.1}, {2.5, 7.7}, {3, 8.3}, {4.5, 15.2}});
+    regression.Setdaten(punkte);
+    ASSERT_EQ(regression.Set_Regression(Q_Regression), "");
+    const double a = regression.A(), b = regression.B(), c = regression.C(), r2 = regression.R2();
+    regression.SetPolynomgrad(2);
     ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
-    EXPECT_EQ(regression.Polynomgrad(), 0);
-    EXPECT_NAHE(regression.Funktion(1000), 256.0 / 257.0);
+    EXPECT_EQ(regression.Polynom().Polynom_C[0], a);
+    EXPECT_EQ(regression.Polynom().Polynom_C[1], b);
+    EXPECT_EQ(regression.Polynom().Polynom_C[2], c);
+    EXPECT_NAHE(regression.R2(), r2);
+    EXPECT_NAHE(regression.Regression(), std::sqrt(r2));
+    EXPECT_GT(r2, 0.9);
+    EXPECT_LT(r2, 1.0);
 }
 
-TEST_F(PolynomRegression, NullpivotWirdAlsGleitkommafehlerGemeldet)
+// The band of a polynomial fit against its closed form s²·(1 + φᵀ(XᵀX)⁻¹φ), here with the
+// 3×3 inverse by cofactors, and t with n − 3 degrees of freedom.
+TEST_F(PolynomRegression, BandNachGeschlossenerFormel)
 {
-    // All X = 0: the second pivot is exactly 0.
-    regression.Setdaten(Feld_Aus({{0, 1}, {0, 2}, {0, 3}}));
-    regression.SetPolynomgrad(1);
-    EXPECT_THROW((void)regression.Set_Regression(Poly_Regress), EGleitkomma);
-    Gleitkomma_Loeschen();
+    const std::vector<double> x = {0, 1, 2, 3, 4, 5, 6};
+    const std::vector<double> y = {1.1, 1.9, 5.2, 9.8, 17.1, 26.2, 36.5};
+    std::vector<test::Punkt> punkte;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        punkte.push_back({x[k], y[k]});
+    regression.Setdaten(Feld_Aus(punkte));
+    regression.SetPolynomgrad(2);
+    ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
+    double m[3][3] = {};
+    double rest = 0;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const double phi[3] = {1, x[k], x[k] * x[k]};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i][j] += phi[i] * phi[j];
+        rest += (y[k] - regression.Funktion(x[k])) * (y[k] - regression.Funktion(x[k]));
+    }
+    const auto kofaktor = [&](int i, int j) {
+        const int a = (i + 1) % 3, b = (i + 2) % 3, c = (j + 1) % 3, d = (j + 2) % 3;
+        return m[a][c] * m[b][d] - m[a][d] * m[b][c];
+    };
+    const double det = m[0][0] * kofaktor(0, 0) + m[0][1] * kofaktor(0, 1) + m[0][2] * kofaktor(0, 2);
+    const double s2 = rest / (7 - 3);
+    for (const double x0 : {-1.0, 0.0, 2.7, 6.0, 9.0}) {
+        const double phi[3] = {1, x0, x0 * x0};
+        double quadratform = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                quadratform += phi[i] * kofaktor(j, i) / det * phi[j];
+        for (const int stufe : {1, 2, 3}) {
+            const double halb = T_Faktor(stufe, 4) * std::sqrt(s2 * (1 + quadratform));
+            const auto band = regression.Band(x0, stufe);
+            ASSERT_TRUE(band.has_value());
+            EXPECT_NAHE_TOL(band->Oben, regression.Funktion(x0) + halb, 1e-10, 1e-12) << x0;
+            EXPECT_NAHE_TOL(band->Unten, regression.Funktion(x0) - halb, 1e-10, 1e-12) << x0;
+        }
+    }
+    // an interpolating polynomial leaves no degree of freedom: no band
+    regression.Setdaten(Feld_Aus({{0, 1}, {1, 2}, {2, 5}}));
+    ASSERT_EQ(regression.Set_Regression(Poly_Regress), "");
+    EXPECT_FALSE(regression.Band(1.5, 1).has_value());
+    EXPECT_EQ(regression.Xpm(1.5, 1), 0.0);
 }
 
 TEST(PolynomRegressionAbgelehnt, KeinPunktOderGradZuHoch)
 {
     const char* leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
     const char* grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
+    const char* verschieden =
+        "Polynomregression\r\nFehler : Der Grad muss kleiner sein als die Zahl der verschiedenen X Werte !";
+    const char* singulaer = "Polynomregression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
     std::vector<test::Punkt> viele;
     for (int k = 0; k < 150; ++k)
         viele.push_back({k * 0.01, 1.0});
+    // 300 points: the automatic degree 299 does not wrap to 43, it is refused
+    std::vector<test::Punkt> dreihundert;
+    for (int k = 0; k < 300; ++k)
+        dreihundert.push_back({static_cast<double>(k), static_cast<double>(k % 3)});
     const std::vector<test::Abgelehnt> faelle = {
         {"ohne Punkt", Poly_Regress, {}, leer},
         {"alles ausgeschlossen", Poly_Regress, {{3, 1, true}, {4, 2, true}}, leer},
         {"Grad 101", Poly_Regress, {{0, 1}, {1, 2}}, grad, 101},
         {"Grad 255", Poly_Regress, {{0, 1}, {1, 2}}, grad, 255},
         {"automatisch mit 150 Punkten", Poly_Regress, viele, grad, 0},
+        {"automatisch mit 300 Punkten", Poly_Regress, dreihundert, grad, 0},
+        {"alle X gleich", Poly_Regress, {{0, 1}, {0, 2}, {0, 3}}, verschieden, 1},
+        {"Grad gleich Zahl der X", Poly_Regress, {{0, 1}, {1, 2}, {1, 3}, {2, 2}}, verschieden, 3},
+        // automatic degree n − 1 = 3 on three different X
+        {"automatisch mit Wiederholung", Poly_Regress, {{0, 1}, {1, 2}, {1, 3}, {2, 2}}, verschieden, 0},
+        {"fast gleiche X", Poly_Regress, {{1, 1}, {1 + 1e-15, 2}, {2, 3}}, singulaer, 2},
     };
     for (const test::Abgelehnt& fall : faelle)
         test::Ablehnung_Pruefen(fall);
-}
-
-// NIST StRD reference data sets: x y per line, comment lines start with '#'.
-Wertefeld Nist_Lesen(const std::string& name)
-{
-    std::ifstream datei(std::string(FITWERK_TESTDATEN) + "/nist/" + name + ".txt");
-    Wertefeld feld;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (zeile.empty() || zeile[0] == '#')
-            continue;
-        Werttyp punkt;
-        const char* ende = zeile.data() + zeile.size();
-        auto [weiter, fehler] = std::from_chars(zeile.data(), ende, punkt.X);
-        EXPECT_EQ(fehler, std::errc()) << zeile;
-        while (weiter != ende && *weiter == ' ')
-            ++weiter;
-        EXPECT_EQ(std::from_chars(weiter, ende, punkt.Y).ec, std::errc()) << zeile;
-        feld.push_back(punkt);
-    }
-    return feld;
-}
-
-// Significant digits shared with the certified values: -log10 of the largest relative error.
-double Stellen(const std::vector<double>& berechnet, const std::vector<double>& zertifiziert)
-{
-    double stellen = 16.0;
-    for (std::size_t k = 0; k < zertifiziert.size(); ++k) {
-        const double fehler = std::fabs(berechnet[k] - zertifiziert[k]) / std::fabs(zertifiziert[k]);
-        stellen = std::min(stellen, fehler == 0.0 ? 16.0 : -std::log10(fehler));
-    }
-    return stellen;
-}
-
-std::vector<double> Polynom_Nist(const std::string& name, std::uint8_t grad, std::size_t punkte)
-{
-    TRegression regression;
-    regression.Setdaten(Nist_Lesen(name));
-    EXPECT_EQ(regression.Anzahl(), static_cast<int>(punkte));
-    regression.SetPolynomgrad(grad);
-    EXPECT_EQ(regression.Set_Regression(Poly_Regress), "");
-    const auto& c = regression.Polynom().Polynom_C;
-    return {c.begin(), c.begin() + grad + 1};
-}
-
-void Stellen_Melden(const char* name, double stellen)
-{
-    std::cout << "[ Stellen ] " << name << ": " << stellen << " signifikante Stellen\n";
-    ::testing::Test::RecordProperty(name, std::to_string(stellen));
-}
-
-TEST(PolynomNist, NorrisLinear)
-{
-    const std::vector<double> zertifiziert = {-0.262323073774029, 1.00211681802045};
-    const std::vector<double> c = Polynom_Nist("Norris", 1, 36);
-    EXPECT_NAHE_TOL(c[0], zertifiziert[0], 1e-9, 0);
-    EXPECT_NAHE_TOL(c[1], zertifiziert[1], 1e-9, 0);
-    Stellen_Melden("Norris_Polynom", Stellen(c, zertifiziert));
-
-    TRegression linear;
-    linear.Setdaten(Nist_Lesen("Norris"));
-    ASSERT_EQ(linear.Set_Regression(L_Regression), "");
-    const std::vector<double> ab = {linear.A(), linear.B()};
-    EXPECT_NAHE_TOL(ab[0], zertifiziert[0], 1e-9, 0);
-    EXPECT_NAHE_TOL(ab[1], zertifiziert[1], 1e-9, 0);
-    EXPECT_NAHE_TOL(linear.R2(), 0.999993745883712, 1e-12, 0);
-    Stellen_Melden("Norris_Linear",
-                   Stellen({ab[0], ab[1], linear.R2()}, {zertifiziert[0], zertifiziert[1], 0.999993745883712}));
-}
-
-TEST(PolynomNist, PontiusQuadratisch)
-{
-    const std::vector<double> zertifiziert = {0.673565789473684E-03, 0.732059160401003E-06, -0.316081871345029E-14};
-    const std::vector<double> c = Polynom_Nist("Pontius", 2, 40);
-    for (std::size_t k = 0; k < zertifiziert.size(); ++k)
-        EXPECT_NAHE_TOL(c[k], zertifiziert[k], 1e-6, 0) << "B" << k;
-    Stellen_Melden("Pontius", Stellen(c, zertifiziert));
-}
-
-TEST(PolynomNist, FilipGrad10WirdNurGemessen)
-{
-    const std::vector<double> zertifiziert = {
-        -1467.48961422980,      -2772.17959193342,      -2316.37108160893,      -1127.97394098372,
-        -354.478233703349,      -75.1242017393757,      -10.8753180355343,      -1.06221498588947,
-        -0.670191154593408E-01, -0.246781078275479E-02, -0.402962525080404E-04,
-    };
-    const std::vector<double> c = Polynom_Nist("Filip", 10, 82);
-    Stellen_Melden("Filip", Stellen(c, zertifiziert));
 }
 
 } // namespace

@@ -89,13 +89,79 @@ TEST_F(Band, XpmLinearIstDasVertrauensband)
     }
 }
 
-TEST_F(Band, XpmOhneBandInAnderenModi)
+// A transformed model's band is the prediction band of its straight line in the fitted
+// coordinates (u, v), carried back to Y; it need not be symmetric about the curve.
+TEST_F(Band, TransformierteModelleTragenDasGeradenbandZurueck)
+{
+    const Wertefeld punkte = {{1, 1.1}, {2, 2.9}, {3, 4.2}, {4, 8.5}, {7, 3.0, true}, {5, 9.0}};
+    struct Fall {
+        int art;
+        double (*u)(double);
+        double (*v)(double);
+        double (*zurueck)(double);
+    };
+    const auto gleich = [](double w) { return w; };
+    const auto ln = [](double w) { return std::log(w); };
+    const auto exp = [](double w) { return std::exp(w); };
+    const auto kehrwert = [](double w) { return 1 / w; };
+    const Fall faelle[] = {
+        {Ln_Regression, ln, gleich, gleich},   {E_Regression, gleich, ln, exp}, {E2_Regression, gleich, ln, exp},
+        {P_Regression, ln, ln, exp},           {I_Regression, kehrwert, gleich, gleich},
+    };
+    for (const Fall& fall : faelle) {
+        Rechne(punkte, fall.art);
+        // The line and its band, computed here directly from the included points.
+        double su = 0, sv = 0;
+        int n = 0;
+        for (const auto& p : punkte)
+            if (!p.Ausschluss) {
+                su += fall.u(p.X);
+                sv += fall.v(p.Y);
+                ++n;
+            }
+        const double mu = su / n, mv = sv / n;
+        double suu = 0, suv = 0;
+        for (const auto& p : punkte)
+            if (!p.Ausschluss) {
+                suu += (fall.u(p.X) - mu) * (fall.u(p.X) - mu);
+                suv += (fall.u(p.X) - mu) * (fall.v(p.Y) - mv);
+            }
+        const double b = suv / suu, a = mv - b * mu;
+        double rest = 0;
+        for (const auto& p : punkte)
+            if (!p.Ausschluss)
+                rest += (fall.v(p.Y) - a - b * fall.u(p.X)) * (fall.v(p.Y) - a - b * fall.u(p.X));
+        const double s = std::sqrt(rest / (n - 2));
+        for (const double x : {0.5, 2.5, 6.0})
+            for (const int stufe : {1, 2, 3}) {
+                const double u = fall.u(x);
+                const double halb = T_Faktor(stufe, n - 2) * s * std::sqrt(1 + 1.0 / n + (u - mu) * (u - mu) / suu);
+                const auto band = r.Band(x, stufe);
+                ASSERT_TRUE(band.has_value()) << fall.art << " " << x;
+                EXPECT_NAHE_TOL(band->Unten, fall.zurueck(a + b * u - halb), 1e-10, 1e-12) << fall.art << " " << x;
+                EXPECT_NAHE_TOL(band->Oben, fall.zurueck(a + b * u + halb), 1e-10, 1e-12) << fall.art << " " << x;
+                EXPECT_EQ(r.Xpm(x, stufe), band->Oben);
+                EXPECT_LT(band->Unten, r.Funktion(x));
+                EXPECT_GT(band->Oben, r.Funktion(x));
+            }
+    }
+    // the exponential band is wider above the curve than below it
+    Rechne(punkte, E_Regression);
+    const auto band = r.Band(2.5, 3);
+    EXPECT_GT(band->Oben - r.Funktion(2.5), r.Funktion(2.5) - band->Unten);
+}
+
+TEST_F(Band, ModelleOhneBand)
 {
     const Wertefeld punkte = {{1, 1.1}, {2, 2.9}, {3, 4.2}, {4, 8.5}, {5, 9.0}};
-    for (const int art : {Keine, E_Regression, E2_Regression, P_Regression, I_Regression, Q_Regression}) {
+    for (const int art : {Keine, Spline_Regression, NewtonInterpolynome}) {
         Rechne(punkte, art);
-        for (const double x : {-1.0, 0.0, 2.5, 10.0})
+        EXPECT_FALSE(r.Hat_Band()) << art;
+        for (const double x : {-1.0, 0.0, 2.5, 10.0}) {
             EXPECT_EQ(r.Xpm(x, 3), 0.0) << art << " " << x;
+            EXPECT_EQ(r.Vertrauensband(x, 2), 0.0) << art << " " << x;
+            EXPECT_FALSE(r.Band(x, 1).has_value()) << art << " " << x;
+        }
     }
 }
 

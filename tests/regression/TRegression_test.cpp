@@ -13,6 +13,8 @@
 namespace fitwerk {
 namespace {
 
+#define ASSERT_NAHE_NULL(a) ASSERT_PRED_FORMAT4(::fitwerk::test::NaheBei, a, 0.0, 0, 1e-12)
+
 constexpr double e = std::numbers::e;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -145,6 +147,19 @@ TEST_F(Regression, LinearesModell)
     // a horizontal fit has no inverse: 0
     Rechne({{1, 5}, {2, 5}, {3, 5}}, L_Regression);
     EXPECT_EQ(r.Umkehrfunktion(5), 0.0);
+}
+
+// Time stamps around 1.7e9 s on an exact line: the slope is 1/30 and R² is 1.
+TEST_F(Regression, LinearFernVomNullpunkt)
+{
+    Wertefeld punkte;
+    for (int i = 0; i < 30; ++i)
+        punkte.push_back({1'700'000'000.0 + 60.0 * i, 2.0 * i + 1});
+    EXPECT_EQ(Rechne(punkte, L_Regression), "");
+    EXPECT_NAHE_TOL(r.B(), 1.0 / 30, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.A(), 1 - 2 * 1.7e9 / 60, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.R2(), 1.0, 1e-15, 0);
+    EXPECT_NAHE_TOL(r.Standard_X(), 0.0, 0, 1e-9);
 }
 
 TEST_F(Regression, GleichungFolgtDemGebietsschema)
@@ -313,8 +328,9 @@ TEST_F(Regression, QuadratischesModell)
     EXPECT_NAHE(r.A(), 1);
     EXPECT_NAHE_TOL(r.B(), 0, 1e-12, 1e-12);
     EXPECT_NAHE(r.C(), 1);
-    EXPECT_EQ(r.Regression(), 0.0);
-    EXPECT_EQ(r.R2(), 0.0);
+    // R² = 1 − SS_res/SS_tot in Y: an exact parabola explains everything
+    EXPECT_NAHE(r.Regression(), 1.0);
+    EXPECT_NAHE(r.R2(), 1.0);
     EXPECT_EQ(r.Funcstr(), "Y = a + b*x+ c*x²");
     EXPECT_EQ(r.Art(), "Quadratische ");
     EXPECT_EQ(r.Gleichung(), "Y = 1,000 + 0,000*x + 1,000*x²");
@@ -323,8 +339,52 @@ TEST_F(Regression, QuadratischesModell)
     EXPECT_TRUE(std::isnan(r.Umkehrfunktion(0.5)));
     // touching the vertex counts as no root
     Rechne({{-1, 2}, {0, 1}, {1, 2}}, Q_Regression);
-    ASSERT_EQ(r.B(), 0.0);
+    ASSERT_NAHE_NULL(r.B());
     EXPECT_TRUE(std::isnan(r.Umkehrfunktion(1)));
+    // four points off a parabola by a cubic pattern: SS_res = 1/20, SS_tot = 42.75
+    EXPECT_EQ(Rechne({{0, 1}, {1, 1}, {2, 4}, {3, 9}}, Q_Regression), "");
+    EXPECT_NAHE(r.R2(), 1 - 0.05 / 42.75);
+    EXPECT_NAHE(r.Regression(), std::sqrt(1 - 0.05 / 42.75));
+}
+
+// The parabola keeps its digits on calendar years: Y = 3 − 2x + 0.5x² for x = 2000 … 2020.
+TEST_F(Regression, QuadratischAufJahreszahlen)
+{
+    Wertefeld punkte;
+    for (int jahr = 2000; jahr <= 2020; ++jahr)
+        punkte.push_back({static_cast<double>(jahr), 3 - 2.0 * jahr + 0.5 * jahr * jahr});
+    EXPECT_EQ(Rechne(punkte, Q_Regression), "");
+    EXPECT_NAHE_TOL(r.A(), 3, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.B(), -2, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.C(), 0.5, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.R2(), 1, 1e-15, 0);
+}
+
+// Refusals of the quadratic model: a parabola needs three different X, and a system the
+// data cannot carry numerically is no parabola either. The refusal leaves the fit before.
+TEST_F(Regression, QuadratischAbgelehnt)
+{
+    const std::string zuwenig = "Quadratische Regression\r\nFehler : Mindestens 3 verschiedene X Werte sind nötig !";
+    const std::string singulaer = "Quadratische Regression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
+    struct Fall {
+        const char* name;
+        Wertefeld punkte;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"zwei X", {{0, 1}, {1, 2}}, zuwenig},
+        {"zwei X mehrfach", {{0, 1}, {0, 2}, {1, 3}, {1, 4}}, zuwenig},
+        {"zwei krumme X", {{0.1, 1}, {0.3, 2}, {0.3, 2.5}}, zuwenig},
+        {"drei X, fast gleich", {{1, 1}, {1 + 1e-15, 2}, {2, 3}}, singulaer},
+    };
+    for (const auto& fall : faelle) {
+        Rechne({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, L_Regression);
+        EXPECT_EQ(Rechne(fall.punkte, Q_Regression), fall.meldung) << fall.name;
+        EXPECT_FALSE(r.Ok()) << fall.name;
+        EXPECT_EQ(r.Mode(), Q_Regression) << fall.name;
+        EXPECT_EQ(r.FunktionsArt(), Funktionsart::Linear) << fall.name;
+        EXPECT_NAHE(r.A(), 0.5) << fall.name;
+    }
 }
 
 TEST_F(Regression, KeineLaesstKoeffizientenStehen)
@@ -360,15 +420,10 @@ TEST_F(Regression, GleitkommafehlerDerModelle)
     };
     const Fall faelle[] = {
         {"inv, alle Y gleich", {{1, 5}, {2, 5}, {3, 5}}, I_Regression, Text_Ungueltig},
-        {"quadratisch, zwei X", {{0, 1}, {1, 2}}, Q_Regression, Text_Division},
-        {"quadratisch, zwei X mehrfach", {{0, 1}, {0, 2}, {1, 3}, {1, 4}}, Q_Regression, Text_Division},
-        {"quadratisch, zwei krumme X", {{0.1, 1}, {0.3, 2}, {0.3, 2.5}}, Q_Regression, Text_Division},
         // the intercept e^a of the exponential model is out of range
         {"exp, A zu groß", {{1000, 1}, {1001, 1 / e}}, E_Regression, Text_Ueberlauf},
         {"X^4 zu groß", {{1e100, 1}, {2e100, 2}}, L_Regression, Text_Ueberlauf},
         {"X^4 zu groß, keine", {{1e100, 1}, {2e100, 2}}, Keine, Text_Ueberlauf},
-        // the search meets the inverse model's fault on equal Y
-        {"Suche, alle Y gleich", {{1, 5}, {2, 5}, {3, 5}}, Suche_Regression, Text_Ungueltig},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Fehlertext(fall.punkte, fall.art), fall.text) << fall.name;
@@ -435,14 +490,18 @@ TEST_F(Regression, SucheWaehltDasBesteModell)
         {"exponentiell", {{1, e}, {2, e * e}, {3, e * e * e}}, E_Regression},
         {"logarithmisch", {{1, 1}, {e, 2}, {e * e, 3}, {e * e * e, 4}}, Ln_Regression},
         {"invers", {{1, 3}, {2, 2.5}, {4, 2.25}, {5, 2.2}}, I_Regression},
-        // Y = 1 + ln X, but an excluded point (-1, 0) forbids the logarithmic and power
-        // models and both exponential ones
-        {"log verboten", {{-1, 0, true}, {1, 1}, {2, 1 + std::log(2.0)}, {3, 1 + std::log(3.0)},
-                          {4, 1 + std::log(4.0)}, {5, 1 + std::log(5.0)}}, I_Regression},
+        // Y = 2 + 3/X; an excluded point (-1, 0) forbids the logarithmic and power models
+        // and both exponential ones
+        {"invers, log verboten", {{-1, 0, true}, {1, 5}, {2, 3.5}, {3, 3}, {4, 2.75}, {5, 2.6}}, I_Regression},
         {"log erlaubt", {{1, 1}, {2, 1 + std::log(2.0)}, {3, 1 + std::log(3.0)}, {4, 1 + std::log(4.0)},
                          {5, 1 + std::log(5.0)}}, Ln_Regression},
-        // the quadratic model reports R² = 0 and never wins, even on a parabola
-        {"Parabel", {{-2, 4}, {-1, 1}, {0, 0}, {1, 1}, {2, 4}}, L_Regression},
+        {"Parabel", {{-2, 4}, {-1, 1}, {0, 0}, {1, 1}, {2, 4}}, Q_Regression},
+        // a straight line: the parabola fits it as well but pays for its third coefficient
+        {"Gerade mit Streuung", {{1, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 5}}, L_Regression},
+        // replicates at two concentrations: the quadratic model refuses and is passed over
+        {"zwei Konzentrationen", {{1, 2}, {1, 2.2}, {1, 1.9}, {10, 20}, {10, 21}, {10, 19.5}}, L_Regression},
+        // all Y equal: the inverse model faults, no model can be judged, the first stays
+        {"alle Y gleich", {{1, 5}, {2, 5}, {3, 5}}, L_Regression},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Rechne(fall.punkte, Suche_Regression), "") << fall.name;
@@ -452,6 +511,40 @@ TEST_F(Regression, SucheWaehltDasBesteModell)
         r.Update();
         EXPECT_EQ(r.Mode(), fall.gewaehlt) << fall.name;
     }
+}
+
+// The ranking of a search: best first by adjusted R² in Y, failed models last with their
+// message; it lives as long as the points and the chosen model do.
+TEST_F(Regression, SucheZeigtDieRangfolge)
+{
+    const Wertefeld punkte = {{1, 3}, {4, 6}, {9, 9}, {16, 12}, {25, 15.1}};
+    EXPECT_EQ(Rechne(punkte, Suche_Regression), "");
+    ASSERT_EQ(r.Rangfolge().size(), 7u);
+    EXPECT_EQ(r.Rangfolge().front().Modus, r.Mode());
+    for (std::size_t i = 1; i < r.Rangfolge().size(); ++i)
+        EXPECT_GE(r.Rangfolge()[i - 1].Guete, r.Rangfolge()[i].Guete) << i;
+    for (const Modellrang& rang : r.Rangfolge()) {
+        EXPECT_TRUE(rang.Meldung.empty()) << rang.Modus;
+        EXPECT_LE(rang.Guete, 1.0) << rang.Modus;
+    }
+    r.Update();
+    EXPECT_EQ(r.Rangfolge().size(), 7u);
+    r.Set_Regression(L_Regression);
+    EXPECT_TRUE(r.Rangfolge().empty());
+
+    // a point with Y = 0 forbids the models in ln Y; they come last with their message
+    EXPECT_EQ(Rechne({{1, 0}, {2, 2}, {3, 4.1}, {4, 5.9}}, Suche_Regression), "");
+    ASSERT_EQ(r.Rangfolge().size(), 7u);
+    for (std::size_t i = 4; i < 7; ++i) {
+        EXPECT_TRUE(std::isnan(r.Rangfolge()[i].Guete)) << i;
+        EXPECT_FALSE(r.Rangfolge()[i].Meldung.empty()) << i;
+    }
+    EXPECT_EQ(r.Rangfolge()[4].Modus, E_Regression);
+    // new points drop the ranking, the same points keep it
+    r.Setdaten({{1, 0}, {2, 2}, {3, 4.1}, {4, 5.9}});
+    EXPECT_FALSE(r.Rangfolge().empty());
+    r.Setdaten({{1, 0}, {2, 2}, {3, 4.1}, {4, 6}});
+    EXPECT_TRUE(r.Rangfolge().empty());
 }
 
 TEST_F(Regression, SucheOhneGueltigeDaten)

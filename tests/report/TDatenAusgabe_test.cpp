@@ -111,18 +111,26 @@ TEST_F(Bericht, Vollstaendige_Seite_wie_die_Vorlage)
 
 TEST_F(Bericht, Zeilen_je_Modell)
 {
+    // The linear model has one row more than the classic layout: "Reststandardabweichung:"
+    // beside the standard error of A. A least-squares model adds its coefficient table:
+    // heading, the line a transformed model's coefficients belong to, table, header row,
+    // one row per coefficient.
     const struct {
         int Modus;
-        int Zeilen; // statistics rows
+        int Zeilen;      // statistics rows
+        int Koeffizienten; // lines of the coefficient table
     } faelle[] = {
-        {Keine, 10}, {L_Regression, 15}, {Ln_Regression, 10}, {E_Regression, 10},
-        {I_Regression, 10}, {Q_Regression, 11}, {Spline_Regression, 10}, {NewtonInterpolynome, 10},
+        {Keine, 10, 0},         {L_Regression, 16, 1 + 1 + 3 + 3 * 2 + 1}, {Ln_Regression, 10, 13},
+        {E_Regression, 10, 13}, {I_Regression, 10, 13},                     {Q_Regression, 11, 1 + 1 + 3 + 3 * 3 + 1},
+        {Spline_Regression, 10, 0}, {NewtonInterpolynome, 10, 0},
     };
     for (const auto& f : faelle) {
         Daten_Setzen({{1, 2, false}, {2, 3.9, false}, {3, 6.2, false}, {4, 7.8, false}, {5, 10.1, true}}, f.Modus);
         ASSERT_EQ(meldung, "") << f.Modus;
         const Zeilenliste seite = ausgabe.Seite();
-        EXPECT_EQ(seite.size(), static_cast<std::size_t>(14 + 9 + 7 * 5 + 1 + 2 + 3 * f.Zeilen + 1 + 2)) << f.Modus;
+        EXPECT_EQ(seite.size(),
+                  static_cast<std::size_t>(14 + 9 + 7 * 5 + 1 + 2 + 3 * f.Zeilen + 1 + f.Koeffizienten + 2))
+            << f.Modus;
 
         const auto zeile = [&](const std::string& anfang) {
             return std::find_if(seite.begin(), seite.end(), [&](const std::string& z) { return z.starts_with(anfang); });
@@ -135,7 +143,8 @@ TEST_F(Bericht, Zeilen_je_Modell)
         EXPECT_EQ(zeile("<td>Varianz:") != seite.end(), linear) << f.Modus;
         if (linear) {
             EXPECT_EQ(zeile("<td>mit Y=0:") - zeile("<td>Bestimmtheitma"), 3);
-            EXPECT_EQ(zeile("<td>Varianz:") - zeile("<td>mit Y=0:"), 12);
+            EXPECT_EQ(zeile("<td>Varianz:") - zeile("<td>mit Y=0:"), 15);
+            EXPECT_EQ(zeile("<td>Reststandardabweichung:") - zeile("<td>Standardabweichung A:"), 3);
         }
     }
 }

@@ -97,7 +97,11 @@ TEST_F(Zahlenstil_Deutsch, Festkomma_und_Zahl_an_den_Grenzen)
         {-0.0, Festkomma, 2, "0,00"},
         {-0.0001, Festkomma, 3, "0,000"},      // negative zero after rounding has no sign
         {-2.5, Festkomma, 0, "-3"},            // half away from zero
-        {2.675, Festkomma, 2, "2,68"},         // 16 significant digits first
+        {2.675, Festkomma, 2, "2,67"},         // rounded once: the double lies below 2.675
+        {526.6704452974953, Festkomma, 13, "526,6704452974953"}, // not ...954 from 17 digits
+        {526.6704452974953, Allgmein, 0, "526,6704452974953"},
+        {526.6704452974953, Exponential, 2, "5,266704452974953E+02"},
+        {0.125, Festkomma, 2, "0,13"},         // an exact tie: away from zero
         {0.00001, Festkomma, 3, "0,000"},
         {0.00001, Festkomma, 5, "0,00001"},
         {1.0 / 3.0, Festkomma, 18, "0,333333333333333300"},

@@ -1,0 +1,59 @@
+#include "calibration/Kalibrierlinien.h"
+
+#include "calibration/Kalibriertabelle.h"
+#include "regression/TRegression.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace fitwerk {
+
+namespace {
+
+const char* const Merkmal = "fitwerk_kalibrierlinie";
+
+void Linie(QChart* chart, QValueAxis* x, QValueAxis* y, const QString& name, double stelle, const QColor& farbe)
+{
+    if (!std::isfinite(stelle))
+        return;
+    auto* linie = new QLineSeries;
+    linie->setName(name);
+    linie->setProperty(Merkmal, true);
+    QPen stift(farbe, 2, Qt::DashLine);
+    linie->setPen(stift);
+    // Drawn by the chart window like the curve and the band.
+    linie->setOpacity(0.0);
+    chart->addSeries(linie);
+    linie->attachAxis(x);
+    linie->attachAxis(y);
+    linie->replace({QPointF(stelle, y->min()), QPointF(stelle, y->max())});
+}
+
+} // namespace
+
+void Kalibrierlinien_Setzen(QChart* chart, QValueAxis* x, QValueAxis* y, const TRegression& regression, bool an)
+{
+    const auto reihen = chart->series();
+    for (QAbstractSeries* reihe : reihen)
+        if (reihe->property(Merkmal).toBool()) {
+            chart->removeSeries(reihe);
+            delete reihe;
+        }
+    if (!an || regression.Mode() != L_Regression)
+        return;
+    const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());
+    if (!k.Ok)
+        return;
+    // Axes keep their fixed ranges while the lines join.
+    const double xu = x->min(), xo = x->max(), yu = y->min(), yo = y->max();
+    Linie(chart, x, y, QStringLiteral("Nachweisgrenze"), k.X_NG, QColor(40, 90, 200));
+    Linie(chart, x, y, QStringLiteral("Bestimmungsgrenze"), k.X_BG, QColor(200, 110, 0));
+    x->setRange(xu, xo);
+    y->setRange(yu, yo);
+}
+
+} // namespace fitwerk

@@ -1,0 +1,225 @@
+#include "calibration/TKalibrierformular.h"
+
+#include "uikit/Hilfe.h"
+#include "calibration/Kalibriertabelle.h"
+#include "calibration/Kalibriertexte.h"
+#include "regression/TRegression.h"
+#include "report/Zahlenstil.h"
+#include "settings/Einstellungsspeicher.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace fitwerk {
+
+namespace {
+
+// The two levels a laboratory reports with, as the list offers them.
+constexpr double Niveaus[] = {0.05, 0.01};
+
+QString Statistik(double wert)
+{
+    const Ausgabeformate& f = Zahlformate();
+    return QString::fromStdString(Zahl2Text(wert, f.FormatStat, f.DigitsStat));
+}
+
+QString Symbol(const char* symbol, const char* index)
+{
+    QString text = QString::fromUtf8(symbol);
+    if (*index)
+        text += QStringLiteral("<sub>%1</sub>").arg(QString::fromUtf8(index));
+    return text;
+}
+
+QLabel* Text(QWidget* eltern, const QString& text)
+{
+    auto* feld = new QLabel(text, eltern);
+    feld->setTextFormat(Qt::RichText);
+    return feld;
+}
+
+} // namespace
+
+TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regression)
+    : QWidget(eltern, Qt::Window), Regression(regression)
+{
+    setObjectName(QStringLiteral("Kalibrierformular"));
+    setWindowTitle(QStringLiteral("Kalibrierung (DIN 32645)"));
+
+    auto* vorgaben = new QGroupBox(QStringLiteral("Einstellungen"), this);
+    auto* vraster = new QGridLayout(vorgaben);
+    alpha = new QComboBox(vorgaben);
+    alpha->setObjectName(QStringLiteral("alpha"));
+    alpha->addItems({QStringLiteral("0,05"), QStringLiteral("0,01")});
+    alpha->setCurrentIndex(1);
+    k = new QDoubleSpinBox(vorgaben);
+    k->setObjectName(QStringLiteral("k"));
+    k->setRange(0.5, 100);
+    k->setDecimals(1);
+    k->setValue(3);
+    m = new QSpinBox(vorgaben);
+    m->setObjectName(QStringLiteral("m"));
+    m->setRange(1, 1000);
+    m->setValue(1);
+    vraster->addWidget(new QLabel(QStringLiteral("Signifikanzniveau α:"), vorgaben), 0, 0);
+    vraster->addWidget(alpha, 0, 1);
+    vraster->addWidget(new QLabel(QStringLiteral("Kehrwert der relativen Ergebnisunsicherheit k:"), vorgaben), 1, 0);
+    vraster->addWidget(k, 1, 1);
+    vraster->addWidget(new QLabel(QStringLiteral("Messungen der Analysenprobe m:"), vorgaben), 2, 0);
+    vraster->addWidget(m, 2, 1);
+
+    auto* werte = new QGroupBox(QStringLiteral("Kenngrößen"), this);
+    Kenngroessen = new QGridLayout(werte);
+    Kenngroessen->setColumnStretch(0, 1);
+    Kenngroessen->addWidget(new QLabel(QStringLiteral("Anzahl der Kalibrierpunkte"), werte), 0, 0);
+    Kenngroessen->addWidget(Text(werte, QStringLiteral("n")), 0, 1);
+    int zeile = 1;
+    for (const Kalibrierzeile& z : Kalibriertabelle(FErgebnis)) {
+        Kenngroessen->addWidget(new QLabel(QString::fromUtf8(z.Name), werte), zeile, 0);
+        Kenngroessen->addWidget(Text(werte, Symbol(z.Symbol, z.Index)), zeile++, 1);
+    }
+    Kenngroessen->addWidget(new QLabel(QStringLiteral("Arbeitsbereich"), werte), zeile, 0);
+    Bereich = new QLabel(werte);
+    Bereich->setObjectName(QStringLiteral("Bereich"));
+    Kenngroessen->addWidget(Bereich, zeile + 1, 0, 1, 3);
+
+    auto* tests = new QGroupBox(QStringLiteral("Prüfungen (F-Test, 99 %)"), this);
+    Pruefungen = new QGridLayout(tests);
+    Pruefungen->setColumnStretch(3, 1);
+    Pruefungen->addWidget(new QLabel(QString(), tests), 0, 0);
+    for (const auto& [spalte, kopf] : {std::pair{1, "PW"}, {2, "F"}}) {
+        auto* feld = new QLabel(QLatin1String(kopf), tests);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Pruefungen->addWidget(feld, 0, spalte);
+    }
+    zeile = 1;
+    for (const Kalibrierpruefung& p : Kalibrierpruefungen(FErgebnis))
+        Pruefungen->addWidget(new QLabel(QString::fromUtf8(p.Name), tests), zeile++, 0);
+
+    Meldung = new QLabel(this);
+    Meldung->setObjectName(QStringLiteral("Meldung"));
+    Meldung->setWordWrap(true);
+    Meldung->setStyleSheet(QStringLiteral("color: #b00000"));
+
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    hilfe->setObjectName(QStringLiteral("Hilfe"));
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    connect(hilfe, &QPushButton::clicked, this, [this] { Hilfe_Zeigen(this, Hilfe_Kalibrierung); });
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(schliessen);
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->addWidget(vorgaben);
+    anordnung->addWidget(werte);
+    anordnung->addWidget(tests);
+    anordnung->addWidget(Meldung);
+    anordnung->addStretch(1);
+    anordnung->addLayout(knoepfe);
+
+    resize(620, sizeHint().height());
+    Formwerte_Laden(this);
+    Vorgaben_Uebernehmen();
+    const auto geaendert = [this] {
+        Vorgaben_Uebernehmen();
+        Aktualisieren();
+    };
+    connect(alpha, &QComboBox::currentIndexChanged, this, geaendert);
+    connect(k, &QDoubleSpinBox::valueChanged, this, geaendert);
+    connect(m, &QSpinBox::valueChanged, this, geaendert);
+}
+
+void TKalibrierformular::Vorgaben_Uebernehmen()
+{
+    Kalibriereinstellungen& v = Kalibriervorgaben();
+    v.Alpha = Niveaus[alpha->currentIndex() == 0 ? 0 : 1];
+    v.K = k->value();
+    v.M = m->value();
+}
+
+QLabel* TKalibrierformular::Wertfeld(QGridLayout* raster, int zeile, int spalte, const char* name)
+{
+    if (QLayoutItem* feld = raster->itemAtPosition(zeile, spalte))
+        return qobject_cast<QLabel*>(feld->widget());
+    auto* wert = new QLabel(raster->parentWidget());
+    wert->setObjectName(QLatin1String(name));
+    wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (spalte == 2 || raster == Pruefungen)
+        wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    raster->addWidget(wert, zeile, spalte);
+    return wert;
+}
+
+void TKalibrierformular::Zeigen()
+{
+    Aktualisieren();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TKalibrierformular::Aktualisieren()
+{
+    FErgebnis = Kalibrieren(Regression.Punkte(), Kalibriervorgaben());
+    // Another model may have been fitted while the window was open.
+    if (Regression.Mode() != L_Regression) {
+        FErgebnis = Kalibrierung{};
+        FErgebnis.Meldung = Kalibriertext::Nur_Linear;
+    }
+    const Kalibrierung& e = FErgebnis;
+    Wertfeld(Kenngroessen, 0, 2, "n")->setText(QString::number(e.N));
+    int zeile = 1;
+    for (const Kalibrierzeile& z : Kalibriertabelle(e)) {
+        const QByteArray name = QByteArray(z.Symbol) + z.Index;
+        Wertfeld(Kenngroessen, zeile++, 2, name.constData())->setText(std::isnan(z.Wert) ? QString() : Statistik(z.Wert));
+    }
+    const Ausgabeformate& f = Zahlformate();
+    const auto x_text = [&](double x) { return QString::fromStdString(Zahl2Text(x, f.FormatX, f.DigitsX)); };
+    Wertfeld(Kenngroessen, zeile, 2, "Arbeitsbereich")
+        ->setText(std::isnan(e.X_Min) ? QString() : x_text(e.X_Min) + QStringLiteral(" … ") + x_text(e.X_Max));
+    Bereich->setText(e.Ok ? QString::fromUtf8(e.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen)
+                          : QString());
+
+    zeile = 1;
+    for (const Kalibrierpruefung& p : Kalibrierpruefungen(e)) {
+        const QByteArray name = zeile == 1 ? "Mandel" : "Varianz";
+        const bool da = e.Ok && p.Ergebnis;
+        Wertfeld(Pruefungen, zeile, 1, name + "_PW")->setText(da ? Statistik(p.Ergebnis->PW) : QString());
+        Wertfeld(Pruefungen, zeile, 2, name + "_F")->setText(da ? Statistik(p.Ergebnis->F) : QString());
+        QLabel* urteil = Wertfeld(Pruefungen, zeile++, 3, name + "_Urteil");
+        urteil->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        urteil->setWordWrap(true);
+        urteil->setText(e.Ok ? QString::fromStdString(p.Text) : QString());
+    }
+    Meldung->setText(QString::fromStdString(e.Meldung));
+    Meldung->setVisible(!e.Ok);
+}
+
+// The data may have changed while another window was in front.
+void TKalibrierformular::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow())
+        Aktualisieren();
+    QWidget::changeEvent(ereignis);
+}
+
+void TKalibrierformular::closeEvent(QCloseEvent* ereignis)
+{
+    Formwerte_Speichern(this);
+    QWidget::closeEvent(ereignis);
+}
+
+} // namespace fitwerk

@@ -1,0 +1,274 @@
+#include "regression/Polynomausgleich.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace fitwerk {
+
+namespace {
+
+// A pivot this small relative to its column leaves only a few digits of the coefficients
+// in extended precision (about 19 digits, less the ones the conditioning eats): the
+// system counts as singular. Filip's degree-10 system, the hardest of the reference
+// data, has 5e-3 in the centred powers.
+constexpr long double Relative_Toleranz = 1e-14L;
+
+// Refinement steps: the second catches what the first leaves on the hardest systems.
+constexpr int Verbesserungsschritte = 1;
+
+} // namespace
+
+Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t n, int grad)
+    : grad_(grad)
+    , m_(static_cast<std::size_t>(grad) + 1)
+    , n_(n)
+    , r_(m_ * (m_ + 1), 0.0L)
+    , spaltennorm_(m_, 0.0L)
+    , block_((m_ + 1) * Blockzeilen, 0.0L)
+{
+    // The powers are those of t = (x − centre)·2^-e: centred on the middle of the X range
+    // and scaled by a power of two so that |t| <= 1. Far from zero (calendar years, time
+    // stamps) the plain powers of x are nearly parallel columns; those of t are not, and
+    // the coefficients of x follow from those of t exactly enough in extended precision.
+    double kleinstes = 0.0;
+    double groesstes = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        kleinstes = k == 0 ? x[k] : std::fmin(kleinstes, x[k]);
+        groesstes = k == 0 ? x[k] : std::fmax(groesstes, x[k]);
+    }
+    if (std::isfinite(kleinstes) && std::isfinite(groesstes)) {
+        zentrum_ = (static_cast<long double>(kleinstes) + groesstes) / 2;
+        const long double halbe_breite = (static_cast<long double>(groesstes) - kleinstes) / 2;
+        if (halbe_breite > 0)
+            std::frexp(halbe_breite, &exponent_);
+    }
+    skala_ = std::ldexp(1.0L, -exponent_);
+
+    std::size_t zeilen = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const long double t = (x[k] - zentrum_) * skala_;
+        long double potenz = 1.0L;
+        for (std::size_t j = 0; j < m_; ++j) {
+            block_[j * Blockzeilen + zeilen] = potenz;
+            spaltennorm_[j] += potenz * potenz;
+            potenz *= t;
+        }
+        block_[m_ * Blockzeilen + zeilen] = y[k];
+        if (++zeilen == Blockzeilen) {
+            Block_Einarbeiten(zeilen);
+            zeilen = 0;
+        }
+    }
+    if (zeilen > 0)
+        Block_Einarbeiten(zeilen);
+    if (!Singulaer())
+        Loesen(x, y);
+}
+
+// Back substitution R·d = Qᵀy, then refinement by the corrected seminormal equations:
+// the residual r = y − A·d is formed anew from the points, and RᵀR·δ = Aᵀr. It removes
+// most of the error that the conditioning of the powers lets the rounding of the
+// decomposition leave in d (on exact data nearly all of it).
+void Polynomausgleich::Loesen(const double* x, const double* y)
+{
+    koeffizienten_.assign(m_, 0.0L);
+    for (std::size_t k = 0; k < m_; ++k)
+        koeffizienten_[k] = R(k, m_);
+    Rueckwaerts(koeffizienten_);
+    for (int schritt = 0; schritt < Verbesserungsschritte; ++schritt) {
+        std::vector<long double> korrektur(m_, 0.0L);
+        for (std::size_t k = 0; k < n_; ++k) {
+            const long double t = (x[k] - zentrum_) * skala_;
+            long double wert = koeffizienten_[m_ - 1];
+            for (std::size_t j = m_ - 1; j-- > 0;)
+                wert = wert * t + koeffizienten_[j];
+            long double potenz = y[k] - wert;
+            for (std::size_t j = 0; j < m_; ++j) {
+                korrektur[j] += potenz;
+                potenz *= t;
+            }
+        }
+        Vorwaerts(korrektur);
+        Rueckwaerts(korrektur);
+        for (std::size_t k = 0; k < m_; ++k)
+            koeffizienten_[k] += korrektur[k];
+    }
+}
+
+void Polynomausgleich::Vorwaerts(std::vector<long double>& w) const
+{
+    for (std::size_t k = 0; k < m_; ++k) {
+        for (std::size_t l = 0; l < k; ++l)
+            w[k] -= R(l, k) * w[l];
+        w[k] /= R(k, k);
+    }
+}
+
+void Polynomausgleich::Rueckwaerts(std::vector<long double>& w) const
+{
+    for (std::size_t k = m_; k-- > 0;) {
+        for (std::size_t l = k + 1; l < m_; ++l)
+            w[k] -= R(k, l) * w[l];
+        w[k] /= R(k, k);
+    }
+}
+
+std::vector<long double> Polynomausgleich::Zeile(double x) const
+{
+    const long double t = (x - zentrum_) * skala_;
+    std::vector<long double> phi(m_);
+    long double potenz = 1.0L;
+    for (std::size_t j = 0; j < m_; ++j) {
+        phi[j] = potenz;
+        potenz *= t;
+    }
+    return phi;
+}
+
+// One Householder reflection per column annihilates the block's entries below the
+// diagonal entry of R; the reflection touches only row j of R and the block.
+void Polynomausgleich::Block_Einarbeiten(std::size_t zeilen)
+{
+    for (std::size_t j = 0; j < m_; ++j) {
+        long double* spalte = &block_[j * Blockzeilen];
+        long double unten = 0.0L;
+        for (std::size_t i = 0; i < zeilen; ++i)
+            unten += spalte[i] * spalte[i];
+        if (unten == 0.0L)
+            continue;
+        const long double oben = R(j, j);
+        const long double norm = std::sqrt(oben * oben + unten);
+        const long double alpha = std::signbit(oben) ? norm : -norm;
+        const long double v0 = oben - alpha;
+        const long double vv = v0 * v0 + unten;
+        for (std::size_t k = j + 1; k <= m_; ++k) {
+            long double* andere = &block_[k * Blockzeilen];
+            // Four partial sums, so that the additions do not wait on one another.
+            long double s0 = 0.0L, s1 = 0.0L, s2 = 0.0L, s3 = 0.0L;
+            std::size_t z = 0;
+            for (; z + 4 <= zeilen; z += 4) {
+                s0 += spalte[z] * andere[z];
+                s1 += spalte[z + 1] * andere[z + 1];
+                s2 += spalte[z + 2] * andere[z + 2];
+                s3 += spalte[z + 3] * andere[z + 3];
+            }
+            for (; z < zeilen; ++z)
+                s0 += spalte[z] * andere[z];
+            const long double w = v0 * R(j, k) + ((s0 + s1) + (s2 + s3));
+            const long double f = 2 * w / vv;
+            R(j, k) -= f * v0;
+            for (std::size_t i = 0; i < zeilen; ++i)
+                andere[i] -= f * spalte[i];
+        }
+        R(j, j) = alpha;
+    }
+    // What the reflections left of the block's right-hand side lies outside the column
+    // space: the residuals.
+    const long double* rest = &block_[m_ * Blockzeilen];
+    for (std::size_t i = 0; i < zeilen; ++i)
+        quadratsumme_ += rest[i] * rest[i];
+}
+
+long double Polynomausgleich::Restvarianz() const
+{
+    if (n_ <= m_)
+        return std::numeric_limits<long double>::quiet_NaN();
+    return quadratsumme_ / static_cast<long double>(n_ - m_);
+}
+
+long double Polynomausgleich::Kleinster_Pivotanteil() const
+{
+    long double kleinster = 1.0L;
+    for (std::size_t j = 0; j < m_; ++j) {
+        // A column of zeros (every X 0) has nothing to divide by: no pivot at all.
+        const long double anteil =
+            std::isgreater(spaltennorm_[j], 0.0L) ? std::fabs(R(j, j)) / std::sqrt(spaltennorm_[j]) : 0.0L;
+        if (!std::isless(kleinster, anteil)) // NaN counts as the smallest
+            kleinster = std::isnan(anteil) ? 0.0L : anteil;
+    }
+    return kleinster;
+}
+
+bool Polynomausgleich::Singulaer() const
+{
+    return !(Kleinster_Pivotanteil() > Relative_Toleranz);
+}
+
+// The coefficients of t^k turned into those of x^k: first those of (x − centre)^k (the
+// powers of two), then the Taylor shift by the centre, all in extended precision.
+void Polynomausgleich::In_Potenzen_Von_X(std::vector<long double>& e) const
+{
+    for (std::size_t k = 0; k < m_; ++k)
+        e[k] = std::ldexp(e[k], -exponent_ * static_cast<int>(k));
+    for (std::size_t i = 0; i + 1 < m_; ++i)
+        for (std::size_t j = m_ - 1; j-- > i;)
+            e[j] -= zentrum_ * e[j + 1];
+}
+
+std::vector<double> Polynomausgleich::Koeffizienten() const
+{
+    std::vector<double> c(m_, 0.0);
+    if (koeffizienten_.size() != m_)
+        return c;
+    std::vector<long double> e = koeffizienten_;
+    In_Potenzen_Von_X(e);
+    for (std::size_t k = 0; k < m_; ++k)
+        c[k] = static_cast<double>(e[k]);
+    return c;
+}
+
+long double Polynomausgleich::Varianzfaktor(double x) const
+{
+    std::vector<long double> w = Zeile(x);
+    Vorwaerts(w);
+    long double summe = 0.0L;
+    for (const long double wert : w)
+        summe += wert * wert;
+    return summe;
+}
+
+std::vector<long double> Polynomausgleich::Standardfehlerfaktoren() const
+{
+    // R⁻¹ is upper triangular, built column by column.
+    std::vector<long double> inverse(m_ * m_, 0.0L);
+    for (std::size_t j = 0; j < m_; ++j) {
+        inverse[j * m_ + j] = 1 / R(j, j);
+        for (std::size_t i = j; i-- > 0;) {
+            long double summe = 0.0L;
+            for (std::size_t l = i + 1; l <= j; ++l)
+                summe += R(i, l) * inverse[l * m_ + j];
+            inverse[i * m_ + j] = -summe / R(i, i);
+        }
+    }
+    // Cov(c) = T·R⁻¹·R⁻ᵀ·Tᵀ with T the change to the powers of x: transform each column
+    // of R⁻¹ like a coefficient vector, then take the norms of the rows.
+    std::vector<long double> faktoren(m_, 0.0L);
+    std::vector<long double> spalte(m_);
+    for (std::size_t j = 0; j < m_; ++j) {
+        for (std::size_t k = 0; k < m_; ++k)
+            spalte[k] = inverse[k * m_ + j];
+        In_Potenzen_Von_X(spalte);
+        for (std::size_t k = 0; k < m_; ++k)
+            faktoren[k] += spalte[k] * spalte[k];
+    }
+    for (long double& f : faktoren)
+        f = std::sqrt(f);
+    return faktoren;
+}
+
+bool Mehr_Verschiedene_Als(const double* x, std::size_t n, std::size_t grenze)
+{
+    std::vector<double> verschieden;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::find(verschieden.begin(), verschieden.end(), x[k]) != verschieden.end())
+            continue;
+        verschieden.push_back(x[k]);
+        if (verschieden.size() > grenze)
+            return true;
+    }
+    return false;
+}
+
+} // namespace fitwerk

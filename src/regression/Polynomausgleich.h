@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace fitwerk {
+
+// Least-squares polynomial by Householder QR of the Vandermonde matrix in long double,
+// in the powers of X centred on the middle of its range and scaled by a power of two, so
+// that every column lies within [-1, 1]; the coefficients are then turned into those of
+// the powers of X. The rows are folded into R block by block, so the working storage is
+// R plus one block whatever the number of points.
+class Polynomausgleich final {
+public:
+    Polynomausgleich() = default;
+    // The fit of degree `grad` to the pairs (x[k], y[k]), k < n.
+    Polynomausgleich(const double* x, const double* y, std::size_t n, int grad);
+
+    [[nodiscard]] int Grad() const { return grad_; }
+    [[nodiscard]] std::size_t Punkte() const { return n_; }
+    // A pivot of R below a relative tolerance of its column (or not a number): the data
+    // cannot carry this degree.
+    [[nodiscard]] bool Singulaer() const;
+    // min |Rjj| / ‖column j‖ over the scaled columns: how close the system is to singular.
+    [[nodiscard]] long double Kleinster_Pivotanteil() const;
+    // Degrees of freedom n − (d + 1) and the residual variance over them (NaN without any).
+    [[nodiscard]] long long Freiheitsgrade() const
+    {
+        return static_cast<long long>(n_) - static_cast<long long>(m_);
+    }
+    [[nodiscard]] long double Restvarianz() const;
+    // c0 … cd of P(x) = Σ ck·x^k (zeros for a singular system).
+    [[nodiscard]] std::vector<double> Koeffizienten() const;
+    // ‖R⁻ᵀ·φ(x)‖² with φ(x) = (1, x, …, x^d): the variance of P(x) over σ².
+    [[nodiscard]] long double Varianzfaktor(double x) const;
+    // √((RᵀR)⁻¹)kk: the standard error of ck over σ.
+    [[nodiscard]] std::vector<long double> Standardfehlerfaktoren() const;
+
+private:
+    static constexpr std::size_t Blockzeilen = 64;
+
+    // Folds the rows gathered in the block into R and the transformed right-hand side.
+    void Block_Einarbeiten(std::size_t zeilen);
+    [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return r_[i * (m_ + 1) + j]; }
+    [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
+    [[nodiscard]] std::vector<long double> Zeile(double x) const;
+    void Loesen(const double* x, const double* y);
+    // Rᵀw = v and R·w = v in place.
+    void Vorwaerts(std::vector<long double>& w) const;
+    void Rueckwaerts(std::vector<long double>& w) const;
+    // Coefficients of the powers of t in place into those of the powers of x.
+    void In_Potenzen_Von_X(std::vector<long double>& e) const;
+
+    int grad_ = -1;
+    std::size_t m_ = 0; // number of coefficients
+    std::size_t n_ = 0;
+    long double zentrum_ = 0.0L; // middle of the X range
+    int exponent_ = 0;           // x − centre is scaled by 2^-exponent
+    long double skala_ = 1.0L;   // 2^-exponent, exact
+    // R (m × m, upper triangle) with Qᵀy as its last column, row by row.
+    std::vector<long double> r_;
+    // Euclidean norm² of each scaled column, for the rank test.
+    std::vector<long double> spaltennorm_;
+    long double quadratsumme_ = 0.0L; // residual sum of squares
+    std::vector<long double> koeffizienten_; // of the scaled powers; empty when singular
+    // One block of rows, column by column (m + 1 columns of Blockzeilen entries).
+    std::vector<long double> block_;
+};
+
+// Whether x[0 … n) holds more than `grenze` different values (exact comparison; the
+// count stops as soon as it passes the limit, so a small limit stays cheap).
+[[nodiscard]] bool Mehr_Verschiedene_Als(const double* x, std::size_t n, std::size_t grenze);
+
+} // namespace fitwerk
