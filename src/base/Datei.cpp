@@ -109,34 +109,57 @@ void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
 
 void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke)
 {
+    Datei_Strom_Schreiben(pfad, [&stuecke](const Dateistrom& schreiben) {
+        for (const std::string_view s : stuecke)
+            schreiben(s);
+    });
+}
+
+void Datei_Strom_Schreiben(const std::string& pfad, const std::function<void(const Dateistrom&)>& erzeugen)
+{
     std::string vorlage = Ordner_von(pfad) + "/.fitwerk-XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
         throw EDateifehler(Schreibfehler(pfad));
+    // Until the rename, every way out closes and removes the temporary file.
+    struct Aufraeumen {
+        int fd;
+        const std::string& vorlage;
+        bool offen = true;
+        bool fertig = false;
+        ~Aufraeumen()
+        {
+            if (offen)
+                ::close(fd);
+            if (!fertig)
+                ::unlink(vorlage.c_str());
+        }
+    } aufraeumen{fd, vorlage};
 
     // An existing file keeps its permissions; a new one gets the usual 0666 & ~umask.
     struct stat info {};
     mode_t modus = 0;
     if (::stat(pfad.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) {
-            ::close(fd);
-            ::unlink(vorlage.c_str());
+        if (!S_ISREG(info.st_mode))
             throw EDateifehler(Schreibfehler(pfad));
-        }
         modus = info.st_mode & 07777;
     } else {
         const mode_t maske = ::umask(0);
         ::umask(maske);
         modus = 0666 & ~maske;
     }
-
-    const bool ok = ::fchmod(fd, modus) == 0 &&
-                    std::all_of(stuecke.begin(), stuecke.end(), [fd](std::string_view s) { return Alles_Schreiben(fd, s); }) &&
-                    ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(vorlage.c_str(), pfad.c_str()) != 0) {
-        ::unlink(vorlage.c_str());
+    if (::fchmod(fd, modus) != 0)
         throw EDateifehler(Schreibfehler(pfad));
-    }
+
+    erzeugen([&](std::string_view stueck) {
+        if (!Alles_Schreiben(fd, stueck))
+            throw EDateifehler(Schreibfehler(pfad));
+    });
+    const bool ok = ::fsync(fd) == 0;
+    aufraeumen.offen = false;
+    if (::close(fd) != 0 || !ok || std::rename(vorlage.c_str(), pfad.c_str()) != 0)
+        throw EDateifehler(Schreibfehler(pfad));
+    aufraeumen.fertig = true;
 }
 
 } // namespace fitwerk

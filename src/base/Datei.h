@@ -26,5 +26,10 @@ void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);
 // The same with the content in pieces, written one after the other.
 void Datei_Schreiben(const std::string& pfad, const std::vector<std::string_view>& stuecke);
+// The same with the content made while it is written: `erzeugen` hands each piece to the
+// function it is given, so the whole content need never be held. An exception from
+// `erzeugen` leaves the old file as it was and passes on.
+using Dateistrom = std::function<void(std::string_view)>;
+void Datei_Strom_Schreiben(const std::string& pfad, const std::function<void(const Dateistrom&)>& erzeugen);
 
 } // namespace fitwerk

@@ -1,12 +1,13 @@
 #include "calibration/Kalibrierlinien.h"
 
 #include "calibration/Kalibriertabelle.h"
+#include "chart/Achsen.h"
 #include "regression/TRegression.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace {
 
 const char* const Merkmal = "fitwerk_kalibrierlinie";
 
-void Linie(QChart* chart, QValueAxis* x, QValueAxis* y, const QString& name, double stelle, const QColor& farbe)
+void Linie(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const QString& name, double stelle, const QColor& farbe)
 {
     if (!std::isfinite(stelle))
         return;
@@ -30,12 +31,12 @@ void Linie(QChart* chart, QValueAxis* x, QValueAxis* y, const QString& name, dou
     chart->addSeries(linie);
     linie->attachAxis(x);
     linie->attachAxis(y);
-    linie->replace({QPointF(stelle, y->min()), QPointF(stelle, y->max())});
+    linie->replace({QPointF(stelle, Achsenmin(y)), QPointF(stelle, Achsenmax(y))});
 }
 
 } // namespace
 
-void Kalibrierlinien_Setzen(QChart* chart, QValueAxis* x, QValueAxis* y, const TRegression& regression, bool an)
+void Kalibrierlinien_Setzen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TRegression& regression, bool an)
 {
     const auto reihen = chart->series();
     for (QAbstractSeries* reihe : reihen)
@@ -49,11 +50,11 @@ void Kalibrierlinien_Setzen(QChart* chart, QValueAxis* x, QValueAxis* y, const T
     if (!k.Ok)
         return;
     // Axes keep their fixed ranges while the lines join.
-    const double xu = x->min(), xo = x->max(), yu = y->min(), yo = y->max();
+    const double xu = Achsenmin(x), xo = Achsenmax(x), yu = Achsenmin(y), yo = Achsenmax(y);
     Linie(chart, x, y, QStringLiteral("Nachweisgrenze"), k.X_NG, QColor(40, 90, 200));
     Linie(chart, x, y, QStringLiteral("Bestimmungsgrenze"), k.X_BG, QColor(200, 110, 0));
-    x->setRange(xu, xo);
-    y->setRange(yu, yo);
+    Achsenbereich_Setzen(x, xu, xo);
+    Achsenbereich_Setzen(y, yu, yo);
 }
 
 } // namespace fitwerk

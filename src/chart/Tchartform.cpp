@@ -407,12 +407,11 @@ void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regress
     Residuen_Anpassen();
 }
 
-// The limit lines span the Y range shown; they are drawn on linear axes only.
+// The limit lines span the Y range shown.
 void Tchartform::Kalibrierlinien_Nachziehen(const TRegression& regression)
 {
-    const bool linear = qobject_cast<QValueAxis*>(Sichtachse(Qt::Horizontal)) != nullptr &&
-                        qobject_cast<QValueAxis*>(Sichtachse(Qt::Vertical)) != nullptr;
-    Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, regression, linear && Eintrag("Kalibriergrenzen1")->isChecked());
+    Kalibrierlinien_Setzen(FChart, Sichtachse(Qt::Horizontal), Sichtachse(Qt::Vertical), regression,
+                           Eintrag("Kalibriergrenzen1")->isChecked());
 }
 
 Ausschnitt Tchartform::Sichtausschnitt() const

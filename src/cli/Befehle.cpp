@@ -242,27 +242,28 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Standardfehler\":" << Json_Liste(k.Standardfehler) << "}\n";
 }
 
-// Reads the file as opening it in the program does; a CSV file as the import dialog reads
-// two of its columns (NaN kept, sorted, none excluded).
-void Daten_Lesen(const Auftrag& auftrag, TDaten& daten)
+// Reads the file once, as opening it in the program does, and returns the image of its
+// sections other than the points; a CSV file as the import dialog reads two of its
+// columns (NaN kept, sorted, none excluded), with an empty image.
+IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten)
 {
-    if (auftrag.Csv)
-        Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
-    else
-        daten.LoadfromFile(auftrag.Datei);
+    if (!auftrag.Csv)
+        return daten.LoadfromFile(auftrag.Datei);
+    Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
+    return IniBild{};
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
 // file, which stores none); --degree sets the polynomial degree first.
 std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
 {
-    Daten_Lesen(auftrag, daten);
+    const IniBild abschnitte = Daten_Lesen(auftrag, daten);
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
     if (auftrag.Modus || auftrag.Csv)
         return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
-    return regression.LoadfromFile(auftrag.Datei);
+    return regression.Laden(abschnitte);
 }
 
 double Auswerten(const Auftrag& auftrag, const TRegression& r, double wert)
@@ -307,11 +308,13 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         ausgabe.Daten = &daten;
         ausgabe.Regression = &regression;
         ausgabe.Formate = &formate;
-        const std::string bytes = Seite_Kodieren(ausgabe.Seite());
+        // The page goes out as it is made: a report of millions of points is never held whole.
         if (auftrag.Ausgabe.empty())
-            out << bytes;
+            ausgabe.Seite_Kodiert([&out](std::string_view stueck) {
+                out.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            });
         else
-            Datei_Schreiben(auftrag.Ausgabe, bytes);
+            ausgabe.Seite_Schreiben(auftrag.Ausgabe);
     }
     if (!meldung.empty()) {
         err << meldung << '\n';

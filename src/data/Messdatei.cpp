@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 namespace fitwerk {
 
@@ -70,14 +71,17 @@ void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string
     Texte_Lesen(bild, daten);
 }
 
-void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck)
+namespace {
+
+// Reads the file in one pass, in pieces: the entries of "Daten" go straight to `abschnitt`
+// as they are read (and are passed over without it); the few lines of the other sections
+// are kept, with their headers, and come back as the general image. Without a mark, and
+// with the UTF-8 mark, every character the reader looks at is ASCII, and each byte of
+// another character is not: the bytes are read as they are, and only the kept lines are
+// decoded. UTF-16 is decoded whole first: then the image holds the whole file, "Daten"
+// included, `ganz` is set and `abschnitt` has seen nothing.
+IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Datenabschnitt* abschnitt, bool& ganz)
 {
-    // The lines of "Daten" go straight to the points as they are read; the few lines of
-    // the other sections are kept, with the section headers, for the general image.
-    // Without a mark, and with the UTF-8 mark, every character the reader looks at is
-    // ASCII, and each byte of another character is not: the bytes are read as they are,
-    // and only the kept lines are decoded. UTF-16 is decoded whole first.
-    Datenabschnitt abschnitt(daten.Anzahl());
     std::string andere; // lines of the other sections
     std::string zeile;  // a line that runs on into the next piece
     enum class Ort { Vorspann, Daten, Andere } ort = Ort::Vorspann;
@@ -86,8 +90,8 @@ void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t st
         if (teile.Zeilenart == IniZeile::Art::Abschnitt)
             ort = Namen_Gleich(teile.Name, Daten_Abschnitt) ? Ort::Daten : Ort::Andere;
         if (ort == Ort::Daten) {
-            if (teile.Zeilenart == IniZeile::Art::Eintrag)
-                abschnitt.Eintrag(teile.Name, teile.Wert, dateiname);
+            if (abschnitt != nullptr && teile.Zeilenart == IniZeile::Art::Eintrag)
+                abschnitt->Eintrag(teile.Name, teile.Wert, dateiname);
         } else if (ort == Ort::Andere) {
             andere += z;
             andere += '\n';
@@ -113,10 +117,10 @@ void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t st
     bool bekannt = false;
     bool utf8_marke = false;
     bool utf16 = false;
-    std::string ganz; // a UTF-16 file
+    std::string ganz_text; // a UTF-16 file
     const auto annehmen = [&](std::string_view text) {
         if (utf16)
-            ganz += text;
+            ganz_text += text;
         else
             zeilen_lesen(text);
     };
@@ -139,15 +143,38 @@ void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t st
     });
     if (!bekannt)
         entscheiden();
-    if (utf16) {
-        Messdatei_Daten_Lesen(IniBild::Aus_Text(std::move(ganz)), daten, dateiname);
-        return;
-    }
+    ganz = utf16;
+    if (utf16)
+        return IniBild::Aus_Text(std::move(ganz_text));
     if (!zeile.empty())
         zeile_lesen(zeile);
-    const IniBild bild = IniBild::Aus_Text(utf8_marke ? "\xEF\xBB\xBF" + andere : std::move(andere));
+    return IniBild::Aus_Text(utf8_marke ? "\xEF\xBB\xBF" + andere : std::move(andere));
+}
+
+} // namespace
+
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck)
+{
+    Datenabschnitt abschnitt(daten.Anzahl());
+    bool ganz = false;
+    IniBild bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz);
+    if (ganz) {
+        Messdatei_Daten_Lesen(bild, daten, dateiname);
+        return bild;
+    }
     daten.Werte_Uebernehmen(abschnitt.Werte(dateiname));
     Texte_Lesen(bild, daten);
+    return bild;
+}
+
+IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck)
+{
+    // As the general image: only a missing file gives an empty image.
+    std::error_code fehler;
+    if (!std::filesystem::exists(dateiname, fehler) && !fehler)
+        return IniBild{};
+    bool ganz = false;
+    return Abschnitte_Lesen(dateiname, stueck, nullptr, ganz);
 }
 
 } // namespace fitwerk

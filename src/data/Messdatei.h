@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/IniBild.h"
+
 #include <cstddef>
 #include <string>
 
 namespace fitwerk {
 
-class IniBild;
 class TDaten;
 
 // Largest number of points a measurement file may declare. A damaged "Anzahl" must not
@@ -16,7 +17,11 @@ inline constexpr int Maximalanzahl = 10'000'000;
 void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
 // Reads the file in one pass, in pieces of `stueck` bytes, into daten (unsorted): the
 // points never pass through an image of the whole file. Rules and errors as below.
-void Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20);
+// Returns the image of the file's other sections, for whatever else reads from it.
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20);
+// That image alone, the section "Daten" passed over unread; a missing file gives an empty
+// image, one that cannot be read raises EDateifehler.
+IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck = std::size_t{1} << 20);
 // Reads them into daten (unsorted). An "Anzahl" below 0 or above Maximalanzahl rejects the
 // file with EDateifehler and leaves daten as it was.
 void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname);

@@ -152,11 +152,12 @@ void TDaten::SaveToFile(const std::string& dateiname) const
     bild.Speichern(dateiname);
 }
 
-void TDaten::LoadfromFile(const std::string& dateiname)
+IniBild TDaten::LoadfromFile(const std::string& dateiname)
 {
     // Unlike saving, opening needs the file: a missing one is an error, not an empty set.
-    Messdatei_Lesen(dateiname, *this);
+    IniBild andere = Messdatei_Lesen(dateiname, *this);
     Sort(true);
+    return andere;
 }
 
 std::string TDaten::Replacepoint2Komma(std::string source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/IniBild.h"
 #include "data/Werttyp.h"
 
 #include <stdexcept>
@@ -44,9 +45,11 @@ public:
     void Sort(bool ascending);
     void Swap_XY();
 
-    // Sections "Daten" and "Einstellungen" of a measurement file.
+    // Sections "Daten" and "Einstellungen" of a measurement file. Opening reads the file
+    // once and returns the image of its sections other than "Daten" (the regression's
+    // among them), so nothing need read the file again.
     void SaveToFile(const std::string& dateiname) const;
-    void LoadfromFile(const std::string& dateiname);
+    IniBild LoadfromFile(const std::string& dateiname);
 
     static std::string Replacepoint2Komma(std::string source);
     static std::string Replacekomma2Point(std::string source);

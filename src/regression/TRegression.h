@@ -13,6 +13,8 @@
 
 namespace fitwerk {
 
+class IniBild;
+
 // One model tried by the search for the best regression: its adjusted coefficient of
 // determination in Y (−∞ where it cannot be assessed, NaN where the model failed) and
 // the message or fault text of a failed model.
@@ -93,6 +95,8 @@ public:
     // the model it computed (the program drops it; the command line tool shows it).
     void SaveToFile(const std::string& dateiname) const;
     std::string LoadfromFile(const std::string& dateiname);
+    // The same from the image that opening the data set returned (TDaten::LoadfromFile).
+    std::string Laden(const IniBild& bild);
 
     // The fitted model and its inverse; raise EGleitkomma where the model faults.
     [[nodiscard]] double Funktion(double x) const;

@@ -1,6 +1,7 @@
 #include "regression/TRegression.h"
 
 #include "data/IniBild.h"
+#include "data/Messdatei.h"
 
 namespace fitwerk {
 
@@ -18,7 +19,12 @@ void TRegression::SaveToFile(const std::string& dateiname) const
 
 std::string TRegression::LoadfromFile(const std::string& dateiname)
 {
-    const IniBild bild = IniBild::Laden(dateiname);
+    // The data section, nearly all of a large file, is passed over unread.
+    return Laden(Messdatei_Abschnitte_Lesen(dateiname));
+}
+
+std::string TRegression::Laden(const IniBild& bild)
+{
     // Only the low eight bits of the stored value name the mode.
     const int art = bild.Lesen_Ganzzahl(Abschnitt, "Art", 0) & 0xFF;
     return Set_Regression(art);

@@ -1,5 +1,7 @@
 #include "report/Berichtsdatei.h"
 
+#include "report/TDatenAusgabe.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -60,6 +62,13 @@ QString Temporaerordner()
 QString Berichtsdatei()
 {
     return Temporaerordner() + QStringLiteral("/x.html");
+}
+
+QString Berichtsdatei_Schreiben(const TDatenAusgabe& ausgabe)
+{
+    const QString datei = Berichtsdatei();
+    ausgabe.Seite_Schreiben(QFile::encodeName(datei).toStdString());
+    return datei;
 }
 
 } // namespace fitwerk

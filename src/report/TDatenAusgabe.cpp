@@ -6,7 +6,10 @@
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 #include "report/Kalibrierabschnitt.h"
+#include "report/Seitenstrom.h"
+#include "report/Zeilenziel.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -21,16 +24,16 @@ std::string Zelle(const std::string& inhalt)
 }
 
 // One row of the statistics table: "<tr>", the row's line, "</tr>".
-void Zeile(Zeilenliste& text, const std::string& name, const std::string& wert)
+void Zeile(Berichtsziel& ziel, const std::string& name, const std::string& wert)
 {
-    text.emplace_back("<tr>");
-    text.push_back("<td>" + name + "</td><td>" + wert + "</td>");
-    text.emplace_back("</tr>");
+    ziel.Zeile("<tr>");
+    ziel.Zeile("<td>" + name + "</td><td>" + wert + "</td>");
+    ziel.Zeile("</tr>");
 }
 
 } // namespace
 
-void TDatenAusgabe::Prepare(Zeilenliste& text) const
+void TDatenAusgabe::Prepare(Berichtsziel& ziel) const
 {
     int tag = Tag, monat = Monat, jahr = Jahr;
     if (jahr == 0) {
@@ -44,98 +47,114 @@ void TDatenAusgabe::Prepare(Zeilenliste& text) const
     const std::string titel = Html_Text(Daten->Titel);
     const Gebietsschema& format = Format ? *Format : Systemformat();
 
-    text.clear();
-    text.insert(text.end(), {
-        R"(<!doctype html public "-//w3c//dtd html 4.0 transitional//en">)",
-        "<html>",
-        "<head>",
-        R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)",
-        R"(<meta name="generator" content="Fitwerk">)",
-        R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
-            Datum_Text(format, tag, monat, jahr) + R"(">)",
-        R"(<meta name="keywords" content="Fitwerk">)",
-        R"(<meta name="author" content="Quistel">)",
-        R"(<meta name="Classification" content="misc">)",
-        R"(<meta name="revisit-after" content="7 days">)",
-        "<title>" + titel + "</title>",
-        "<style>table{    color: #111111;    line-height: 1.4em;    text-align: left;    margin-bottom: 1em;"
-        "    border-style: solid;    border-collapse: collapse;    border-width: 1px;    font-size: small;"
-        "    background-color: #EEEEEE;}th{    background-color: #C0C0C0;    border-style: solid;"
-        "    border-width: 1px;}tr{    border-style: solid;    border-width: 1px;}</style>",
-        "</head>",
-        "<body>",
-    });
+    for (const std::string& zeile : {
+             std::string(R"(<!doctype html public "-//w3c//dtd html 4.0 transitional//en">)"),
+             std::string("<html>"),
+             std::string("<head>"),
+             std::string(R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)"),
+             std::string(R"(<meta name="generator" content="Fitwerk">)"),
+             R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
+                 Datum_Text(format, tag, monat, jahr) + R"(">)",
+             std::string(R"(<meta name="keywords" content="Fitwerk">)"),
+             std::string(R"(<meta name="author" content="Quistel">)"),
+             std::string(R"(<meta name="Classification" content="misc">)"),
+             std::string(R"(<meta name="revisit-after" content="7 days">)"),
+             "<title>" + titel + "</title>",
+             std::string("<style>table{    color: #111111;    line-height: 1.4em;    text-align: left;    margin-bottom: 1em;"
+                         "    border-style: solid;    border-collapse: collapse;    border-width: 1px;    font-size: small;"
+                         "    background-color: #EEEEEE;}th{    background-color: #C0C0C0;    border-style: solid;"
+                         "    border-width: 1px;}tr{    border-style: solid;    border-width: 1px;}</style>"),
+             std::string("</head>"),
+             std::string("<body>"),
+         })
+        ziel.Zeile(zeile);
 }
 
-void TDatenAusgabe::WerteTabelle(Zeilenliste& text) const
+void TDatenAusgabe::WerteTabelle(Berichtsziel& ziel) const
 {
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
 
-    text.insert(text.end(), {
-        "<h2>Wertetabelle</h2>",
-        R"(<table border="1">)",
-        "<tr>",
-        R"(<th border="1">Nr</th>)",
-        "<th>" + Html_Text(Daten->DimensionX) + "</th>",
-        "<th>" + Html_Text(Daten->DimensionY) + "</th>",
-        "<th>Ausschluss</th>",
-        "<th>" + Html_Text(Regression->Funcstr()) + "</th>",
-        "</tr>",
-    });
-    int nummer = 0;
+    for (const std::string& zeile : {
+             std::string("<h2>Wertetabelle</h2>"),
+             std::string(R"(<table border="1">)"),
+             std::string("<tr>"),
+             std::string(R"(<th border="1">Nr</th>)"),
+             "<th>" + Html_Text(Daten->DimensionX) + "</th>",
+             "<th>" + Html_Text(Daten->DimensionY) + "</th>",
+             std::string("<th>Ausschluss</th>"),
+             "<th>" + Html_Text(Regression->Funcstr()) + "</th>",
+             std::string("</tr>"),
+         })
+        ziel.Zeile(zeile);
+
+    // One line buffer for all cells: a table of millions of points makes no string per cell.
+    constexpr std::string_view anfang = R"(<td align="right">)";
+    constexpr std::string_view ende = "</td>";
+    std::string zelle(anfang);
+    const auto rechts = [&](std::string_view inhalt) {
+        zelle.resize(anfang.size());
+        zelle += inhalt;
+        zelle += ende;
+        ziel.Zeile(zelle);
+    };
+    char nummer[16];
+    std::size_t i = 0;
     for (const Werttyp& punkt : Daten->Feld()) {
-        text.emplace_back("<tr>");
-        text.push_back(Zelle(std::to_string(++nummer)));
-        text.push_back(Zelle(Zahl2Text(punkt.X, formate.FormatX, formate.DigitsX, format)));
-        text.push_back(Zelle(Zahl2Text(punkt.Y, formate.FormatY, formate.DigitsY, format)));
-        text.emplace_back(punkt.Ausschluss ? Zelle("&radic;") : "<td></td>");
+        ziel.Zeile("<tr>");
+        rechts(std::string_view(nummer, static_cast<std::size_t>(std::to_chars(nummer, nummer + sizeof nummer, ++i).ptr - nummer)));
+        rechts(Zahl2Text(punkt.X, formate.FormatX, formate.DigitsX, format));
+        rechts(Zahl2Text(punkt.Y, formate.FormatY, formate.DigitsY, format));
+        if (punkt.Ausschluss)
+            rechts("&radic;");
+        else
+            ziel.Zeile("<td></td>");
         // A fault of the curve ends the table here; the caller abandons the report.
-        text.push_back(Zelle(Zahl2Text(Regression->Funktion(punkt.X), formate.FormatY, formate.DigitsY, format)));
-        text.emplace_back("</tr>");
+        rechts(Zahl2Text(Regression->Funktion(punkt.X), formate.FormatY, formate.DigitsY, format));
+        ziel.Zeile("</tr>");
     }
-    text.emplace_back("</table>");
+    ziel.Zeile("</table>");
 }
 
-void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
+void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
 {
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
     const TRegression& r = *Regression;
     const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
 
-    text.emplace_back("<h2>Statistische Werte</h2>");
-    text.emplace_back(R"(<table border="1">)");
-    text.emplace_back("<tr>");
-    text.push_back("<th>Regressionsart</th><th>" + Html_Text(r.Art()) + "</th>");
-    text.emplace_back("</tr>");
-    Zeile(text, "Gleichungstyp:", Html_Text(r.Funcstr()));
-    Zeile(text, "Gleichung:", Html_Text(r.Gleichung()));
-    Zeile(text, "mit A:", statistik(r.A()));
-    Zeile(text, "mit B:", statistik(r.B()));
+    ziel.Zeile("<h2>Statistische Werte</h2>");
+    ziel.Zeile(R"(<table border="1">)");
+    ziel.Zeile("<tr>");
+    ziel.Zeile("<th>Regressionsart</th><th>" + Html_Text(r.Art()) + "</th>");
+    ziel.Zeile("</tr>");
+    Zeile(ziel, "Gleichungstyp:", Html_Text(r.Funcstr()));
+    Zeile(ziel, "Gleichung:", Html_Text(r.Gleichung()));
+    Zeile(ziel, "mit A:", statistik(r.A()));
+    Zeile(ziel, "mit B:", statistik(r.B()));
     if (r.Mode() == Q_Regression)
-        Zeile(text, "mit C:", statistik(r.C()));
-    Zeile(text, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
-    Zeile(text, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
-    Zeile(text, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
-    Zeile(text, "Korrelationsoeffizient R:", Format_F(r.Regression(), 4, format));
-    Zeile(text, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
+        Zeile(ziel, "mit C:", statistik(r.C()));
+    Zeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
+    Zeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
+    Zeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
+    Zeile(ziel, "Korrelationsoeffizient R:", Format_F(r.Regression(), 4, format));
+    Zeile(ziel, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
     if (r.Mode() == L_Regression) {
-        Zeile(text, "mit Y=0:", statistik(r.Nullstelle()));
-        Zeile(text, "Standardabweichung A:", statistik(r.Standardfehler_A()));
-        Zeile(text, "Reststandardabweichung:", statistik(r.Standard_X()));
-        Zeile(text, "Standardabweichung B:", statistik(r.Standard_Y()));
-        Zeile(text, "Kovarianz:", statistik(r.Korrelation()));
-        Zeile(text, "Varianz:", statistik(r.Varianz()));
+        Zeile(ziel, "mit Y=0:", statistik(r.Nullstelle()));
+        Zeile(ziel, "Standardabweichung A:", statistik(r.Standardfehler_A()));
+        Zeile(ziel, "Reststandardabweichung:", statistik(r.Standard_X()));
+        Zeile(ziel, "Standardabweichung B:", statistik(r.Standard_Y()));
+        Zeile(ziel, "Kovarianz:", statistik(r.Korrelation()));
+        Zeile(ziel, "Varianz:", statistik(r.Varianz()));
     }
-    text.emplace_back("</table>");
+    ziel.Zeile("</table>");
     if (formate.Kalibrierung)
-        Kalibrierabschnitt(text, r, formate, format);
-    Koeffiziententabelle(text);
-    Modellvergleich(text);
+        Kalibrierabschnitt(ziel, r, formate, format);
+    Koeffiziententabelle(ziel);
+    Modellvergleich(ziel);
 }
 
-void TDatenAusgabe::Koeffiziententabelle(Zeilenliste& text) const
+void TDatenAusgabe::Koeffiziententabelle(Berichtsziel& ziel) const
 {
     const std::vector<Koeffizient> koeffizienten = Regression->Koeffizienten();
     if (koeffizienten.empty())
@@ -143,64 +162,106 @@ void TDatenAusgabe::Koeffiziententabelle(Zeilenliste& text) const
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
     const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
-    text.emplace_back("<h2>Koeffizienten</h2>");
+    ziel.Zeile("<h2>Koeffizienten</h2>");
     if (const std::string bezug = Regression->Koeffizientenbezug(); !bezug.empty())
-        text.push_back("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");
-    text.emplace_back(R"(<table border="1">)");
-    text.emplace_back("<tr>");
-    text.emplace_back("<th>Koeffizient</th><th>Wert</th><th>Standardfehler</th>"
-                      "<th>95 % Vertrauensbereich von</th><th>bis</th>");
-    text.emplace_back("</tr>");
+        ziel.Zeile("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");
+    ziel.Zeile(R"(<table border="1">)");
+    ziel.Zeile("<tr>");
+    ziel.Zeile("<th>Koeffizient</th><th>Wert</th><th>Standardfehler</th>"
+               "<th>95 % Vertrauensbereich von</th><th>bis</th>");
+    ziel.Zeile("</tr>");
     for (const Koeffizient& k : koeffizienten) {
-        text.emplace_back("<tr>");
-        text.push_back("<td>" + Html_Text(k.Name) + "</td>" + Zelle(statistik(k.Wert)) + Zelle(statistik(k.Standardfehler)) +
-                       Zelle(statistik(k.Untergrenze)) + Zelle(statistik(k.Obergrenze)));
-        text.emplace_back("</tr>");
+        ziel.Zeile("<tr>");
+        ziel.Zeile("<td>" + Html_Text(k.Name) + "</td>" + Zelle(statistik(k.Wert)) + Zelle(statistik(k.Standardfehler)) +
+                   Zelle(statistik(k.Untergrenze)) + Zelle(statistik(k.Obergrenze)));
+        ziel.Zeile("</tr>");
     }
-    text.emplace_back("</table>");
+    ziel.Zeile("</table>");
 }
 
-void TDatenAusgabe::Modellvergleich(Zeilenliste& text) const
+void TDatenAusgabe::Modellvergleich(Berichtsziel& ziel) const
 {
     const std::vector<Modellrang>& rangfolge = Regression->Rangfolge();
     if (rangfolge.empty())
         return;
     const Gebietsschema& format = Format ? *Format : Systemformat();
-    text.emplace_back("<h2>Modellvergleich</h2>");
-    text.emplace_back(R"(<table border="1">)");
-    text.emplace_back("<tr>");
-    text.emplace_back("<th>Rang</th><th>Regressionsart</th><th>Gleichungstyp</th>"
-                      "<th>korrigiertes Bestimmtheitsmaß R²</th>");
-    text.emplace_back("</tr>");
+    ziel.Zeile("<h2>Modellvergleich</h2>");
+    ziel.Zeile(R"(<table border="1">)");
+    ziel.Zeile("<tr>");
+    ziel.Zeile("<th>Rang</th><th>Regressionsart</th><th>Gleichungstyp</th>"
+               "<th>korrigiertes Bestimmtheitsmaß R²</th>");
+    ziel.Zeile("</tr>");
     int rang = 0;
     for (const Modellrang& modell : rangfolge) {
         const Modelltext modelltext = Modelltexte(modell.Modus);
         const std::string guete = std::isnan(modell.Guete)   ? "nicht anwendbar"
                                   : std::isinf(modell.Guete) ? "nicht bestimmbar"
                                                              : Format_F(modell.Guete, 6, format);
-        text.emplace_back("<tr>");
-        text.push_back(Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
-                       Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" +
-                       Zelle(guete));
-        text.emplace_back("</tr>");
+        ziel.Zeile("<tr>");
+        ziel.Zeile(Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
+                   Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" + Zelle(guete));
+        ziel.Zeile("</tr>");
     }
-    text.emplace_back("</table>");
+    ziel.Zeile("</table>");
+}
+
+void TDatenAusgabe::Finish(Berichtsziel& ziel) const
+{
+    ziel.Zeile("</body>");
+    ziel.Zeile("</html>");
+}
+
+void TDatenAusgabe::Prepare(Zeilenliste& text) const
+{
+    text.clear();
+    Zeilenziel ziel(text);
+    Prepare(ziel);
+}
+
+void TDatenAusgabe::WerteTabelle(Zeilenliste& text) const
+{
+    Zeilenziel ziel(text);
+    WerteTabelle(ziel);
+}
+
+void TDatenAusgabe::StatistischeWerte(Zeilenliste& text) const
+{
+    Zeilenziel ziel(text);
+    StatistischeWerte(ziel);
 }
 
 void TDatenAusgabe::Finish(Zeilenliste& text) const
 {
-    text.emplace_back("</body>");
-    text.emplace_back("</html>");
+    Zeilenziel ziel(text);
+    Finish(ziel);
+}
+
+void TDatenAusgabe::Seite(Berichtsziel& ziel) const
+{
+    Prepare(ziel);
+    WerteTabelle(ziel);
+    StatistischeWerte(ziel);
+    Finish(ziel);
 }
 
 Zeilenliste TDatenAusgabe::Seite() const
 {
     Zeilenliste z;
-    Prepare(z);
-    WerteTabelle(z);
-    StatistischeWerte(z);
-    Finish(z);
+    Zeilenziel ziel(z);
+    Seite(ziel);
     return z;
+}
+
+void TDatenAusgabe::Seite_Kodiert(const Dateistrom& ausgabe) const
+{
+    Seitenstrom strom(ausgabe);
+    Seite(strom);
+    strom.Abschliessen();
+}
+
+void TDatenAusgabe::Seite_Schreiben(const std::string& pfad) const
+{
+    Datei_Strom_Schreiben(pfad, [this](const Dateistrom& ausgabe) { Seite_Kodiert(ausgabe); });
 }
 
 std::string Html_Text(const std::string& text)
@@ -232,9 +293,11 @@ std::string Html_Text(const std::string& text)
 std::string Seite_Kodieren(const Zeilenliste& text)
 {
     std::string seite;
+    Seitenstrom strom([&seite](std::string_view stueck) { seite += stueck; });
     for (const std::string& zeile : text)
-        seite += zeile + "\r\n";
-    return Latin1_Html_Kodieren(seite);
+        strom.Zeile(zeile);
+    strom.Abschliessen();
+    return seite;
 }
 
 } // namespace fitwerk

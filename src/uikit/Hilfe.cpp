@@ -31,9 +31,9 @@ constexpr Thema Themen[] = {
     {Hilfe_Ausschluss, "ausschluss.html"},         {Hilfe_Grafik, "grafik.html"},
     {Hilfe_Messdaten, "messdaten.html"},           {Hilfe_Export, "export.html"},
     {Hilfe_Ausgabe, "ausgabe.html"},               {Hilfe_Info, "info.html"},
+    {Hilfe_Kalibrierung, "kalibrierung.html"},
     {Hilfe_Diagramm, "diagramm.html"},             {Hilfe_Import, "import.html"},
     {Hilfe_Bericht, "bericht.html"},               {Hilfe_Schaetzwerte, "schaetzwerte.html"},
-    {Hilfe_Kalibrierung, "kalibrierung.html"},
 };
 
 // The main page, also for numbers without a page of their own.

@@ -79,6 +79,23 @@ void Gleich(const Ergebnis& gelesen, const Ergebnis& erwartet, const std::string
     EXPECT_EQ(gelesen.texte, erwartet.texte) << fall;
 }
 
+void Andere_Abschnitte_Gleich(const IniBild& gelesen, const IniBild& ganz, const std::string& fall)
+{
+    for (const std::string& abschnitt : ganz.Abschnitte()) {
+        if (Namen_Gleich(abschnitt, "Daten"))
+            continue;
+        const auto& erwartet = ganz.Eintraege(abschnitt);
+        const auto& eintraege = gelesen.Eintraege(abschnitt);
+        ASSERT_EQ(eintraege.size(), erwartet.size()) << fall << ", [" << abschnitt << "]";
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            EXPECT_EQ(eintraege[i].Name, erwartet[i].Name) << fall << ", [" << abschnitt << "]";
+            EXPECT_EQ(eintraege[i].Wert, erwartet[i].Wert) << fall << ", [" << abschnitt << "]";
+        }
+    }
+    EXPECT_EQ(gelesen.Lesen_Ganzzahl("Regression", "Art", -7), ganz.Lesen_Ganzzahl("Regression", "Art", -7)) << fall;
+    EXPECT_EQ(gelesen.Kodierung, ganz.Kodierung) << fall;
+}
+
 // A random measurement file in one of the encodings, written as people and other
 // programs write them: any order, any letter case, blanks, doubles, gaps, both separators.
 class Dateierzeuger {
@@ -199,8 +216,15 @@ TEST(Messdatei_Eigenschaften, AbschnittsleserGleichtDenNachschlagenImBild)
         // From the file in pieces of every size, lines and marks cut anywhere.
         Datei_Schreiben(datei, bytes);
         const std::size_t stueck = 1 + saat % 40;
-        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { Messdatei_Lesen(datei, d, stueck); }), erwartet,
+        IniBild andere;
+        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { andere = Messdatei_Lesen(datei, d, stueck); }), erwartet,
                fall + ", aus der Datei in Stücken von " + std::to_string(stueck));
+        // Every other section reads from the image returned beside the points, or from the
+        // file with the points passed over, as from the whole file's image.
+        if (!erwartet.abgelehnt)
+            Andere_Abschnitte_Gleich(andere, IniBild::Aus_Text(bytes), fall + ", neben den Punkten");
+        Andere_Abschnitte_Gleich(Messdatei_Abschnitte_Lesen(datei, stueck), IniBild::Aus_Text(bytes),
+                                 fall + ", ohne die Punkte");
     }
     std::filesystem::remove(datei);
 }

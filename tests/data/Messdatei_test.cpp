@@ -113,6 +113,17 @@ TEST_F(Messdatei, LesenSortiertUndFaelltAufVorgabenZurueck)
     r.Setdaten(d.Feld());
     r.LoadfromFile(datei);
     EXPECT_EQ(r.Mode(), Q_Regression);
+    // Opened once: the mode from the image that reading the points returned.
+    TDaten e;
+    TRegression s;
+    const IniBild abschnitte = e.LoadfromFile(datei);
+    s.Setdaten(e.Feld());
+    s.Laden(abschnitte);
+    EXPECT_EQ(s.Mode(), Q_Regression);
+    EXPECT_FALSE(abschnitte.Abschnitt_Vorhanden("Daten"));
+    // A file that is gone leaves no mode, as an empty section would.
+    r.LoadfromFile((ordner / "fehlt.tab").string());
+    EXPECT_EQ(r.Mode(), Keine);
 }
 
 TEST_F(Messdatei, OhneDatenabschnittBleibtDieAnzahl)

@@ -1,6 +1,9 @@
 #include "report/Berichtsdatei.h"
 
 #include "base/Datei.h"
+#include "data/TDaten.h"
+#include "regression/TRegression.h"
+#include "report/TDatenAusgabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +132,33 @@ TEST(Berichtsdatei, SchreibenFolgtKeinemVerweis)
     EXPECT_EQ(Datei_Lesen(Pfad(ziel)), "alt");
     EXPECT_TRUE(S_ISREG(Modus(bericht)));
     EXPECT_EQ(Datei_Lesen(Pfad(bericht)), "<html></html>\r\n");
+}
+
+TEST(Berichtsdatei, SeiteWirdInDieBerichtsdateiGeschrieben)
+{
+    QTemporaryDir laufzeit;
+    Umgebung xdg("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+    TDaten daten;
+    daten.Titel = "Größe";
+    for (int i = 0; i < 3; ++i) {
+        daten.SetX(i, i);
+        daten.SetY(i, 2.0 * i + 1.0);
+    }
+    TRegression regression;
+    regression.Setdaten(daten.Feld());
+    ASSERT_EQ(regression.Set_Regression(L_Regression), "");
+    TDatenAusgabe ausgabe;
+    ausgabe.Daten = &daten;
+    ausgabe.Regression = &regression;
+    ausgabe.Jahr = 2020;
+    ausgabe.Monat = 1;
+    ausgabe.Tag = 2;
+
+    const QString datei = Berichtsdatei_Schreiben(ausgabe);
+    EXPECT_EQ(datei, Berichtsdatei());
+    const std::string bytes = Datei_Lesen(Pfad(datei));
+    EXPECT_EQ(bytes, Seite_Kodieren(ausgabe.Seite()));
+    EXPECT_NE(bytes.find("<title>Gr\xF6\xDF" "e</title>\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
+#include "base/Textkodierung.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
+#include <unistd.h>
 
 namespace fitwerk {
 namespace {
@@ -193,6 +196,76 @@ TEST_F(Bericht, Fehler_der_Kurve_bricht_die_Tabelle_ab)
     ASSERT_EQ(meldung, "");
     Zeilenliste text;
     EXPECT_THROW(ausgabe.WerteTabelle(text), EGleitkomma);
+}
+
+class Berichtsdatei_Kern : public Bericht {
+protected:
+    void SetUp() override
+    {
+        Bericht::SetUp();
+        ordner = std::filesystem::temp_directory_path() / ("fitwerk-bericht-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(ordner);
+        datei = (ordner / "bericht.html").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+
+    // The page as the line list gives it, encoded whole the way the page file is defined.
+    std::string Listenform() const
+    {
+        std::string seite;
+        for (const std::string& zeile : ausgabe.Seite())
+            seite += zeile + "\r\n";
+        return Latin1_Html_Kodieren(seite);
+    }
+
+    std::filesystem::path ordner;
+    std::string datei;
+};
+
+TEST_F(Berichtsdatei_Kern, geschriebene_Datei_gleicht_der_Zeilenliste)
+{
+    // Enough points for many pieces of the stream, with characters outside ISO-8859-1 in
+    // every row (the euro of the currency style) and in the texts.
+    daten.Titel = "Fahrt ä <1> & € Ω";
+    daten.DimensionY = "Preis [€]";
+    formate.FormatY = Waehrung;
+    formate.DigitsY = 2;
+    formate.Kalibrierung = true;
+    for (int i = 0; i < 5000; ++i) {
+        daten.SetX(i, 0.25 * i);
+        daten.SetY(i, 3.0 + 2.0 * 0.25 * i + ((i % 7) - 3) * 0.01);
+        daten.SetAusschluss(i, i % 11 == 0);
+    }
+    regression.Setdaten(daten.Feld());
+    ASSERT_EQ(regression.Set_Regression(L_Regression), "");
+
+    const std::string erwartet = Listenform();
+    ASSERT_GT(erwartet.size(), std::size_t{4} << 16);
+    ausgabe.Seite_Schreiben(datei);
+    EXPECT_EQ(Datei_Lesen(datei), erwartet);
+    EXPECT_EQ(Seite_Kodieren(ausgabe.Seite()), erwartet);
+    std::string gestreamt;
+    std::size_t stuecke = 0;
+    ausgabe.Seite_Kodiert([&](std::string_view stueck) {
+        gestreamt += stueck;
+        ++stuecke;
+    });
+    EXPECT_EQ(gestreamt, erwartet);
+    EXPECT_GT(stuecke, 4u);
+}
+
+TEST_F(Berichtsdatei_Kern, Fehler_laesst_die_alte_Datei_stehen)
+{
+    Datei_Schreiben(datei, "alt");
+    // The exponential model overflows at the excluded X, deep in the value table.
+    Daten_Setzen({{1, 2.7, false}, {2, 7.4, false}, {3, 20.1, false}, {1000, 1, true}}, E_Regression);
+    ASSERT_EQ(meldung, "");
+    EXPECT_THROW(ausgabe.Seite_Schreiben(datei), EGleitkomma);
+    EXPECT_EQ(Datei_Lesen(datei), "alt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), std::filesystem::directory_iterator()), 1);
+
+    Daten_Setzen({{1, 2, false}, {2, 4, false}}, L_Regression);
+    EXPECT_THROW(ausgabe.Seite_Schreiben((ordner / "fehlt" / "x.html").string()), EDateifehler);
 }
 
 TEST(Html_Text, maskiert_Sonderzeichen_und_Zeichen_ausserhalb_Latin1)
