@@ -15,12 +15,14 @@
 #include "calibration/TKalibrierformular.h"
 #include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
+#include "chart/Achsen.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "settings/Optionsgruppe.h"
 #include "settings/Pfadeingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -193,6 +195,23 @@ int main(int argc, char* argv[])
         plotdialog.startbut->click();
         chart.Eintrag("ShowLegend1")->trigger();
         Foto(&chart, QStringLiteral("36_grafik_ausgeschlossen"));
+        // The residual plot below, the pointer on the excluded point, then zoomed in.
+        chart.Eintrag("Residuenzeigen1")->trigger();
+        const fitwerk::Werttyp& ausreisser = haupt.DatenObjekt().Feld()[7];
+        Warten();
+        chart.Zeiger_Anzeigen(fitwerk::Abbildung(chart.Chart())(ausreisser.X, ausreisser.Y));
+        Foto(&chart, QStringLiteral("37_grafik_residuen"));
+        chart.Ausschnitt_Setzen(fitwerk::Zoomen(chart.Sichtausschnitt(), 0.35, 0.4, 0.4));
+        Foto(&chart, QStringLiteral("38_grafik_vergroessert"));
+        chart.Eintrag("Residuenzeigen1")->trigger();
+        chart.close();
+        // The cooling curve on a logarithmic Y axis: a straight line.
+        haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QLatin1String("/abkuehlung.tab")); });
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.LogY->setChecked(true);
+        plotdialog.startbut->click();
+        Foto(&chart, QStringLiteral("39_grafik_logarithmisch"));
+        plotdialog.LogY->setChecked(false);
         chart.close();
         // The calibration example with its limit lines.
         haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/kalibrierung.tab")); });

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -13,10 +14,25 @@
 
 namespace fitwerk {
 
+void Diagramm_Einrichten(QChart* chart, const QString& name)
+{
+    chart->setObjectName(name);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
 QAbstractAxis* Achse_Von(const QChart* chart, Qt::Orientation richtung)
 {
-    const QList<QAbstractAxis*> achsen = chart->axes(richtung);
-    return achsen.isEmpty() ? nullptr : achsen.constFirst();
+    for (QAbstractAxis* achse : chart->axes(richtung))
+        if (achse->isVisible())
+            return achse;
+    return nullptr;
 }
 
 bool Ist_Logarithmisch(const QAbstractAxis* achse)
@@ -109,6 +125,22 @@ void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation rich
         achse->setTickAnchor(t.Anker);
         achse->setTickInterval(t.Schritt);
     }
+    if (achse->labelFormat() != format)
+        achse->setLabelFormat(format);
+}
+
+void Teilung_Setzen(QLogValueAxis* achse)
+{
+    const double min = achse->min();
+    const double max = achse->max();
+    if (!(min > 0.0) || !(max > min))
+        return;
+    const double dekaden = std::log10(max / min);
+    const double basis = dekaden >= 2.5 ? 10.0 : dekaden >= 0.9 ? 2.0 : std::pow(max / min, 0.25);
+    if (achse->base() != basis)
+        achse->setBase(basis);
+    // Localised numbers need a precision in the format.
+    const QString format = basis == 10.0 || basis == 2.0 ? QStringLiteral("%.4g") : QStringLiteral("%.3g");
     if (achse->labelFormat() != format)
         achse->setLabelFormat(format);
 }

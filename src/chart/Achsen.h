@@ -4,14 +4,21 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QAbstractAxis;
 class QChart;
+class QLogValueAxis;
 class QValueAxis;
 
 namespace fitwerk {
 
-// The axis of a chart in one direction (the first attached), linear or logarithmic.
+// The look both charts of the chart window share: white, flat, numbers in the user's
+// notation, no animation, and no margins, so a chart fills its view.
+void Diagramm_Einrichten(QChart* chart, const QString& name);
+
+// The axis a chart shows in one direction, linear or logarithmic: a chart holds both
+// kinds, and the one not in use is hidden.
 QAbstractAxis* Achse_Von(const QChart* chart, Qt::Orientation richtung);
 bool Ist_Logarithmisch(const QAbstractAxis* achse);
 double Achsenmin(const QAbstractAxis* achse);
@@ -38,5 +45,8 @@ struct Abbildung {
 // Major ticks of a linear axis at round values, as many as fit the chart's plot area with
 // room for their labels.
 void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation richtung);
+// Ticks of a logarithmic axis, which stand at the powers of its base: 10 across several
+// decades, 2 across one or two, and across less a base that still gives a few ticks.
+void Teilung_Setzen(QLogValueAxis* achse);
 
 } // namespace fitwerk

@@ -1,6 +1,5 @@
 #include "chart/Grafikaufbau.h"
 
-#include "calibration/Kalibrierlinien.h"
 #include "chart/Achsen.h"
 #include "chart/Plotdaten.h"
 #include "chart/Farbwahl.h"
@@ -181,7 +180,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         for (QLegendMarker* marke : chart->legend()->markers(unten))
             marke->setVisible(false);
     }
-    Kalibrierlinien_Setzen(chart, x, y, regression, form.Eintrag("Kalibriergrenzen1")->isChecked());
+    form.Kalibrierlinien_Nachziehen(regression);
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);

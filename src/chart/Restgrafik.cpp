@@ -1,7 +1,6 @@
 #include "chart/Restgrafik.h"
 
 #include "chart/Achsen.h"
-#include "chart/Chartvorlage.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
 #include "chart/Residuen.h"
@@ -13,6 +12,7 @@
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QValueAxis>
 
@@ -25,12 +25,12 @@ const QString Restgrafik::Titel_Residuen = QStringLiteral("Residuen");
 const QString Restgrafik::Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Residuen");
 
 Restgrafik::Restgrafik(QWidget* eltern)
-    : QObject(eltern), FChart(Schlichter_Chart(QStringLiteral("Restchart"))), FX(new QValueAxis), FLogX(new QLogValueAxis),
-      FY(new QValueAxis)
+    : QObject(eltern), FChart(new QChart), FX(new QValueAxis), FLogX(new QLogValueAxis), FY(new QValueAxis)
 {
+    Diagramm_Einrichten(FChart, QStringLiteral("Restchart"));
     FChart->legend()->hide();
     FLogX->setBase(10);
-    FLogX->setLabelFormat(QStringLiteral("%g"));
+    FLogX->setLabelFormat(QStringLiteral("%.4g"));
     FLogX->setMinorTickCount(-1);
     for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FX), static_cast<QAbstractAxis*>(FLogX),
                                  static_cast<QAbstractAxis*>(FY)}) {
@@ -44,6 +44,7 @@ Restgrafik::Restgrafik(QWidget* eltern)
         achse->setLinePen(linie);
     }
     FX->setTickType(QValueAxis::TicksDynamic);
+    FX->setMinorGridLineVisible(false);
     FY->setTickType(QValueAxis::TicksDynamic);
     QFont titel = FY->titleFont();
     titel.setPointSize(10);
@@ -52,7 +53,9 @@ Restgrafik::Restgrafik(QWidget* eltern)
     FY->setTitleBrush(Qt::black);
     FY->setTitleText(QStringLiteral("Y − F(X)"));
     FChart->addAxis(FX, Qt::AlignBottom);
+    FChart->addAxis(FLogX, Qt::AlignBottom);
     FChart->addAxis(FY, Qt::AlignLeft);
+    FLogX->setVisible(false);
     new Diagrammschicht(FChart, Diagrammschicht::Art::Reihen, Flach);
 
     FAnsicht = new QChartView(FChart, eltern);
@@ -73,11 +76,9 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
 {
     FChart->removeAllSeries();
     Nulllinie = nullptr;
-    QAbstractAxis* gewollt = v.LogX ? static_cast<QAbstractAxis*>(FLogX) : FX;
-    if (AchseX() != gewollt) {
-        FChart->removeAxis(AchseX());
-        FChart->addAxis(gewollt, Qt::AlignBottom);
-    }
+    FX->setVisible(!v.LogX);
+    FLogX->setVisible(v.LogX);
+    QAbstractAxis* gewollt = AchseX();
     for (QAbstractAxis* achse : FChart->axes())
         achse->setGridLineVisible(v.Gitternetz);
     const std::vector<Residuum> residuen =
@@ -145,6 +146,8 @@ void Restgrafik::Flaeche_Setzen()
     // Only when the labels of the own Y axis fit left of the chart's edge.
     if (Rechts > Links && Links >= eigen.left() - 1 && Rechts <= FChart->size().width())
         FChart->setPlotArea(QRectF(Links, eigen.top(), Rechts - Links, eigen.height()));
+    FChart->layout()->invalidate();
+    FChart->layout()->activate();
     Teilung();
     Flaeche_Laeuft = false;
 }
@@ -152,8 +155,19 @@ void Restgrafik::Flaeche_Setzen()
 void Restgrafik::Teilung()
 {
     Teilung_Setzen(FChart, FY, Qt::Vertical);
-    if (FX == AchseX())
+    if (FX == AchseX() && Vorbild != nullptr && Achsenmin(FX) == Vorbild->min() && Achsenmax(FX) == Vorbild->max()) {
+        if (FX->tickAnchor() != Vorbild->tickAnchor() || FX->tickInterval() != Vorbild->tickInterval()) {
+            FX->setTickAnchor(Vorbild->tickAnchor());
+            FX->setTickInterval(Vorbild->tickInterval());
+        }
+        if (FX->minorTickCount() != Vorbild->minorTickCount())
+            FX->setMinorTickCount(Vorbild->minorTickCount());
+        if (FX->labelFormat() != Vorbild->labelFormat())
+            FX->setLabelFormat(Vorbild->labelFormat());
+    } else if (FX == AchseX()) {
         Teilung_Setzen(FChart, FX, Qt::Horizontal);
+    } else
+        Teilung_Setzen(FLogX);
 }
 
 } // namespace fitwerk

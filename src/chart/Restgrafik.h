@@ -35,6 +35,10 @@ public:
     // stand above each other.
     void Flaeche_Angleichen(qreal links, qreal rechts);
 
+    // Ticks of the linear X axis: those of the chart's, so that both plots read alike.
+    void Teilung();
+    const QValueAxis* Vorbild = nullptr;
+
     QChart* Chart() const { return FChart; }
     QChartView* Ansicht() const { return FAnsicht; }
     QAbstractAxis* AchseX() const;
@@ -45,7 +49,6 @@ public:
     static const QString Titel_Ausgeschlossen;
 
 private:
-    void Teilung();
     void Flaeche_Setzen();
 
     QChart* FChart;

@@ -9,7 +9,6 @@
 #include "base/Datei.h"
 #include "calibration/Kalibrierlinien.h"
 #include "chart/Achsen.h"
-#include "chart/Chartvorlage.h"
 #include "chart/Diagrammansicht.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Plotdaten.h"
@@ -104,14 +103,14 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     schrift.setFamilies({QStringLiteral("Tahoma"), schrift.family()});
     setFont(schrift);
 
-    FChart = Schlichter_Chart(QStringLiteral("Chart"));
+    FChart = new QChart;
+    Diagramm_Einrichten(FChart, QStringLiteral("Chart"));
     FChart->setTitle(QStringLiteral("TChart"));
     QFont titel = FChart->titleFont();
     titel.setBold(true);
     titel.setPixelSize(17);
     FChart->setTitleFont(titel);
     FChart->setTitleBrush(Qt::black);
-    // The chart fills the window: no frame of the view's colour around it.
     QLegend* legende = FChart->legend();
     QFont legendenschrift = legende->font();
     legendenschrift.setPointSize(10);
@@ -131,7 +130,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     FLogY->setObjectName(QStringLiteral("LeftAxisLog"));
     for (QLogValueAxis* achse : {FLogX, FLogY}) {
         achse->setBase(10);
-        achse->setLabelFormat(QStringLiteral("%g"));
+        achse->setLabelFormat(QStringLiteral("%.4g"));
         achse->setMinorTickCount(-1);
         achse->setMinorGridLineVisible(false);
         achse->setRange(1, 10);
@@ -159,6 +158,9 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     FAchseX->setMinorTickCount(1);
     FChart->addAxis(FAchseX, Qt::AlignBottom);
     FChart->addAxis(FAchseY, Qt::AlignLeft);
+    FChart->addAxis(FLogX, Qt::AlignBottom);
+    FChart->addAxis(FLogY, Qt::AlignLeft);
+    Achsen_Waehlen(false, false);
     Raum.Gitterstift = Gitterstift(1);
 
     new Diagrammschicht(FChart, Diagrammschicht::Art::Wand, Raum);
@@ -180,6 +182,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     connect(FChart, &QGraphicsWidget::geometryChanged, this, [this] { Raum_Anpassen(); });
 
     FRest = new Restgrafik(this);
+    FRest->Vorbild = FAchseX;
     FTeiler = new QSplitter(Qt::Vertical, this);
     FTeiler->setObjectName(QStringLiteral("Teiler"));
     FTeiler->setChildrenCollapsible(false);
@@ -316,7 +319,7 @@ void Tchartform::Menues_Anlegen()
     haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
     haken(beschriftung, "Kalibriergrenzen1", QStringLiteral("&Kalibriergrenzen (DIN 32645)"), false, [this](QAction* a) {
         a->setChecked(!a->isChecked());
-        Kalibrierlinien_Setzen(FChart, FAchseX, FAchseY, Dok.Regression(), a->isChecked());
+        Kalibrierlinien_Nachziehen(Dok.Regression());
     });
     QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
     position->setObjectName(QStringLiteral("Legendenposition1"));
@@ -385,19 +388,11 @@ QAbstractAxis* Tchartform::Sichtachse(Qt::Orientation richtung) const
 
 void Tchartform::Achsen_Waehlen(bool log_x, bool log_y)
 {
-    const auto waehlen = [this](QAbstractAxis* gewollt, Qt::Orientation richtung, Qt::Alignment seite) {
-        QAbstractAxis* jetzt = Sichtachse(richtung);
-        if (jetzt == gewollt)
-            return;
-        if (jetzt != nullptr) {
-            FChart->removeAxis(jetzt);
-            // Kept for the next composition that wants it.
-            jetzt->setParent(FChart);
-        }
-        FChart->addAxis(gewollt, seite);
-    };
-    waehlen(log_x ? static_cast<QAbstractAxis*>(FLogX) : FAchseX, Qt::Horizontal, Qt::AlignBottom);
-    waehlen(log_y ? static_cast<QAbstractAxis*>(FLogY) : FAchseY, Qt::Vertical, Qt::AlignLeft);
+    // Both kinds stay in the chart; taking an axis out and in again leaves its drawing behind.
+    FAchseX->setVisible(!log_x);
+    FLogX->setVisible(log_x);
+    FAchseY->setVisible(!log_y);
+    FLogY->setVisible(log_y);
 }
 
 void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
@@ -406,9 +401,17 @@ void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regress
     FVorgaben = v;
     FGezoomt = false;
     Flaeche_Freigeben();
+    FStatus->clearMessage();
     FRest->Aufbauen(daten, regression, v);
     FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
     Residuen_Anpassen();
+}
+
+// The limit lines span the Y range shown.
+void Tchartform::Kalibrierlinien_Nachziehen(const TRegression& regression)
+{
+    Kalibrierlinien_Setzen(FChart, Sichtachse(Qt::Horizontal), Sichtachse(Qt::Vertical), regression,
+                           Eintrag("Kalibriergrenzen1")->isChecked());
 }
 
 Ausschnitt Tchartform::Sichtausschnitt() const
@@ -424,6 +427,7 @@ void Tchartform::Ausschnitt_Setzen(const Ausschnitt& a)
     Achsenbereich_Setzen(Sichtachse(Qt::Horizontal), a.Xmin, a.Xmax);
     Achsenbereich_Setzen(Sichtachse(Qt::Vertical), a.Ymin, a.Ymax);
     Linien_Abtasten(FChart, Dok.Regression(), FVorgaben, a.Xmin, a.Xmax);
+    Kalibrierlinien_Nachziehen(Dok.Regression());
     FRest->X_Bereich(a.Xmin, a.Xmax);
     FGezoomt = true;
     Teilung_Anpassen();
@@ -545,11 +549,16 @@ void Tchartform::Teilung_Anpassen()
     if (Teilung_Laeuft)
         return;
     Teilung_Laeuft = true;
-    for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical})
+    for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical}) {
         if (auto* achse = qobject_cast<QValueAxis*>(Sichtachse(richtung)))
             Teilung_Setzen(FChart, achse, richtung);
-    if (FRest != nullptr)
+        else if (auto* log = qobject_cast<QLogValueAxis*>(Sichtachse(richtung)))
+            Teilung_Setzen(log);
+    }
+    if (FRest != nullptr) {
         FRest->Flaeche_Angleichen(FChart->plotArea().left(), FChart->plotArea().right());
+        FRest->Teilung();
+    }
     Teilung_Laeuft = false;
 }
 
@@ -794,6 +803,8 @@ void Tchartform::Zeichnen(QPainter& maler, const QRectF& ziel)
         FChart->resize(FAnsicht->viewport()->size());
     if (rest && FRest->Chart()->size() != FRest->Ansicht()->viewport()->size())
         FRest->Chart()->resize(FRest->Ansicht()->viewport()->size());
+    if (rest && FRest->Chart()->layout() != nullptr)
+        FRest->Chart()->layout()->activate();
     for (int durchgang = 0; durchgang < 2 && FChart->layout() != nullptr; ++durchgang) {
         FChart->layout()->activate();
         Teilung_Anpassen();

@@ -70,6 +70,8 @@ public:
     // ignored.
     Ausschnitt Sichtausschnitt() const;
     void Ausschnitt_Setzen(const Ausschnitt& a);
+    // The calibration's limit lines, when ticked, across the Y range shown.
+    void Kalibrierlinien_Nachziehen(const TRegression& regression);
     // Back to the ranges of the composition.
     void Ansicht_Zuruecksetzen();
     // Shows or hides the residual plot below the chart.

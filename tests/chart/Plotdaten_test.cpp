@@ -3,9 +3,10 @@
 #include "data/TDaten.h"
 #include "regression/Modustyp.h"
 #include "regression/TRegression.h"
+#include "support/Vergleich.h"
+
 #include "support/Anpassung.h"
 #include "support/Datensatz.h"
-#include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 namespace fitwerk::test {
 
-// The fit of a data set in one mode, which must succeed.
+// The data set fitted in the mode, which must accept it.
 inline TRegression Anpassung(const TDaten& daten, int modus)
 {
     TRegression r;
