@@ -289,12 +289,7 @@ std::string Tanwendungsfenster::Bericht_Erstellen()
     TDatenAusgabe ausgabe;
     ausgabe.Daten = &FDokument->Daten();
     ausgabe.Regression = &FDokument->Regression();
-    Zeilenliste text;
-    ausgabe.Prepare(text);
-    ausgabe.WerteTabelle(text);
-    ausgabe.StatistischeWerte(text);
-    ausgabe.Finish(text);
-    return Seite_Kodieren(text);
+    return Seite_Kodieren(ausgabe.Seite());
 }
 
 void Tanwendungsfenster::Statistischewerte1Click()
