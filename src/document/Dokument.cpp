@@ -103,13 +103,14 @@ void Dokument::Neu()
 QString Dokument::Laden(const QString& name)
 {
     TDaten daten;
-    daten.LoadfromFile(name.toStdString());
+    // The file is read once: the data set hands back the image of its other sections.
+    const IniBild bild = daten.LoadfromFile(name.toStdString());
     TRegression regression;
     regression.Setdaten(daten.Feld());
     QString fehler;
     QString meldung;
     try {
-        meldung = QString::fromStdString(regression.LoadfromFile(name.toStdString()));
+        meldung = QString::fromStdString(regression.Laden(bild));
     } catch (const std::exception& e) {
         fehler = QString::fromUtf8(e.what());
     }
