@@ -100,11 +100,11 @@ void Dokument::Neu()
     Melden();
 }
 
-QString Dokument::Laden(const QString& name)
+QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt)
 {
     TDaten daten;
     // The file is read once: the data set hands back the image of its other sections.
-    const IniBild bild = daten.LoadfromFile(name.toStdString());
+    const IniBild bild = daten.LoadfromFile(name.toStdString(), fortschritt);
     TRegression regression;
     regression.Setdaten(daten.Feld());
     QString fehler;
