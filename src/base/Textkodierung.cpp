@@ -30,24 +30,6 @@ bool Nur_Ascii(std::string_view text)
     return true;
 }
 
-void Utf8_Anhaengen(std::string& ziel, char32_t cp)
-{
-    if (cp < 0x80) {
-        ziel += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        ziel += static_cast<char>(0xC0 | (cp >> 6));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        ziel += static_cast<char>(0xE0 | (cp >> 12));
-        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xF0 | (cp >> 18));
-        ziel += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes one UTF-8 sequence at text[pos]; returns its length (0 when invalid).
 std::size_t Utf8_Zeichen(std::string_view text, std::size_t pos, char32_t& cp)
@@ -189,6 +171,34 @@ std::string Utf8_Bereinigen(std::string_view text)
 }
 
 } // namespace
+
+void Utf8_Anhaengen(std::string& ziel, char32_t cp)
+{
+    if (cp < 0x80) {
+        ziel += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        ziel += static_cast<char>(0xC0 | (cp >> 6));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        ziel += static_cast<char>(0xE0 | (cp >> 12));
+        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (cp >> 18));
+        ziel += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Latin1_Als_Utf8(std::string_view latin1)
+{
+    std::string utf8;
+    utf8.reserve(latin1.size());
+    for (const char c : latin1)
+        Utf8_Anhaengen(utf8, static_cast<unsigned char>(c));
+    return utf8;
+}
 
 bool Ist_Ascii(std::string_view bytes)
 {

@@ -30,6 +30,11 @@ std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierun
 // ISO-8859-1 without a mark; characters outside it become numeric character references.
 std::string Latin1_Html_Kodieren(std::string_view utf8);
 
+// Appends a code point in UTF-8.
+void Utf8_Anhaengen(std::string& ziel, char32_t cp);
+// ISO-8859-1 bytes as UTF-8 (they are the first 256 code points).
+std::string Latin1_Als_Utf8(std::string_view latin1);
+
 bool Ist_Utf8(std::string_view bytes);
 bool Ist_Ascii(std::string_view bytes);
 

@@ -90,23 +90,10 @@ void Bericht_Schreiben(const QString& ziel, const std::string& seite, bool html)
         Datei_Schreiben(datei, seite);
         return;
     }
-    // The page's ISO-8859-1 bytes are the first 256 code points, here in UTF-8.
     Textdatei_Schreiben(datei, [&seite](Textbericht& text) {
         constexpr std::size_t Stueck = std::size_t{1} << 16;
-        std::string utf8;
-        for (std::size_t anfang = 0; anfang < seite.size(); anfang += Stueck) {
-            utf8.clear();
-            for (const char c : std::string_view(seite).substr(anfang, Stueck)) {
-                const auto b = static_cast<unsigned char>(c);
-                if (b < 0x80) {
-                    utf8 += c;
-                } else {
-                    utf8 += static_cast<char>(0xC0 | (b >> 6));
-                    utf8 += static_cast<char>(0x80 | (b & 0x3F));
-                }
-            }
-            text.Text(utf8);
-        }
+        for (std::size_t anfang = 0; anfang < seite.size(); anfang += Stueck)
+            text.Text(Latin1_Als_Utf8(std::string_view(seite).substr(anfang, Stueck)));
     });
 }
 

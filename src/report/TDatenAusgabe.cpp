@@ -286,17 +286,7 @@ std::string Html_Text(const std::string& text)
         }
     }
     // Characters beyond ISO-8859-1 become references; the rest goes back to UTF-8.
-    std::string utf8;
-    for (const char c : Latin1_Html_Kodieren(maskiert)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
+    return Latin1_Als_Utf8(Latin1_Html_Kodieren(maskiert));
 }
 
 std::string Seite_Kodieren(const Zeilenliste& text)

@@ -45,25 +45,6 @@ std::string Tagname(std::string_view tag)
     return name;
 }
 
-void Utf8_Anfuegen(std::string& ziel, char32_t cp)
-{
-    if (cp < 0x80) {
-        ziel += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        ziel += static_cast<char>(0xC0 | (cp >> 6));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        ziel += static_cast<char>(0xE0 | (cp >> 12));
-        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xF0 | (cp >> 18));
-        ziel += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Tags that begin or end a paragraph of their own.
 bool Absatztag(std::string_view name)
 {
@@ -196,11 +177,11 @@ void Textbericht::Entitaet_Auswerten()
         std::uint32_t cp = 0;
         const auto [rest, fehler] = std::from_chars(anfang, ende, cp, hex ? 16 : 10);
         if (fehler == std::errc() && rest == ende && cp > 0 && cp <= 0x10FFFF)
-            Utf8_Anfuegen(zeichen, cp);
+            Utf8_Anhaengen(zeichen, cp);
     } else {
         for (const auto& [name, cp] : namen)
             if (Puffer == name)
-                Utf8_Anfuegen(zeichen, cp);
+                Utf8_Anhaengen(zeichen, cp);
     }
     Anfuegen(zeichen.empty() ? "&" + Puffer + ";" : zeichen);
 }
