@@ -47,6 +47,9 @@ public:
     void DateinameChange();
     void OkButtonClick();
 
+    // Milliseconds a long reading runs before it shows its progress and a way to stop it.
+    int Fortschritt_Wartezeit = 300;
+
     QSpinBox* startzeile = nullptr;
     QSpinBox* Spalte1 = nullptr;
     QSpinBox* Spalte2 = nullptr;
@@ -69,6 +72,8 @@ protected:
 private:
     void FormCreate();
     void Vorschau_Lesen();
+    void Format_Raten(const QString& pfad);
+    bool Uebernahme_Bestaetigt();
     void Anzeigen(bool gelesen);
     void Uebernehmen();
 
@@ -80,6 +85,8 @@ private:
     Wertemodell* XModell = nullptr;
     Wertemodell* YModell = nullptr;
     bool Liest = false;
+    bool Raten = false;   // a newly chosen file preselects the choices
+    QString Geraten_Fuer; // the file they were last preselected or restored for
 };
 
 } // namespace fitwerk
