@@ -82,7 +82,7 @@ void Datei_Oeffnen(benchmark::State& state)
         state.SkipWithError("open lost points");
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(Datei_Oeffnen)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Datei_Oeffnen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

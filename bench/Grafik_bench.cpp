@@ -65,7 +65,7 @@ void Grafik_Aufbau_und_Bild(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Grafik_Aufbau_und_Bild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grafik_Aufbau_und_Bild)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Drawing again, as a resized window or a repaint does: the 3D look draws every symbol twice.
 void Grafik_Bild(benchmark::State& state)

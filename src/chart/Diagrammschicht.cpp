@@ -11,7 +11,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <cmath>
 
 namespace fitwerk {
@@ -111,6 +114,39 @@ QList<QPolygonF> Beschnitten(const QPolygonF& zug, const QRectF& rahmen)
     }
     abschliessen();
     return stuecke;
+}
+
+// Where the symbols of the points inside the ranges go, within `bereich`. Symbols whose
+// centres fall into a device pixel already taken look the same as the one drawn there and
+// are left out: 10^6 points then draw as fast as the few ten thousand pixels they cover.
+QList<QPointF> Sichtbare_Orte(const QList<QPointF>& punkte, const Abbildung& abb, const QRectF& bereich,
+                              const QTransform& geraet)
+{
+    QList<QPointF> orte;
+    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
+    const qint64 zellen = qint64(raster.width()) * raster.height();
+    // A grid beyond 2^28 pixels (a poster print) is not worth its memory: every point is drawn.
+    const bool sieben = zellen > 0 && zellen <= (qint64(1) << 28) && punkte.size() > 1;
+    std::vector<std::uint64_t> belegt(sieben ? static_cast<std::size_t>((zellen + 63) / 64) : 0);
+    for (const QPointF& p : punkte) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !abb.Innen(p.x(), p.y()))
+            continue;
+        const QPointF ort = abb(p.x(), p.y());
+        if (!bereich.contains(ort))
+            continue;
+        if (sieben) {
+            const QPointF d = geraet.map(ort);
+            const qint64 spalte = std::clamp<qint64>(qint64(std::floor(d.x())) - raster.left(), 0, raster.width() - 1);
+            const qint64 zeile = std::clamp<qint64>(qint64(std::floor(d.y())) - raster.top(), 0, raster.height() - 1);
+            const auto zelle = static_cast<std::size_t>(zeile * raster.width() + spalte);
+            const std::uint64_t bit = std::uint64_t(1) << (zelle % 64);
+            if ((belegt[zelle / 64] & bit) != 0)
+                continue;
+            belegt[zelle / 64] |= bit;
+        }
+        orte.append(ort);
+    }
+    return orte;
 }
 
 QString Wertetext(const QChart* chart, double wert)
@@ -279,15 +315,7 @@ void Diagrammschicht::Reihen_Zeichnen(QPainter& maler) const
         const qreal b = Symbolgroesse_von(punkte) / 2.0;
         const Punktform form = Form_von(punkte);
         const QRectF bereich = Sichtbar.adjusted(-b - weg.x(), -b, b, b - weg.y());
-        QList<QPointF> orte;
-        orte.reserve(punkte->count());
-        for (const QPointF& p : punkte->points()) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !abb.Innen(p.x(), p.y()))
-                continue;
-            const QPointF ort = abb(p.x(), p.y());
-            if (bereich.contains(ort))
-                orte.append(ort);
-        }
+        const QList<QPointF> orte = Sichtbare_Orte(Punkte_von(punkte), abb, bereich, maler.deviceTransform());
 
         // In 3D each symbol casts a paler copy onto the back of the box.
         const auto zeichnen = [&](const QColor& stiftfarbe, QPointF versatz) {
@@ -326,7 +354,7 @@ void Diagrammschicht::Reihen_Zeichnen(QPainter& maler) const
         maler.setFont(xy->pointLabelsFont());
         maler.setPen(xy->pointLabelsColor());
         const QFontMetricsF masse(xy->pointLabelsFont());
-        for (const QPointF& p : xy->points()) {
+        for (const QPointF& p : Punkte_von(xy)) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !abb.Innen(p.x(), p.y()))
                 continue;
             const QPointF o = abb(p.x(), p.y());

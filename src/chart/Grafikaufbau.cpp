@@ -26,6 +26,7 @@ const char* const Merkmal_Form = "fitwerk_punktform";
 const char* const Merkmal_Stift = "fitwerk_stiftbreite";
 const char* const Merkmal_Groesse = "fitwerk_symbolgroesse";
 const char* const Merkmal_Band = "fitwerk_bandlinie";
+const char* const Merkmal_Punkte = "fitwerk_punkte";
 
 // The legend image is drawn this many times larger than the symbol.
 constexpr int Bildfaktor = 4;
@@ -187,7 +188,7 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     Achsenbereich_Setzen(x, bx.Min, bx.Max);
     Achsenbereich_Setzen(y, by.Min, by.Max);
     for (auto& [reihe, punkte] : fuellung)
-        reihe->replace(Darstellbar(std::move(punkte), v));
+        Punkte_Setzen(reihe, Darstellbar(std::move(punkte), v));
     form.Teilung_Anpassen();
     form.Zusammengesetzt(daten, regression, v);
 }
@@ -225,6 +226,19 @@ QLineSeries* Punktreihe_Anlegen(const QString& titel, Punktform form, const QCol
 bool Ist_Punktreihe(const QAbstractSeries* reihe)
 {
     return reihe != nullptr && reihe->property(Merkmal_Form).isValid();
+}
+
+void Punkte_Setzen(QXYSeries* reihe, QList<QPointF> punkte)
+{
+    if (Ist_Punktreihe(reihe))
+        reihe->setProperty(Merkmal_Punkte, QVariant::fromValue(std::move(punkte)));
+    else
+        reihe->replace(std::move(punkte));
+}
+
+QList<QPointF> Punkte_von(const QXYSeries* reihe)
+{
+    return Ist_Punktreihe(reihe) ? reihe->property(Merkmal_Punkte).value<QList<QPointF>>() : reihe->points();
 }
 
 Punktform Form_von(const QXYSeries* reihe)

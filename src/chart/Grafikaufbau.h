@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 
 class QAbstractSeries;
 class QChart;
@@ -65,6 +67,11 @@ enum class Punktform { Kreuz, Kreis };
 QLineSeries* Punktreihe_Anlegen(const QString& titel, Punktform form, const QColor& farbe, int stiftbreite,
                                 int groesse);
 bool Ist_Punktreihe(const QAbstractSeries* reihe);
+// A point series keeps its points beside the chart's own list, which stays empty: the chart
+// would stroke an outline through all of them at each change (seconds for 10^6 points)
+// only to leave them undrawn. Other series keep theirs in the chart.
+void Punkte_Setzen(QXYSeries* reihe, QList<QPointF> punkte);
+QList<QPointF> Punkte_von(const QXYSeries* reihe);
 Punktform Form_von(const QXYSeries* reihe);
 int Stiftbreite_von(const QXYSeries* reihe);
 int Symbolgroesse_von(const QXYSeries* reihe);

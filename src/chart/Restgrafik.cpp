@@ -110,8 +110,8 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
     // Point series stay unattached: the chart would recompute them at every change of range.
     Nulllinie->attachAxis(gewollt);
     Nulllinie->attachAxis(FY);
-    kreuze->replace(drin);
-    kreise->replace(draussen);
+    Punkte_Setzen(kreuze, std::move(drin));
+    Punkte_Setzen(kreise, std::move(draussen));
     X_Bereich(v.Xu, v.Xo);
 }
 

@@ -177,19 +177,19 @@ TEST_F(Diagrammansichttest, ResiduenUnterDemDiagramm)
     for (QAbstractSeries* r : rest.Chart()->series())
         reihen.append(qobject_cast<QXYSeries*>(r));
     ASSERT_EQ(reihen.size(), 3);
-    QXYSeries* kreuze = reihen[1];
-    QXYSeries* kreise = reihen[2];
-    EXPECT_EQ(kreuze->name(), Restgrafik::Titel_Residuen);
-    ASSERT_EQ(kreuze->count(), 9);
-    ASSERT_EQ(kreise->count(), 1);
-    EXPECT_EQ(Form_von(kreise), Punktform::Kreis);
+    EXPECT_EQ(reihen[1]->name(), Restgrafik::Titel_Residuen);
+    const QList<QPointF> kreuze = Punkte_von(reihen[1]);
+    const QList<QPointF> kreise = Punkte_von(reihen[2]);
+    ASSERT_EQ(kreuze.size(), 9);
+    ASSERT_EQ(kreise.size(), 1);
+    EXPECT_EQ(Form_von(reihen[2]), Punktform::Kreis);
     // Y - F(X) of each point, the excluded one with its own marker.
     const TRegression& fit = fenster.Dok().Regression();
-    EXPECT_NAHE_TOL(kreise->at(0).y(), 9.1 - fit.Funktion(4), 1e-12, 1e-12);
-    EXPECT_NAHE_TOL(kreuze->at(0).y(), 1.1 - fit.Funktion(0), 1e-12, 1e-12);
+    EXPECT_NAHE_TOL(kreise[0].y(), 9.1 - fit.Funktion(4), 1e-12, 1e-12);
+    EXPECT_NAHE_TOL(kreuze[0].y(), 1.1 - fit.Funktion(0), 1e-12, 1e-12);
     double summe = 0;
-    for (int i = 0; i < kreuze->count(); ++i)
-        summe += kreuze->at(i).y();
+    for (const QPointF& p : kreuze)
+        summe += p.y();
     EXPECT_NAHE_TOL(summe, 0.0, 0, 1e-9);
     // The zero line across the X range, which follows the chart's.
     EXPECT_EQ(reihen[0]->at(0), QPointF(0, 0));

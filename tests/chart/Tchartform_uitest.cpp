@@ -73,9 +73,8 @@ TEST_F(Chartfenster, ZusammensetzungFuenfReihenInIhrerOrdnung)
                                     QStringLiteral("Meßkurve"), QStringLiteral("Vertrauensband"), QString()}));
     const QList<QXYSeries*> r = Reihen();
     ASSERT_EQ(r.size(), 5);
-    EXPECT_EQ(r[0]->count(), 9);
-    EXPECT_EQ(r[1]->count(), 1);
-    EXPECT_EQ(r[1]->at(0), QPointF(4, 9.1));
+    EXPECT_EQ(Punkte_von(r[0]).size(), 9);
+    EXPECT_EQ(Punkte_von(r[1]), (QList<QPointF>{QPointF(4, 9.1)}));
     for (int i = 2; i < 5; ++i) {
         ASSERT_EQ(r[i]->count(), 100);
         EXPECT_EQ(r[i]->at(0).x(), 0.0);
@@ -161,14 +160,35 @@ TEST_F(Chartfenster, OhneBandOhneAusschlussAlleAusgeschlossen)
     Grafik_Erstellen();
     ASSERT_EQ(Titel(), (QStringList{QStringLiteral("Meßwerte"), QStringLiteral("Ausgeschlossene Meßwerte"),
                                     QStringLiteral("Meßkurve")}));
-    EXPECT_EQ(Reihen()[0]->count(), 0);
-    EXPECT_EQ(Reihen()[1]->count(), 2);
+    EXPECT_EQ(Punkte_von(Reihen()[0]).size(), 0);
+    EXPECT_EQ(Punkte_von(Reihen()[1]).size(), 2);
     // In mode Keine the curve is the function of that mode: zero.
     EXPECT_EQ(Reihen()[2]->at(50).y(), 0.0);
 }
 
 // A spline has no band: with the band switched on the chart still draws none, while a
 // transformed model draws its own edges, apart from the curve on both sides.
+// A symbol drawn again on the same spot would darken its antialiased edges; repeated points
+// are drawn once, so a thousand repetitions look like one, and points elsewhere still show.
+TEST_F(Chartfenster, WiederholtePunkteSehenAusWieEiner)
+{
+    Punkte_Setzen({{1, 2}, {3, 4}, {5, 5}}, Keine);
+    Grafik_Erstellen();
+    const QImage einzeln = Chartform().Bild();
+    TDaten daten = fenster.DatenObjekt();
+    Wertefeld werte = daten.Feld();
+    werte.insert(werte.end(), 1000, Werttyp{3, 4});
+    daten.Werte_Uebernehmen(std::move(werte));
+    fenster.Dok().Aendern(QStringLiteral("Test"), std::move(daten));
+    Grafik_Erstellen();
+    EXPECT_EQ(Punkte_von(Reihen()[0]).size(), 1003);
+    EXPECT_EQ(Chartform().Bild(), einzeln);
+
+    Punkte_Setzen({{1, 2}, {5, 5}}, Keine);
+    Grafik_Erstellen();
+    EXPECT_NE(Chartform().Bild(), einzeln);
+}
+
 TEST_F(Chartfenster, BandNurFuerModelleMitBand)
 {
     Punkte_Setzen({{1, 2}, {2, 4.1}, {3, 5.9}, {4, 8.3}, {5, 9.8}}, Spline_Regression);
