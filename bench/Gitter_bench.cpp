@@ -4,12 +4,16 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teingabeformular.h"
+#include "report/TAusgabeFormular.h"
 #include "base/Gebietsschema.h"
 #include "regression/Modustyp.h"
 #include "report/Zahlenstil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTableView>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTemporaryDir>
 
 #include "Messreihe.h"
@@ -83,6 +87,22 @@ void Datei_Oeffnen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(Datei_Oeffnen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// "Statistische Werte": the report page made, written to its file and shown in the viewer,
+// laid out down to its last row as the viewer's scroll bar needs it.
+void Bericht_Anzeigen(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Gitter_Fuellen(n);
+    TAusgabeFormular* ansicht = Fenster->AusgabeFormular();
+    for (auto _ : state) {
+        Fenster->Aktion("StatistischeWerte1")->trigger();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(ansicht->WebBrowser1->document()->size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(Bericht_Anzeigen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

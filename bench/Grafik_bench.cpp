@@ -81,7 +81,7 @@ void Grafik_Bild(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(Grafik_Bild)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(Grafik_Bild)->Args({100000, 0})->Args({100000, 1})->Args({1000000, 0})->Unit(benchmark::kMillisecond);
 
 // One step of zooming or panning as the user sees it: the new part set (axes, curve and band
 // sampled afresh, residual plot following) and the window drawn again. The second argument

@@ -2,6 +2,7 @@
 
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
+#include "uikit/Sanduhr.h"
 #include "uikit/Speicherziel.h"
 #include "uikit/Symbole.h"
 #include "app/Spaltenbefehle.h"
@@ -34,6 +35,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -284,20 +286,28 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
 }
 
 // "... auf den Bildschirm": the report of the grid's data in the viewer.
-std::string Tanwendungsfenster::Bericht_Erstellen()
+TDatenAusgabe Tanwendungsfenster::Bericht() const
 {
     TDatenAusgabe ausgabe;
     ausgabe.Daten = &FDokument->Daten();
     ausgabe.Regression = &FDokument->Regression();
-    return Seite_Kodieren(ausgabe.Seite());
+    return ausgabe;
 }
 
 void Tanwendungsfenster::Statistischewerte1Click()
 {
-    const std::string seite = Bericht_Erstellen();
-    const QString datei = Berichtsdatei();
-    Datei_Schreiben(datei.toStdString(), seite);
-    FAusgabeFormular->Seite_Oeffnen(datei);
+    TDatenAusgabe ausgabe = Bericht();
+    const Sanduhr sanduhr;
+    const QString datei = Berichtsdatei_Schreiben(ausgabe);
+    if (FDokument->Daten().Anzahl() <= Anzeigezeilen) {
+        FAusgabeFormular->Seite_Oeffnen(datei);
+        return;
+    }
+    // The viewer needs seconds per thousand rows to lay out a table: it shows the first
+    // ones and says how many follow; the file holds them all.
+    ausgabe.Tabellenzeilen = Anzeigezeilen;
+    const std::string gezeigt = Seite_Kodieren(ausgabe.Seite());
+    FAusgabeFormular->Seite_Oeffnen(datei, QString::fromLatin1(gezeigt.data(), static_cast<qsizetype>(gezeigt.size())));
 }
 
 void Tanwendungsfenster::Kalibrierung_Zeigen()
@@ -324,13 +334,19 @@ void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
 
 void Tanwendungsfenster::Bericht_Speichern(bool html)
 {
-    const std::string seite = Bericht_Erstellen();
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Auswertung speichern");
     wahl.Filter = html ? Filter_Html : Filter_Text;
     const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
-    if (name)
-        Bericht_Schreiben(*name, seite, html);
+    if (!name)
+        return;
+    const Sanduhr sanduhr;
+    const TDatenAusgabe ausgabe = Bericht();
+    // The page goes to the file as it is made; the text form needs it whole.
+    if (html)
+        ausgabe.Seite_Schreiben(QFile::encodeName(*name).toStdString());
+    else
+        Bericht_Schreiben(*name, Seite_Kodieren(ausgabe.Seite()), false);
 }
 
 void Tanwendungsfenster::dragEnterEvent(QDragEnterEvent* ereignis)

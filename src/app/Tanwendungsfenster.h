@@ -23,6 +23,7 @@ namespace fitwerk {
 class Dateienliste;
 class Spaltenbefehle;
 class TAusgabeFormular;
+class TDatenAusgabe;
 class Tausschlussformular;
 class TKalibrierformular;
 class TCSVImport;
@@ -126,8 +127,10 @@ private:
     void Schaetzwerte(bool x_bekannt);
     // "Kalibrierung (DIN 32645)": only for the straight line.
     void Kalibrierung_Zeigen();
-    // The report page of the grid's data, as the viewer shows it.
-    std::string Bericht_Erstellen();
+    // The report of the document's data set and fit.
+    TDatenAusgabe Bericht() const;
+    // The viewer shows at most this many rows of the value table.
+    static constexpr int Anzeigezeilen = 1000;
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
     void Bericht_Speichern(bool html);
     void Hilfe_Zeigen(int kontext);

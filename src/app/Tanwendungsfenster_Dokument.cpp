@@ -5,6 +5,7 @@
 #include "app/Teingabeformular.h"
 #include "csv/TCSVImport.h"
 #include "settings/Dateienliste.h"
+#include "uikit/Fortschrittsfenster.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Sanduhr.h"
 #include "uikit/Speicherziel.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace fitwerk {
 
@@ -65,11 +68,19 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
     if (dateiname.endsWith(QLatin1Char('.')))
         dateiname += QStringLiteral("tab");
     QString fehler;
-    {
+    try {
         Sanduhr sanduhr;
-        // Loaded completely before it replaces anything: a file that cannot be read leaves
-        // the document as it was.
-        fehler = FDokument->Laden(dateiname);
+        // A large file shows how far the reading has come and may be stopped.
+        std::unique_ptr<Fortschrittsfenster> fortschritt;
+        if (QFileInfo(dateiname).size() >= Fortschrittsfenster::Ab_Dateigroesse)
+            fortschritt = std::make_unique<Fortschrittsfenster>(
+                this, QStringLiteral("Öffnen"),
+                QStringLiteral("Die Datei „%1“ wird gelesen …").arg(QFileInfo(dateiname).fileName()));
+        // Loaded completely before it replaces anything: a file that cannot be read, or
+        // whose reading is stopped, leaves the document as it was.
+        fehler = FDokument->Laden(dateiname, fortschritt ? fortschritt->Melder() : Fortschritt{});
+    } catch (const EAbgebrochen&) {
+        return;
     }
     FDateienliste->Hinzufuegen(dateiname);
     if (!fehler.isEmpty())

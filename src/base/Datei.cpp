@@ -102,6 +102,24 @@ void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
     Lesen(pfad, stueck, [](std::size_t) {}, f);
 }
 
+void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
+                             const std::function<void(std::string_view)>& f, const Fortschritt& fortschritt)
+{
+    if (!fortschritt) {
+        Datei_Stueckweise_Lesen(pfad, stueck, f);
+        return;
+    }
+    std::size_t gesamt = 0;
+    std::size_t gelesen = 0;
+    Lesen(pfad, stueck, [&gesamt](std::size_t groesse) { gesamt = groesse; },
+          [&](std::string_view text) {
+              f(text);
+              gelesen += text.size();
+              if (!fortschritt(gelesen, std::max(gesamt, gelesen)))
+                  throw EAbgebrochen();
+          });
+}
+
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt)
 {
     Datei_Schreiben(pfad, std::vector<std::string_view>{inhalt});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Fortschritt.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,10 @@ public:
 // file need not be held whole; raises EDateifehler.
 void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
                              const std::function<void(std::string_view)>& f);
+// The same, telling `fortschritt` the bytes read so far after each piece; raises
+// EAbgebrochen when it returns false.
+void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
+                             const std::function<void(std::string_view)>& f, const Fortschritt& fortschritt);
 // Writes to a temporary file beside the target and renames it over the target, so a
 // failed write leaves the old file as it was; raises EDateifehler.
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fitwerk {
 
@@ -67,6 +68,21 @@ Bereichsvorschlag Bereich_Vorschlagen(const TDaten& daten, const TRegression& re
         Erweitern(v.Ymin, v.Ymax, p.Y);
     }
     return v;
+}
+
+std::optional<double> Logarithmische_Untergrenze(const TDaten& daten, bool x)
+{
+    double kleinster = std::numeric_limits<double>::infinity();
+    for (const Werttyp& p : daten.Feld()) {
+        const double wert = x ? p.X : p.Y;
+        if (wert > 0.0 && wert < kleinster)
+            kleinster = wert;
+    }
+    if (!std::isfinite(kleinster))
+        return std::nullopt;
+    // The power's rounding may land a hair above the value: one decade lower then.
+    const double zehner = std::pow(10.0, std::floor(std::log10(kleinster)));
+    return zehner <= kleinster ? zehner : zehner / 10.0;
 }
 
 std::optional<Kurvengrenzen> Kurvenwerte_An_Grenzen(const TRegression& regression, double xu, double xo)

@@ -27,6 +27,11 @@ struct Bereichsvorschlag {
 // no finite number (a point typed as text, a curve that faults) do not widen the ranges.
 Bereichsvorschlag Bereich_Vorschlagen(const TDaten& daten, const TRegression& regression);
 
+// The lower limit proposed when an axis turns logarithmic while its limit is 0 or below:
+// the power of ten at or below the smallest positive value of the points in X (`x`) or
+// Y. Nothing when no point has a positive value there.
+std::optional<double> Logarithmische_Untergrenze(const TDaten& daten, bool x);
+
 // The curve's values at the two X limits typed so far, smaller first; nothing when the
 // model cannot be evaluated there.
 struct Kurvengrenzen {

@@ -163,6 +163,14 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     LogY->setObjectName(QStringLiteral("LogY"));
     raster->addWidget(LogX, 5, 0, 1, 2);
     raster->addWidget(LogY, 5, 3, 1, 2);
+    // Ticked by the user while the lower limit is 0 or below: a limit the axis can take.
+    for (auto [haken, feld, x] : {std::tuple{LogX, untergrenze_x, true}, std::tuple{LogY, untergrenze_y, false}})
+        connect(haken, &QCheckBox::clicked, this, [this, feld, x](bool an) {
+            if (!an || feld->value() > 0.0)
+                return;
+            if (const auto grenze = Logarithmische_Untergrenze(Dok.Daten(), x))
+                feld->setValue(*grenze);
+        });
     raster->setColumnMinimumWidth(2, 24);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(4, 1);

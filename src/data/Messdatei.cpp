@@ -80,7 +80,8 @@ namespace {
 // another character is not: the bytes are read as they are, and only the kept lines are
 // decoded. UTF-16 is decoded whole first: then the image holds the whole file, "Daten"
 // included, `ganz` is set and `abschnitt` has seen nothing.
-IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Datenabschnitt* abschnitt, bool& ganz)
+IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Datenabschnitt* abschnitt, bool& ganz,
+                         const Fortschritt& fortschritt = {})
 {
     std::string andere; // lines of the other sections
     std::string zeile;  // a line that runs on into the next piece
@@ -140,7 +141,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             entscheiden();
         }
         annehmen(text);
-    });
+    }, fortschritt);
     if (!bekannt)
         entscheiden();
     ganz = utf16;
@@ -153,11 +154,11 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
 
 } // namespace
 
-IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck)
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck, const Fortschritt& fortschritt)
 {
     Datenabschnitt abschnitt(daten.Anzahl());
     bool ganz = false;
-    IniBild bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz);
+    IniBild bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz, fortschritt);
     if (ganz) {
         Messdatei_Daten_Lesen(bild, daten, dateiname);
         return bild;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fortschritt.h"
 #include "data/IniBild.h"
 
 #include <cstddef>
@@ -18,7 +19,10 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
 // Reads the file in one pass, in pieces of `stueck` bytes, into daten (unsorted): the
 // points never pass through an image of the whole file. Rules and errors as below.
 // Returns the image of the file's other sections, for whatever else reads from it.
-IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20);
+// `fortschritt` hears of every piece; when it returns false, EAbgebrochen is raised and
+// daten is left as it was.
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20,
+                        const Fortschritt& fortschritt = {});
 // That image alone, the section "Daten" passed over unread; a missing file gives an empty
 // image, one that cannot be read raises EDateifehler.
 IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck = std::size_t{1} << 20);

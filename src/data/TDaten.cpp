@@ -152,10 +152,10 @@ void TDaten::SaveToFile(const std::string& dateiname) const
     bild.Speichern(dateiname);
 }
 
-IniBild TDaten::LoadfromFile(const std::string& dateiname)
+IniBild TDaten::LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt)
 {
     // Unlike saving, opening needs the file: a missing one is an error, not an empty set.
-    IniBild andere = Messdatei_Lesen(dateiname, *this);
+    IniBild andere = Messdatei_Lesen(dateiname, *this, std::size_t{1} << 20, fortschritt);
     Sort(true);
     return andere;
 }

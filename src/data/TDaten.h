@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fortschritt.h"
 #include "data/IniBild.h"
 #include "data/Werttyp.h"
 
@@ -49,7 +50,7 @@ public:
     // once and returns the image of its sections other than "Daten" (the regression's
     // among them), so nothing need read the file again.
     void SaveToFile(const std::string& dateiname) const;
-    IniBild LoadfromFile(const std::string& dateiname);
+    IniBild LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt = {});
 
     static std::string Replacepoint2Komma(std::string source);
     static std::string Replacekomma2Point(std::string source);

@@ -100,16 +100,17 @@ void Dokument::Neu()
     Melden();
 }
 
-QString Dokument::Laden(const QString& name)
+QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt)
 {
     TDaten daten;
-    daten.LoadfromFile(name.toStdString());
+    // The file is read once: the data set hands back the image of its other sections.
+    const IniBild bild = daten.LoadfromFile(name.toStdString(), fortschritt);
     TRegression regression;
     regression.Setdaten(daten.Feld());
     QString fehler;
     QString meldung;
     try {
-        meldung = QString::fromStdString(regression.LoadfromFile(name.toStdString()));
+        meldung = QString::fromStdString(regression.Laden(bild));
     } catch (const std::exception& e) {
         fehler = QString::fromUtf8(e.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fortschritt.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
@@ -52,8 +53,9 @@ public:
     void Neu();
     // Reads a measurement file and fits its stored mode. A file that cannot be read raises
     // and leaves the document untouched; a fit that raises keeps the file's data and
-    // returns the fault's text. The history starts afresh.
-    QString Laden(const QString& name);
+    // returns the fault's text. The history starts afresh. `fortschritt` hears of the
+    // reading; stopped there, EAbgebrochen is raised and nothing changes.
+    QString Laden(const QString& name, const Fortschritt& fortschritt = {});
     // Writes data set and mode; afterwards the document carries that name and is unchanged.
     void Speichern(const QString& name);
 

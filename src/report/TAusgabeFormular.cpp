@@ -69,13 +69,34 @@ void TAusgabeFormular::Ausfuehren(const std::function<void()>& befehl)
     }
 }
 
-void TAusgabeFormular::Seite_Oeffnen(const QString& pfad)
+namespace {
+
+// Fragments go inside the page's body, where the viewer shows them.
+void Einfuegen(QString& seite, const QString& html)
+{
+    const qsizetype ende = seite.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
+    if (ende >= 0)
+        seite.insert(ende, html);
+    else
+        seite += html;
+}
+
+QString Latin1_Lesen(const QString& pfad)
 {
     // The report page is written in ISO-8859-1 and says so; read it the same way.
     const std::string bytes = Datei_Lesen(QFile::encodeName(pfad).toStdString());
-    Quelle = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+void TAusgabeFormular::Seite_Oeffnen(const QString& pfad, const QString& gezeigt)
+{
+    Anzeige = gezeigt.isEmpty() ? Latin1_Lesen(pfad) : gezeigt;
+    Pfad = pfad;
+    Fragmente.clear();
     WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(pfad));
-    WebBrowser1->setHtml(Quelle);
+    WebBrowser1->setHtml(Anzeige);
     show();
     raise();
     activateWindow();
@@ -83,12 +104,8 @@ void TAusgabeFormular::Seite_Oeffnen(const QString& pfad)
 
 void TAusgabeFormular::Anhaengen(const QString& html)
 {
-    // The source keeps the fragment inside the page's body, where the viewer shows it.
-    const qsizetype ende = Quelle.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
-    if (ende >= 0)
-        Quelle.insert(ende, html + QStringLiteral("\r\n"));
-    else
-        Quelle += html + QStringLiteral("\r\n");
+    Fragmente += html + QStringLiteral("\r\n");
+    Einfuegen(Anzeige, html + QStringLiteral("\r\n"));
     QTextCursor cursor(WebBrowser1->document());
     cursor.movePosition(QTextCursor::End);
     // A block of its own, so the fragment does not continue the page's last paragraph.
@@ -100,6 +117,16 @@ void TAusgabeFormular::Anhaengen(const QString& html)
     show();
     raise();
     activateWindow();
+}
+
+QString TAusgabeFormular::Quelle() const
+{
+    // Without a page file (fragments only) what is shown is all there is.
+    if (Pfad.isEmpty() || !QFileInfo::exists(Pfad))
+        return Anzeige;
+    QString seite = Latin1_Lesen(Pfad);
+    Einfuegen(seite, Fragmente);
+    return seite;
 }
 
 void TAusgabeFormular::Speichern_Unter()
@@ -120,7 +147,7 @@ void TAusgabeFormular::Speichern_Unter()
     if (!Ersetzen_Erlaubt(this, *name, ziel))
         return;
     const Sanduhr sanduhr;
-    Bericht_Schreiben(ziel, Latin1_Html_Kodieren(Quelle.toStdString()), html);
+    Bericht_Schreiben(ziel, Latin1_Html_Kodieren(Quelle().toStdString()), html);
 }
 
 void TAusgabeFormular::Drucken()

@@ -16,8 +16,10 @@ class TAusgabeFormular final : public QWidget {
 public:
     explicit TAusgabeFormular(QWidget* eltern = nullptr);
 
-    // Opens the local HTML file, shows the window and brings it to the front.
-    void Seite_Oeffnen(const QString& pfad);
+    // Opens the local HTML file, shows the window and brings it to the front. With
+    // `gezeigt`, the window shows that shortened copy of the page instead (a page of many
+    // thousand rows would take the viewer minutes to lay out); saving writes the file.
+    void Seite_Oeffnen(const QString& pfad, const QString& gezeigt = {});
     // Appends an HTML fragment to the end of the page shown, shows the window and brings it
     // to the front.
     void Anhaengen(const QString& html);
@@ -37,8 +39,12 @@ private:
     // A failure shows its German message, the window stays.
     void Ausfuehren(const std::function<void()>& befehl);
 
-    // The source of what is shown: the page and the fragments appended to it.
-    QString Quelle;
+    // The page file and the fragments appended to it since: what saving writes.
+    QString Quelle() const;
+    QString Pfad;
+    QString Fragmente;
+    // The page as shown, fragments included.
+    QString Anzeige;
 };
 
 } // namespace fitwerk

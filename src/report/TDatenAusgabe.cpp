@@ -9,6 +9,7 @@
 #include "report/Seitenstrom.h"
 #include "report/Zeilenziel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -100,7 +101,11 @@ void TDatenAusgabe::WerteTabelle(Berichtsziel& ziel) const
     };
     char nummer[16];
     std::size_t i = 0;
+    const std::size_t gezeigt = Tabellenzeilen < 0 ? Daten->Feld().size()
+                                                   : std::min(Daten->Feld().size(), static_cast<std::size_t>(Tabellenzeilen));
     for (const Werttyp& punkt : Daten->Feld()) {
+        if (i == gezeigt)
+            break;
         ziel.Zeile("<tr>");
         rechts(std::string_view(nummer, static_cast<std::size_t>(std::to_chars(nummer, nummer + sizeof nummer, ++i).ptr - nummer)));
         rechts(Zahl2Text(punkt.X, formate.FormatX, formate.DigitsX, format));
@@ -114,6 +119,10 @@ void TDatenAusgabe::WerteTabelle(Berichtsziel& ziel) const
         ziel.Zeile("</tr>");
     }
     ziel.Zeile("</table>");
+    if (gezeigt < Daten->Feld().size())
+        ziel.Zeile("<p><i>Angezeigt sind die ersten " + std::to_string(gezeigt) + " von " +
+                   std::to_string(Daten->Feld().size()) + " Zeilen der Wertetabelle. Die vollständige Auswertung "
+                   "schreibt „Datei › Speichern unter…“.</i></p>");
 }
 
 void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const

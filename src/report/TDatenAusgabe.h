@@ -23,6 +23,9 @@ public:
     const Gebietsschema* Format = nullptr;
     // Date shown in the description line, as day, month, year; today when year is 0.
     int Tag = 0, Monat = 0, Jahr = 0;
+    // At most this many rows of the value table, followed by a note of how many are left
+    // out; all when negative. The viewer's copy of a page too long for it to lay out.
+    int Tabellenzeilen = -1;
 
     void Prepare(Berichtsziel& ziel) const;
     void WerteTabelle(Berichtsziel& ziel) const;

@@ -17,20 +17,24 @@
 #include "support/Einstellungsordner.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
+#include "uikit/Fortschrittsfenster.h"
 #include "uikit/Speicherziel.h"
 
 #include <QAction>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -310,6 +314,55 @@ TEST_F(Dokumentwege, OeffnenGanzOderGarNicht)
     EXPECT_EQ(Modell().Text(2, G::SpalteY), QStringLiteral("8"));
     EXPECT_EQ(Modell().Zeilenzahl(), 5);
     EXPECT_FALSE(fenster.Offen());
+}
+
+// A large file is read with a progress window; its "Abbrechen" stops the reading and
+// leaves the document, and the list of recent files, as they were.
+TEST_F(Dokumentwege, GrosseDateiMitFortschrittUndAbbruch)
+{
+    const QString gut = Messdatei(QStringLiteral("gut.tab"), {{1, 2}, {2, 4}, {3, 7}}, L_Regression);
+    fenster.Datei_Oeffnen(gut);
+    Wertefeld viele;
+    for (int i = 0; i < 100000; ++i)
+        viele.push_back(Werttyp{i * 0.001, 2.5 * i + 0.125});
+    const QString gross = Messdatei(QStringLiteral("gross.tab"), viele, L_Regression);
+    ASSERT_GE(QFileInfo(gross).size(), 3 * Fortschrittsfenster::Ab_Dateigroesse);
+    const int vorher = Fortschrittsfenster::Verzoegerung;
+    Fortschrittsfenster::Verzoegerung = 0;
+    const auto fortschritt = [] { return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); };
+    const auto zuletzt = [this] {
+        QStringList namen;
+        for (const QAction* a : fenster.findChild<QMenu*>(QStringLiteral("Datei1"))->actions())
+            namen << a->text();
+        return namen.join(QLatin1Char('|'));
+    };
+
+    QProgressDialog* gesehen = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QProgressDialog* d = fortschritt()) {
+            gesehen = d;
+            QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+        }
+    });
+    fenster.Befehl([&] { fenster.Datei_Oeffnen(gross); });
+    ASSERT_NE(gesehen, nullptr);
+    EXPECT_TRUE(Texte("Fehler").isEmpty());
+    EXPECT_EQ(fenster.Dateiname(), gut);
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 3);
+    EXPECT_FALSE(zuletzt().contains(QStringLiteral("gross.tab")));
+
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        if (QProgressDialog* d = fortschritt())
+            titel = d->windowTitle() + QLatin1Char('|') + d->labelText();
+    });
+    fenster.Befehl([&] { fenster.Datei_Oeffnen(gross); });
+    Fortschrittsfenster::Verzoegerung = vorher;
+    EXPECT_EQ(titel, QStringLiteral("Öffnen|Die Datei „gross.tab“ wird gelesen …"));
+    EXPECT_EQ(fenster.Dateiname(), gross);
+    EXPECT_EQ(fenster.DatenObjekt().Anzahl(), 100000);
+    EXPECT_EQ(Modell().Text(99999, G::SpalteY), QStringLiteral("249997,625"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The measurement settings show the file's texts; OK keeps them; New starts afresh.

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -248,6 +249,42 @@ TEST_F(Hauptfenster, BerichtInDieTemporaereDateiUndDenBetrachter)
     EXPECT_TRUE(fenster.AusgabeFormular()->isVisible());
     EXPECT_TRUE(fenster.AusgabeFormular()->WebBrowser1->toPlainText().contains(QStringLiteral("Statistische Werte")));
     EXPECT_TRUE(skript->Verlauf.empty());
+}
+
+// A long value table: the viewer shows its first rows and says how many there are, the
+// page file and "Speichern unter…" in the viewer hold all of them.
+TEST_F(Hauptfenster, LangeTabelleGekuerztImBetrachterVollstaendigInDerDatei)
+{
+    TDaten daten;
+    Wertefeld werte;
+    for (int i = 1; i <= 1500; ++i)
+        werte.push_back(Werttyp{double(i), 2.0 * i + 1});
+    daten.Werte_Uebernehmen(std::move(werte));
+    fenster.Dok().Aendern(QStringLiteral("Reihe"), std::move(daten));
+    fenster.Dok().Modus_Setzen(L_Regression, 0);
+    fenster.Aktion("StatistischeWerte1")->trigger();
+
+    TAusgabeFormular& ansicht = *fenster.AusgabeFormular();
+    ASSERT_TRUE(ansicht.isVisible());
+    const QString text = ansicht.WebBrowser1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Angezeigt sind die ersten 1000 von 1500 Zeilen der Wertetabelle.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Statistische Werte")));
+    EXPECT_FALSE(text.contains(QStringLiteral("1001\n")));
+    const auto zeilen = [](const std::string& seite) {
+        std::size_t n = 0;
+        for (std::size_t i = seite.find("<td align=\"right\">"); i != std::string::npos;
+             i = seite.find("<td align=\"right\">", i + 1))
+            ++n;
+        return n;
+    };
+    const std::string datei = Datei_Lesen(Berichtsdatei().toStdString());
+    EXPECT_EQ(datei.find("Angezeigt"), std::string::npos);
+    EXPECT_GE(zeilen(datei), 1500u * 4);
+
+    skript->Dateien = {ordner.filePath(QStringLiteral("ganz.html"))};
+    ASSERT_TRUE(QTest::qWaitFor([&ansicht] { return ansicht.isActiveWindow(); }));
+    QTest::keyClick(ansicht.WebBrowser1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Datei_Lesen(ordner.filePath(QStringLiteral("ganz.html")).toStdString()), datei);
 }
 
 // Hilfe › Genauigkeit prüfen: the reference data sets and their digits in the viewer.

@@ -267,5 +267,31 @@ TEST_F(Diagrammansichttest, LogarithmischeAchsenUndIhreAblehnung)
     EXPECT_EQ(Chartform().Sichtachse(Qt::Vertical), Chartform().AchseY());
 }
 
+// Ticking a logarithmic axis while its lower limit is 0 or below proposes a power of ten
+// under the smallest positive value; a positive limit stays as typed.
+TEST_F(Diagrammansichttest, LogarithmischSchlaegtPositiveUntergrenzeVor)
+{
+    Punkte_Setzen({{0, 2}, {0.05, 3}, {2, 40}, {30, 700}}, L_Regression);
+    Chartform().Grafik1Click();
+    ASSERT_EQ(Dialog().untergrenze_x->value(), 0.0);
+    Dialog().untergrenze_y->setValue(2);
+    Anklicken(Dialog().LogX);
+    Anklicken(Dialog().LogY);
+    EXPECT_NAHE(Dialog().untergrenze_x->value(), 0.01);
+    EXPECT_EQ(Dialog().untergrenze_y->value(), 2.0);
+    QTest::mouseClick(Dialog().startbut, Qt::LeftButton);
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).isEmpty());
+    EXPECT_FALSE(Dialog().isVisible());
+    // Y down to 0, ticked again: 1, the power of ten under the smallest Y.
+    Chartform().Grafik1Click();
+    Anklicken(Dialog().LogY);
+    Dialog().untergrenze_y->setValue(0);
+    Anklicken(Dialog().LogY);
+    EXPECT_EQ(Dialog().untergrenze_y->value(), 1.0);
+    Anklicken(Dialog().LogX);
+    Anklicken(Dialog().LogY);
+    QTest::mouseClick(Dialog().startbut, Qt::LeftButton);
+}
+
 } // namespace
 } // namespace fitwerk

@@ -83,6 +83,17 @@ TEST(Plotdaten, PunktOhneZahlWeitetNichts)
     EXPECT_NAHE(v.Ymax, 50);
 }
 
+TEST(Plotdaten, LogarithmischeUntergrenzeEineZehnerpotenzUnterDemKleinstenPositiven)
+{
+    const TDaten daten = test::Datensatz({{0, 1000}, {-3, 250}, {0.03, 1e-300}, {NAN, 0.5}, {2.5e-7, -1}, {7, 10}});
+    EXPECT_EQ(Logarithmische_Untergrenze(daten, true), std::optional<double>(1e-7));
+    EXPECT_EQ(Logarithmische_Untergrenze(daten, false), std::optional<double>(1e-300));
+    EXPECT_EQ(Logarithmische_Untergrenze(test::Datensatz({{1000, 0.03}}), true), std::optional<double>(1000));
+    EXPECT_EQ(Logarithmische_Untergrenze(test::Datensatz({{1000, 0.03}}), false), std::optional<double>(0.01));
+    EXPECT_EQ(Logarithmische_Untergrenze(test::Datensatz({{0, -1}, {-2, 0}}), true), std::nullopt);
+    EXPECT_EQ(Logarithmische_Untergrenze(test::Datensatz({{0, -1}, {-2, 0}}), false), std::nullopt);
+}
+
 TEST(Plotdaten, HundertAbtastungenEinenSchrittVorDemEnde)
 {
     const std::vector<double> x = Abtastpunkte(0, 10);

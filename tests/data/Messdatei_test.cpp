@@ -1,11 +1,13 @@
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "data/IniBild.h"
+#include "data/Messdatei.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -166,6 +168,41 @@ TEST_F(Messdatei, FehlendeDateiWirdNichtGeoeffnet)
     EXPECT_THROW(d.LoadfromFile((ordner / "fehlt.tab").string()), EDateifehler);
     EXPECT_EQ(d.Anzahl(), 3);
     EXPECT_EQ(d.GetX(2), 5);
+}
+
+// Reading tells how far it has come after every piece; stopped there, it raises and leaves
+// the data set as it was.
+TEST_F(Messdatei, FortschrittUndAbbruchBeimLesen)
+{
+    TDaten gross;
+    gross.SetAnzahl(200);
+    for (int i = 0; i < 200; ++i) {
+        gross.SetX(i, i);
+        gross.SetY(i, 2 * i);
+    }
+    gross.SaveToFile(datei);
+    const std::size_t groesse = fs::file_size(datei);
+
+    std::vector<std::size_t> stand;
+    TDaten d;
+    Messdatei_Lesen(datei, d, 512, [&](std::size_t erledigt, std::size_t gesamt) {
+        EXPECT_EQ(gesamt, groesse);
+        stand.push_back(erledigt);
+        return true;
+    });
+    EXPECT_EQ(d.Anzahl(), 200);
+    ASSERT_EQ(stand.size(), (groesse + 511) / 512);
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.back(), groesse);
+
+    TDaten bleibt;
+    bleibt.SetX(2, 5);
+    int meldungen = 0;
+    EXPECT_THROW(Messdatei_Lesen(datei, bleibt, 512, [&](std::size_t, std::size_t) { return ++meldungen < 3; }),
+                 EAbgebrochen);
+    EXPECT_EQ(meldungen, 3);
+    EXPECT_EQ(bleibt.Anzahl(), 3);
+    EXPECT_EQ(bleibt.GetX(2), 5);
 }
 
 TEST_F(Messdatei, ZahlformenBeimSchreiben)

@@ -102,6 +102,20 @@ TEST_F(Berichtsfenster, SpeichernAlsHtmlUndAlsText)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 3);
 }
 
+// A shortened copy on screen: saving writes the page file with the appended fragments.
+TEST_F(Berichtsfenster, GekuerzteAnzeigeSpeichertDieGanzeSeite)
+{
+    formular.Seite_Oeffnen(Pfad("x.html"), QStringLiteral("<html><body><p>Gek\u00fcrzt</p></body></html>"));
+    formular.Anhaengen(QStringLiteral("<pre>Sch\u00e4tzwert</pre>"));
+    EXPECT_EQ(formular.WebBrowser1->toPlainText(), QStringLiteral("Gekürzt\nSchätzwert"));
+    skript->Dateien = {Pfad("ganz.html")};
+    QTest::keyClick(formular.WebBrowser1, Qt::Key_S, Qt::ControlModifier);
+    const std::string html = Datei_Lesen(Pfad("ganz.html").toStdString());
+    EXPECT_EQ(html.find("Gek"), std::string::npos);
+    EXPECT_NE(html.find("<p>Korrelation: 0,99</p>"), std::string::npos);
+    EXPECT_LT(html.find("Sch\xe4tzwert</pre>"), html.find("</body>"));
+}
+
 TEST_F(Berichtsfenster, DruckenInEinePdfDatei)
 {
     skript->Druckdateien = {Pfad("bericht.pdf")};

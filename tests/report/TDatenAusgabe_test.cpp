@@ -152,6 +152,28 @@ TEST_F(Bericht, Zeilen_je_Modell)
     }
 }
 
+// The viewer's copy of a long page: the first rows, then a note of how many there are;
+// a table no longer than the limit stays as it is.
+TEST_F(Bericht, Gekuerzte_Tabelle_nennt_die_Zahl_der_Zeilen)
+{
+    Daten_Setzen({{1, 2, false}, {2, 3.9, false}, {3, 6.2, true}, {4, 7.8, false}}, L_Regression);
+    const Zeilenliste ganz = ausgabe.Seite();
+    ausgabe.Tabellenzeilen = 4;
+    EXPECT_EQ(ausgabe.Seite(), ganz);
+
+    ausgabe.Tabellenzeilen = 2;
+    const Zeilenliste kurz = ausgabe.Seite();
+    ASSERT_EQ(kurz.size(), ganz.size() - 2 * 7 + 1);
+    const auto ende = std::find(kurz.begin(), kurz.end(), "</table>");
+    ASSERT_NE(ende, kurz.end());
+    EXPECT_TRUE(std::equal(kurz.begin(), ende, ganz.begin()));
+    EXPECT_EQ(*(ende - 7), "<tr>");
+    EXPECT_EQ(*(ende - 6), R"(<td align="right">2</td>)");
+    EXPECT_EQ(*(ende + 1), "<p><i>Angezeigt sind die ersten 2 von 4 Zeilen der Wertetabelle. Die vollständige "
+                           "Auswertung schreibt „Datei › Speichern unter…“.</i></p>");
+    EXPECT_TRUE(std::equal(ende + 2, kurz.end(), ganz.end() - (kurz.end() - (ende + 2))));
+}
+
 TEST_F(Bericht, Leere_Datenmenge_gibt_nur_den_Tabellenkopf)
 {
     Zeilenliste text{"bleibt"};

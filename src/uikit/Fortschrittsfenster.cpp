@@ -1,0 +1,40 @@
+#include "uikit/Fortschrittsfenster.h"
+
+#include <QProgressDialog>
+
+namespace fitwerk {
+
+namespace {
+
+// The bar counts in thousandths, whatever unit the task counts in.
+constexpr int Teile = 1000;
+
+} // namespace
+
+int Fortschrittsfenster::Verzoegerung = 300;
+
+Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern, const QString& titel, const QString& text)
+    : Dialog(std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Teile, eltern))
+{
+    Dialog->setObjectName(QStringLiteral("Fortschritt"));
+    Dialog->setWindowTitle(titel);
+    // Application-modal: no other window may change the document while the task runs.
+    Dialog->setWindowModality(Qt::ApplicationModal);
+    Dialog->setMinimumDuration(Verzoegerung);
+    Dialog->setAutoClose(false);
+    Dialog->setAutoReset(false);
+    Dialog->setValue(0);
+}
+
+Fortschrittsfenster::~Fortschrittsfenster() = default;
+
+Fortschritt Fortschrittsfenster::Melder()
+{
+    return [this](std::size_t erledigt, std::size_t gesamt) {
+        // A modal progress window lets events through on each new value.
+        Dialog->setValue(gesamt == 0 ? Teile : static_cast<int>(static_cast<double>(erledigt) / gesamt * Teile));
+        return !Dialog->wasCanceled();
+    };
+}
+
+} // namespace fitwerk
