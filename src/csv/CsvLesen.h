@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fortschritt.h"
 #include "base/Textkodierung.h"
 
 #include <cstddef>
@@ -56,7 +57,7 @@ struct CsvInhalt {
 
 // Told how many bytes of how many are done; returning false stops the reading, and
 // what was read up to then stays.
-using CsvFortschritt = std::function<bool(std::size_t erledigt, std::size_t gesamt)>;
+using CsvFortschritt = Fortschritt;
 
 // Decodes the bytes (Windows-1252 unless a UTF-8 or UTF-16 mark says otherwise, or the
 // bytes are valid UTF-8) and reads every line: "\n", "\r\n" and a lone "\r" end a line.

@@ -3,6 +3,7 @@
 #include "uikit/Hilfe.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
+#include "uikit/Fortschrittsfenster.h"
 #include "uikit/Rueckfragen.h"
 #include "csv/CsvRaten.h"
 #include "uikit/Sanduhr.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -38,9 +38,6 @@
 namespace fitwerk {
 
 namespace {
-
-// Files above this size show how far the reading has come (if it takes a moment).
-constexpr qint64 Fortschrittsgrenze = 1 << 20;
 
 QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int wert)
 {
@@ -214,27 +211,16 @@ void TCSVImport::Vorschau_Lesen()
         Format_Raten(pfad);
     Geraten_Fuer = pfad;
 
-    std::unique_ptr<QProgressDialog> fortschritt;
-    CsvFortschritt melden;
-    if (info.size() > Fortschrittsgrenze) {
-        fortschritt = std::make_unique<QProgressDialog>(QStringLiteral("Die Datei wird gelesen …"),
-                                                        QStringLiteral("Abbrechen"), 0, 1000, this);
-        fortschritt->setWindowTitle(windowTitle());
-        fortschritt->setWindowModality(Qt::WindowModal);
-        fortschritt->setMinimumDuration(Fortschritt_Wartezeit);
-        fortschritt->setAutoClose(false);
-        fortschritt->setAutoReset(false);
-        melden = [&fortschritt](std::size_t erledigt, std::size_t gesamt) {
-            fortschritt->setValue(gesamt == 0 ? 1000 : static_cast<int>(erledigt * 1000 / gesamt));
-            return !fortschritt->wasCanceled();
-        };
-    }
+    std::unique_ptr<Fortschrittsfenster> fortschritt;
+    if (info.size() >= Fortschrittsfenster::Ab_Dateigroesse)
+        fortschritt = std::make_unique<Fortschrittsfenster>(this, windowTitle(), QStringLiteral("Die Datei wird gelesen …"));
 
     // Preview and lists are emptied first: a file that cannot be read leaves them so.
     Anzeigen(false);
     Inhalt = CsvInhalt{};
     Gelesen = Format();
-    Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen, melden);
+    Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen,
+                             fortschritt ? fortschritt->Melder() : Fortschritt{});
     Anzeigen(true);
 }
 

@@ -47,9 +47,6 @@ public:
     void DateinameChange();
     void OkButtonClick();
 
-    // Milliseconds a long reading runs before it shows its progress and a way to stop it.
-    int Fortschritt_Wartezeit = 300;
-
     QSpinBox* startzeile = nullptr;
     QSpinBox* Spalte1 = nullptr;
     QSpinBox* Spalte2 = nullptr;

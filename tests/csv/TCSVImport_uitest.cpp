@@ -11,6 +11,7 @@
 #include "support/Einstellungsordner.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
+#include "uikit/Fortschrittsfenster.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace fitwerk {
 namespace {
@@ -248,7 +251,7 @@ TEST_F(CsvFenster, AbgebrochenesLesenWirdNurAufNachfrageUebernommen)
         text += std::to_string(i) + ";2,5\n";
     const QString pfad = Datei("lang.csv", text);
     TCSVImport& dialog = *haupt.CSVImport();
-    dialog.Fortschritt_Wartezeit = 0;
+    const int verzoegerung = std::exchange(Fortschrittsfenster::Verzoegerung, 0);
     haupt.Aktion("Import1")->trigger();
 
     // Abbrechen in the progress window as soon as it shows.
@@ -263,6 +266,7 @@ TEST_F(CsvFenster, AbgebrochenesLesenWirdNurAufNachfrageUebernommen)
     });
     abbrechen.start();
     Waehlen(dialog, *skript, pfad);
+    Fortschrittsfenster::Verzoegerung = verzoegerung;
     EXPECT_FALSE(abbrechen.isActive()) << "the progress window was not shown";
     const auto gelesen = dialog.X().size();
     ASSERT_GT(gelesen, 0u);
