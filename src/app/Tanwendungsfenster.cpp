@@ -25,6 +25,7 @@
 #include "report/Berichtsexport.h"
 #include "report/TAusgabeFormular.h"
 #include "report/TDatenAusgabe.h"
+#include "report/Textbericht.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Dateienliste.h"
 #include "settings/Einstellungsspeicher.h"
@@ -342,11 +343,12 @@ void Tanwendungsfenster::Bericht_Speichern(bool html)
         return;
     const Sanduhr sanduhr;
     const TDatenAusgabe ausgabe = Bericht();
-    // The page goes to the file as it is made; the text form needs it whole.
+    // The page goes to the file as it is made, as HTML or turned into text.
+    const std::string datei = QFile::encodeName(*name).toStdString();
     if (html)
-        ausgabe.Seite_Schreiben(QFile::encodeName(*name).toStdString());
+        ausgabe.Seite_Schreiben(datei);
     else
-        Bericht_Schreiben(*name, Seite_Kodieren(ausgabe.Seite()), false);
+        Textdatei_Schreiben(datei, [&ausgabe](Textbericht& text) { ausgabe.Seite(text); });
 }
 
 void Tanwendungsfenster::dragEnterEvent(QDragEnterEvent* ereignis)

@@ -2,6 +2,7 @@
 
 #include "base/Datei.h"
 #include "base/Textkodierung.h"
+#include "report/Textbericht.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -89,11 +90,24 @@ void Bericht_Schreiben(const QString& ziel, const std::string& seite, bool html)
         Datei_Schreiben(datei, seite);
         return;
     }
-    QTextDocument dokument;
-    dokument.setHtml(QString::fromLatin1(seite.data(), static_cast<qsizetype>(seite.size())));
-    QString text = Bericht_Als_Text(dokument);
-    text.replace(QChar(0x221A), QLatin1Char('x'));
-    Datei_Schreiben(datei, Text_Kodieren(text.toStdString(), Textkodierung::Windows1252));
+    // The page's ISO-8859-1 bytes are the first 256 code points, here in UTF-8.
+    Textdatei_Schreiben(datei, [&seite](Textbericht& text) {
+        constexpr std::size_t Stueck = std::size_t{1} << 16;
+        std::string utf8;
+        for (std::size_t anfang = 0; anfang < seite.size(); anfang += Stueck) {
+            utf8.clear();
+            for (const char c : std::string_view(seite).substr(anfang, Stueck)) {
+                const auto b = static_cast<unsigned char>(c);
+                if (b < 0x80) {
+                    utf8 += c;
+                } else {
+                    utf8 += static_cast<char>(0xC0 | (b >> 6));
+                    utf8 += static_cast<char>(0x80 | (b & 0x3F));
+                }
+            }
+            text.Text(utf8);
+        }
+    });
 }
 
 } // namespace fitwerk

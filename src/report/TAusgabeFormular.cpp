@@ -119,13 +119,17 @@ void TAusgabeFormular::Anhaengen(const QString& html)
     activateWindow();
 }
 
-QString TAusgabeFormular::Quelle() const
+std::string TAusgabeFormular::Quelle() const
 {
     // Without a page file (fragments only) what is shown is all there is.
     if (Pfad.isEmpty() || !QFileInfo::exists(Pfad))
-        return Anzeige;
-    QString seite = Latin1_Lesen(Pfad);
-    Einfuegen(seite, Fragmente);
+        return Latin1_Html_Kodieren(Anzeige.toStdString());
+    // The page's own bytes, already ISO-8859-1: a page of a million rows is not decoded.
+    std::string seite = Datei_Lesen(QFile::encodeName(Pfad).toStdString());
+    if (!Fragmente.isEmpty()) {
+        const std::size_t ende = seite.rfind("</body>");
+        seite.insert(ende == std::string::npos ? seite.size() : ende, Latin1_Html_Kodieren(Fragmente.toStdString()));
+    }
     return seite;
 }
 
@@ -147,7 +151,7 @@ void TAusgabeFormular::Speichern_Unter()
     if (!Ersetzen_Erlaubt(this, *name, ziel))
         return;
     const Sanduhr sanduhr;
-    Bericht_Schreiben(ziel, Latin1_Html_Kodieren(Quelle().toStdString()), html);
+    Bericht_Schreiben(ziel, Quelle(), html);
 }
 
 void TAusgabeFormular::Drucken()

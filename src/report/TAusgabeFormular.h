@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QMenuBar;
 class QTextBrowser;
@@ -39,8 +40,9 @@ private:
     // A failure shows its German message, the window stays.
     void Ausfuehren(const std::function<void()>& befehl);
 
-    // The page file and the fragments appended to it since: what saving writes.
-    QString Quelle() const;
+    // The page file and the fragments appended to it since, as the file's ISO-8859-1
+    // bytes: what saving writes.
+    std::string Quelle() const;
     QString Pfad;
     QString Fragmente;
     // The page as shown, fragments included.
