@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
     schaetz.hide();
 
     // CSV import with a previewed file (title line, German decimals, Windows-1252) read
-    // from line 2, and the export settings.
+    // as the dialog preselects it, and the export settings.
     {
         QByteArray text = "Nr;\"Zeit [s]\";\"Temperatur [\xB0" "C]\";\"Bemerkung\"\r\n";
         for (int i = 0; i < 24; ++i)
@@ -153,7 +153,6 @@ int main(int argc, char* argv[])
         // The exclusion above is not to be kept: no save question before the import.
         haupt.Dok().Verlauf().setClean();
         haupt.Aktion("Import1")->trigger();
-        import.startzeile->setValue(2);
         import.Dateiname->SetPfad(datei.fileName());
         Foto(&import, QStringLiteral("40_csv_import"));
         import.Closebutton->click();

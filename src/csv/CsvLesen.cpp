@@ -177,6 +177,22 @@ Dezimalmodus Dezimalmodus_von(int index)
     return index == 1 ? Dezimalmodus::Komma : Dezimalmodus::Automatisch;
 }
 
+int Feldtrenner_Index(char trenner)
+{
+    for (int i = 0; i < 4; ++i)
+        if (Feldtrenner_Zeichen(i) == trenner)
+            return i;
+    return 2;
+}
+
+int Dezimalmodus_Index(Dezimalmodus modus)
+{
+    for (int i = 0; i < 2; ++i)
+        if (Dezimalmodus_von(i) == modus)
+            return i;
+    return 2;
+}
+
 std::string_view CsvInhalt::Zeile(std::size_t i) const
 {
     const std::string_view text(Text);
@@ -264,6 +280,14 @@ void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten)
         daten.SetY(i, inhalt.Y[static_cast<std::size_t>(i)]);
     }
     daten.Sort(true);
+}
+
+std::size_t Csv_Ohne_Zahl(const CsvInhalt& inhalt)
+{
+    std::size_t ohne = 0;
+    for (std::size_t i = 0; i < inhalt.X.size(); ++i)
+        ohne += std::isnan(inhalt.X[i]) || std::isnan(inhalt.Y[i]) ? 1 : 0;
+    return ohne;
 }
 
 std::size_t Feldzahl(std::string_view zeile, char trenner)

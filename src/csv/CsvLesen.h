@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Fortschritt.h"
 #include "base/Textkodierung.h"
 
 #include <cstddef>
@@ -34,6 +35,9 @@ struct CsvFormat {
 char Feldtrenner_Zeichen(int index);
 char Textmarker_Zeichen(int index);
 Dezimalmodus Dezimalmodus_von(int index);
+// The other way round: the item that stands for a separator or a decimal mode.
+int Feldtrenner_Index(char trenner);
+int Dezimalmodus_Index(Dezimalmodus modus);
 
 // The result of a reading: the decoded text for the preview, where each line begins, and
 // the values of the two columns, one entry per line from the start line on.
@@ -53,7 +57,7 @@ struct CsvInhalt {
 
 // Told how many bytes of how many are done; returning false stops the reading, and
 // what was read up to then stays.
-using CsvFortschritt = std::function<bool(std::size_t erledigt, std::size_t gesamt)>;
+using CsvFortschritt = Fortschritt;
 
 // Decodes the bytes (Windows-1252 unless a UTF-8 or UTF-16 mark says otherwise, or the
 // bytes are valid UTF-8) and reads every line: "\n", "\r\n" and a lone "\r" end a line.
@@ -64,6 +68,9 @@ CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, cons
 // The values replace the points of the data set as they are, NaN included: sorted by X,
 // none excluded. Texts and dimensions stay.
 void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten);
+
+// Lines read (from the start line on) whose X or Y is no number.
+[[nodiscard]] std::size_t Csv_Ohne_Zahl(const CsvInhalt& inhalt);
 
 // Fields of a line split at every separator; an empty line has none.
 [[nodiscard]] std::size_t Feldzahl(std::string_view zeile, char trenner);

@@ -119,4 +119,13 @@ CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe)
     return format;
 }
 
+CsvFormat Csv_Anfang_Raten(std::string_view anfang, bool ganz, const CsvFormat& vorgabe)
+{
+    if (!ganz) {
+        const std::size_t ende = anfang.find_last_of("\r\n");
+        anfang = anfang.substr(0, ende == std::string_view::npos ? 0 : ende);
+    }
+    return Csv_Format_Raten(Csv_Lesen(anfang, vorgabe), vorgabe);
+}
+
 } // namespace fitwerk

@@ -10,4 +10,10 @@ namespace fitwerk {
 // (no numbers at all) keeps the value of `vorgabe`; the text marker is never guessed.
 [[nodiscard]] CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe = {});
 
+// The first bytes of a file are enough for the guess, however long the file.
+inline constexpr std::size_t Csv_Probegroesse = 1 << 16;
+// The guess from the first bytes of a file; when they are not the whole file (`ganz`
+// false), the line cut off at their end is left out.
+[[nodiscard]] CsvFormat Csv_Anfang_Raten(std::string_view anfang, bool ganz, const CsvFormat& vorgabe = {});
+
 } // namespace fitwerk

@@ -3,6 +3,9 @@
 #include "uikit/Hilfe.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
+#include "uikit/Fortschrittsfenster.h"
+#include "uikit/Rueckfragen.h"
+#include "csv/CsvRaten.h"
 #include "uikit/Sanduhr.h"
 #include "csv/Csvgruppen.h"
 #include "csv/Vorschaumodell.h"
@@ -22,9 +25,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,9 +38,6 @@
 namespace fitwerk {
 
 namespace {
-
-// Files above this size show how far the reading has come (if it takes a moment).
-constexpr qint64 Fortschrittsgrenze = 1 << 20;
 
 QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int wert)
 {
@@ -90,7 +90,9 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     Dateiname = new Pfadeingabe(this);
     Dateiname->setObjectName(QStringLiteral("Dateiname"));
     Dateiname->Titel = QStringLiteral("CSV Datei wählen");
-    Dateiname->Filter = QStringLiteral("CSV-Dateien (*.csv] (*.csv)");
+    // Each entry is the name the dialog shows, then the patterns it stands for.
+    Dateiname->Filter = QStringLiteral("CSV-Dateien (*.csv] (*.csv);;Alle Dateien (*) (*)");
+    Dateiname->Nur_Filternamen = true;
     XModell = new Wertemodell(this);
     YModell = new Wertemodell(this);
     XWerte = Liste(this, "XWerte", XModell);
@@ -160,9 +162,18 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     connect(Closebutton, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
+    // The file restored with the settings is read as they say; a file chosen from now on
+    // is looked at first.
+    Raten = true;
 }
 
-TCSVImport::~TCSVImport() = default;
+// Hiding the dialog on its way out takes over what is still typed into a number field; the
+// reading that change would start must not reach members already gone.
+TCSVImport::~TCSVImport()
+{
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2})
+        feld->disconnect(this);
+}
 
 void TCSVImport::FormCreate()
 {
@@ -196,29 +207,38 @@ void TCSVImport::Vorschau_Lesen()
     if (pfad.isEmpty() || !info.isFile())
         return;
     QScopedValueRollback sperre(Liest, true);
+    if (Raten && pfad != Geraten_Fuer)
+        Format_Raten(pfad);
+    Geraten_Fuer = pfad;
 
-    std::unique_ptr<QProgressDialog> fortschritt;
-    CsvFortschritt melden;
-    if (info.size() > Fortschrittsgrenze) {
-        fortschritt = std::make_unique<QProgressDialog>(QStringLiteral("Die Datei wird gelesen …"),
-                                                        QStringLiteral("Abbrechen"), 0, 1000, this);
-        fortschritt->setWindowTitle(windowTitle());
-        fortschritt->setWindowModality(Qt::WindowModal);
-        fortschritt->setMinimumDuration(300);
-        fortschritt->setAutoClose(false);
-        fortschritt->setAutoReset(false);
-        melden = [&fortschritt](std::size_t erledigt, std::size_t gesamt) {
-            fortschritt->setValue(gesamt == 0 ? 1000 : static_cast<int>(erledigt * 1000 / gesamt));
-            return !fortschritt->wasCanceled();
-        };
-    }
+    std::unique_ptr<Fortschrittsfenster> fortschritt;
+    if (info.size() >= Fortschrittsfenster::Ab_Dateigroesse)
+        fortschritt = std::make_unique<Fortschrittsfenster>(this, windowTitle(), QStringLiteral("Die Datei wird gelesen …"));
 
     // Preview and lists are emptied first: a file that cannot be read leaves them so.
     Anzeigen(false);
     Inhalt = CsvInhalt{};
     Gelesen = Format();
-    Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen, melden);
+    Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen,
+                             fortschritt ? fortschritt->Melder() : Fortschritt{});
     Anzeigen(true);
+}
+
+// Preselects what the first lines of a new file tell; every choice stays the user's to change.
+void TCSVImport::Format_Raten(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray anfang = datei.read(static_cast<qint64>(Csv_Probegroesse));
+    const CsvFormat geraten = Csv_Anfang_Raten(std::string_view(anfang.constData(), static_cast<std::size_t>(anfang.size())),
+                                               datei.atEnd(), Format());
+    const QSignalBlocker s0(startzeile), s1(Spalte1), s2(Spalte2), s3(Feldtrenner), s4(Dezimaltrenner);
+    startzeile->setValue(geraten.Startzeile);
+    Spalte1->setValue(geraten.SpalteX);
+    Spalte2->setValue(geraten.SpalteY);
+    Feldtrenner->SetItemIndex(Feldtrenner_Index(geraten.Feldtrenner));
+    Dezimaltrenner->SetItemIndex(Dezimalmodus_Index(geraten.Dezimal));
 }
 
 void TCSVImport::Anzeigen(bool gelesen)
@@ -242,8 +262,28 @@ void TCSVImport::Datei_Vorgeben(const QString& pfad)
 
 void TCSVImport::OkButtonClick()
 {
+    if (!Uebernahme_Bestaetigt())
+        return;
     accept();
     Bed.Befehl([this] { Uebernehmen(); });
+}
+
+// A reading cut short, or choices that give mostly no numbers, are imported only when the
+// user says so; No leaves the dialog open to choose again.
+bool TCSVImport::Uebernahme_Bestaetigt()
+{
+    const auto ja = [this](const QString& frage) {
+        return Dialoge().Frage(this, frage, false) == Rueckfragen::Antwort::Ja;
+    };
+    if (!Inhalt.Vollstaendig &&
+        !ja(QStringLiteral("Das Lesen wurde abgebrochen: nur die ersten %1 Zeilen der Datei sind gelesen. "
+                           "Nur diese übernehmen?")
+                .arg(static_cast<qulonglong>(Inhalt.Zeilenzahl()))))
+        return false;
+    const auto zeilen = static_cast<qulonglong>(Inhalt.X.size());
+    const auto ohne = static_cast<qulonglong>(Csv_Ohne_Zahl(Inhalt));
+    return 2 * ohne <= zeilen ||
+           ja(QStringLiteral("Von %1 Zeilen sind %2 keine Zahlen. Trotzdem übernehmen?").arg(zeilen).arg(ohne));
 }
 
 // The imported values make an untitled document in the regression mode in force; Save

@@ -69,6 +69,8 @@ protected:
 private:
     void FormCreate();
     void Vorschau_Lesen();
+    void Format_Raten(const QString& pfad);
+    bool Uebernahme_Bestaetigt();
     void Anzeigen(bool gelesen);
     void Uebernehmen();
 
@@ -80,6 +82,8 @@ private:
     Wertemodell* XModell = nullptr;
     Wertemodell* YModell = nullptr;
     bool Liest = false;
+    bool Raten = false;   // a newly chosen file preselects the choices
+    QString Geraten_Fuer; // the file they were last preselected or restored for
 };
 
 } // namespace fitwerk

@@ -68,9 +68,10 @@ void Teinstellungsdialog_Export::Export1Click()
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Werte speichern");
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
-                                 "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
+                                 "Rich Text (*.rtf);;Kommaseperariert (*.csv);;Alle Dateien (*)");
     wahl.Filterindex = 6;
-    wahl.Dateiname = Letzter_Name.isEmpty() ? Dok.Dateiname() : Letzter_Name;
+    // The document's own name as a CSV file; an untitled one gets the last export's.
+    wahl.Dateiname = Dok.Dateiname().isEmpty() ? Letzter_Name : Endung_Erzwingen(Dok.Dateiname(), QStringLiteral("csv"));
     const std::optional<QString> name = Speicherziel_Waehlen(Bed.Rahmen(), wahl, QStringLiteral("csv"));
     if (!name)
         return;

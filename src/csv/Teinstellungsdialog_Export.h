@@ -41,7 +41,7 @@ private:
     Dokument& Dok;
     Bedienung& Bed;
     std::array<int, 3> Beim_Zeigen{};
-    QString Letzter_Name; // the file name the save dialog proposes next
+    QString Letzter_Name; // the last export's file, proposed for an untitled document
 };
 
 } // namespace fitwerk

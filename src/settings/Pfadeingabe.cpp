@@ -35,6 +35,7 @@ void Pfadeingabe::SetPfad(const QString& pfad)
 void Pfadeingabe::Waehlen()
 {
     Rueckfragen::Dateiwahl wahl{Titel, Filter, 1, Pfad(), QString()};
+    wahl.Nur_Filternamen = Nur_Filternamen;
     if (const std::optional<QString> datei = Dialoge().Oeffnen(this, wahl))
         SetPfad(*datei);
 }

@@ -21,6 +21,8 @@ public:
     // Title and filter ("Text (*.ext);;...") of the file dialog.
     QString Titel;
     QString Filter;
+    // The filter names carry their patterns already; the dialog shows the names alone.
+    bool Nur_Filternamen = false;
 
     QLineEdit* Eingabe() const { return Feld; }
     QToolButton* Knopf() const { return Durchsuchen; }

@@ -36,6 +36,8 @@ std::optional<QString> Dateidialog(QWidget* eltern, Rueckfragen::Dateiwahl& wahl
     dialog.setAcceptMode(modus);
     dialog.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, QApplication::platformName() == QLatin1String("offscreen"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, wahl.Selbst_Ersetzen_Fragen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, wahl.Nur_Filternamen);
     if (!wahl.Endung.isEmpty())
         dialog.setDefaultSuffix(wahl.Endung);
     const QString filter = Filtereintrag(wahl.Filter, wahl.Filterindex);

@@ -24,6 +24,12 @@ public:
         int Filterindex = 1; // 1-based, as the program's dialogs count
         QString Dateiname;   // proposed name or folder
         QString Endung;      // added by the dialog when the name typed has none ("tab")
+        // Save dialogs: the caller asks before it replaces the file it really writes (whose
+        // extension it forces), so the dialog asks about none.
+        bool Selbst_Ersetzen_Fragen = false;
+        // The filter names already show their patterns ("Name (*.a) (*.a)"): the dialog
+        // shows the names alone, so no pattern appears twice.
+        bool Nur_Filternamen = false;
     };
 
     virtual ~Rueckfragen() = default;

@@ -32,24 +32,36 @@ QString Endung_Erzwingen(const QString& pfad, const QString& endung)
     return stamm + QLatin1Char('.') + endung;
 }
 
-bool Ersetzen_Erlaubt(QWidget* eltern, const QString& gewaehlt, const QString& ziel)
+namespace {
+
+bool Ersetzen_Bestaetigt(QWidget* eltern, const QString& ziel)
 {
-    // The dialog asked about the name it returned, not about the one made of it here.
-    if (ziel == gewaehlt || !QFileInfo::exists(ziel))
+    if (!QFileInfo::exists(ziel))
         return true;
     const QString frage = QStringLiteral("Die Datei „") + QFileInfo(ziel).fileName() +
                           QStringLiteral("“ gibt es schon. Soll sie ersetzt werden ?");
     return Dialoge().Frage(eltern, frage, false) == Rueckfragen::Antwort::Ja;
 }
 
+} // namespace
+
+bool Ersetzen_Erlaubt(QWidget* eltern, const QString& gewaehlt, const QString& ziel)
+{
+    // The dialog asked about the name it returned, not about the one made of it here.
+    return ziel == gewaehlt || Ersetzen_Bestaetigt(eltern, ziel);
+}
+
 std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const QString& endung)
 {
+    // The dialog would ask about the name typed ("a.txt") while "a.csv" is written: the
+    // one question comes after the extension is forced and names that file.
     wahl.Endung = endung;
+    wahl.Selbst_Ersetzen_Fragen = true;
     const std::optional<QString> gewaehlt = Dialoge().Speichern(eltern, wahl);
     if (!gewaehlt)
         return std::nullopt;
     const QString ziel = Endung_Erzwingen(*gewaehlt, endung);
-    if (!Ersetzen_Erlaubt(eltern, *gewaehlt, ziel))
+    if (!Ersetzen_Bestaetigt(eltern, ziel))
         return std::nullopt;
     return ziel;
 }

@@ -17,8 +17,9 @@ QString Endung_Erzwingen(const QString& pfad, const QString& endung);
 // exists already, asks whether to replace it; true when the file may be written.
 bool Ersetzen_Erlaubt(QWidget* eltern, const QString& gewaehlt, const QString& ziel);
 
-// The save dialog for a file of that extension. When forcing the extension names another
-// file that exists already, the user is asked whether to replace it; No is a cancel.
+// The save dialog for a file of that extension. When the file then written (the name with
+// the extension forced) exists already, the user is asked once, about that file, whether
+// to replace it; No is a cancel.
 std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const QString& endung);
 
 } // namespace fitwerk
