@@ -3,6 +3,7 @@
 #include "about/Installer.h"
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
+#include "uikit/Speicherziel.h"
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "base/Zahlformat.h"
@@ -432,6 +433,8 @@ void Tinfodialog::Archiv_Holen(const QUrl& adresse, double installiert, double s
     if (!gewaehlt || Geschlossen)
         return;
     const QString ziel = Endung_Ersetzen(*gewaehlt, QStringLiteral(".zip"));
+    if (!Ersetzen_Erlaubt(this, *gewaehlt, ziel))
+        return;
     try {
         Datei_Schreiben(QFile::encodeName(ziel).toStdString(),
                         std::string_view(archiv.Daten.constData(), static_cast<std::size_t>(archiv.Daten.size())));

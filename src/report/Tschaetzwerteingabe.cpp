@@ -2,6 +2,7 @@
 
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
+#include "uikit/Speicherziel.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
 #include "base/Datei.h"
@@ -283,10 +284,14 @@ std::optional<QString> Tschaetzwerteingabe::Dateiname(const QString& titel, cons
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = titel;
     wahl.Filter = filter;
-    auto name = Dialoge().Speichern(this, wahl);
-    if (name && QFileInfo(*name).suffix().isEmpty())
-        *name += endung;
-    return name;
+    const auto name = Dialoge().Speichern(this, wahl);
+    if (!name)
+        return std::nullopt;
+    // A name without extension gets one; the file then written may exist already.
+    const QString ziel = QFileInfo(*name).suffix().isEmpty() ? *name + endung : *name;
+    if (!Ersetzen_Erlaubt(this, *name, ziel))
+        return std::nullopt;
+    return ziel;
 }
 
 // The estimates as CSV with ";" between the fields and the locale's decimal separator.

@@ -197,6 +197,15 @@ TEST_F(Schaetzfenster, SpeichernHtmlUndAusgabe)
     EXPECT_EQ(Datei_Lesen(ordner.filePath(QStringLiteral("schaetz.csv")).toStdString()),
               "X-Werte;Y-Werte\r\n3;7\r\n0,5;2\r\n");
 
+    // "schaetz" again: the file written, schaetz.csv, exists; No leaves it as it is.
+    Datei_Schreiben(ordner.filePath(QStringLiteral("schaetz.csv")).toStdString(), "alt");
+    skript->Dateien.push_back(ordner.filePath(QStringLiteral("schaetz")));
+    skript->Antworten.push_back(Rueckfragen::Antwort::Nein);
+    Ausloesen("Speichern1");
+    ASSERT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 1);
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Frage")).front().contains(QStringLiteral("schaetz.csv")));
+    EXPECT_EQ(Datei_Lesen(ordner.filePath(QStringLiteral("schaetz.csv")).toStdString()), "alt");
+
     skript->Dateien.push_back(ordner.filePath(QStringLiteral("schaetz.htm")));
     Ausloesen("Alshtmlspeichern1");
     const std::string seite = Datei_Lesen(ordner.filePath(QStringLiteral("schaetz.htm")).toStdString());
