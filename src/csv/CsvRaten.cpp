@@ -62,6 +62,25 @@ Bewertung Bewerten(const std::vector<std::string_view>& zeilen, char trenner)
     return b;
 }
 
+// A running number (1, 2, 3, ... or from any start, one up from line to line) numbers the
+// lines rather than measuring anything.
+bool Laufende_Nummer(const std::vector<std::string_view>& zeilen, const Bewertung& b, int spalte)
+{
+    double vorige = 0;
+    std::size_t gezaehlt = 0;
+    for (std::size_t i = b.Erste; i < zeilen.size(); ++i) {
+        if (zeilen[i].empty())
+            continue;
+        double wert = 0;
+        if (!Csv_Zahl(Feld(zeilen[i], b.Trenner, static_cast<std::size_t>(spalte)), '.', '\0', wert) ||
+            (gezaehlt > 0 && wert != vorige + 1) || wert != static_cast<double>(static_cast<long long>(wert)))
+            return false;
+        vorige = wert;
+        ++gezaehlt;
+    }
+    return gezaehlt >= 2;
+}
+
 // More numeric columns win, weighed by how much of each line they make up: "1,5;2,3"
 // split at the comma gives numbers too, but beside a field that is none.
 bool Besser(const Bewertung& a, const Bewertung& b)
@@ -113,8 +132,10 @@ CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe)
         return format;
     format.Feldtrenner = beste.Trenner;
     format.Startzeile = static_cast<int>(beste.Erste) + 1;
-    format.SpalteX = beste.Zahlspalten[0] + 1;
-    format.SpalteY = beste.Zahlspalten[1] + 1;
+    // With two measured columns beside it, a leading running number is passed over.
+    const std::size_t erste = beste.Zahlspalten.size() > 2 && Laufende_Nummer(zeilen, beste, beste.Zahlspalten[0]) ? 1 : 0;
+    format.SpalteX = beste.Zahlspalten[erste] + 1;
+    format.SpalteY = beste.Zahlspalten[erste + 1] + 1;
     format.Dezimal = Dezimal_Raten(zeilen, beste);
     return format;
 }

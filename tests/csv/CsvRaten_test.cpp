@@ -26,7 +26,12 @@ TEST(CsvRaten, TypischeDateien)
         {"Tabulator mit Komma", "1,5\t2,5\n2,25\t3,75\n", '\t', Dezimalmodus::Komma, 1, 1, 2},
         {"Einheitenzeile", "Weg;Kraft\n[mm];[N]\n1;0,1\n2;0,2\n", ';', Dezimalmodus::Komma, 3, 1, 2},
         {"Titel und Leerzeile", "Messung vom 3. Mai\n\nNr;x;y\n1;0,5;7,25\n2;1,5;8,5\n", ';',
-         Dezimalmodus::Komma, 4, 1, 2},
+         Dezimalmodus::Komma, 4, 2, 3},
+        // A running number beside two measured columns numbers the lines: passed over; with
+        // one other column, or counting in other steps, it is a quantity of its own.
+        {"laufende Nummer ab 7", "7;0,5;7,25\n8;1,5;8,5\n9;2;9\n", ';', Dezimalmodus::Komma, 1, 2, 3},
+        {"Nummer und ein Wert", "Nr;y\n1;7,25\n2;8,5\n", ';', Dezimalmodus::Komma, 2, 1, 2},
+        {"Zehnerschritte", "t;x;y\n10;0,5;7,25\n20;1,5;8,5\n", ';', Dezimalmodus::Komma, 2, 1, 2},
         {"Text vor den Zahlen", "Probe;x;y\nA;1.5;2.5\nB;2.5;3.5\n", ';', Dezimalmodus::Punkt, 2, 2, 3},
         {"Leerzeichen", "1.0 2.0\n2.0 4.5\n", ' ', Dezimalmodus::Punkt, 1, 1, 2},
         {"nur ganze Zahlen", "1;2\n3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},

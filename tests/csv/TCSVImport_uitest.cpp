@@ -77,19 +77,19 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
 
-    // A new file preselects: after the title line, the first two columns of numbers (the
-    // running number too), the decimal comma most values use.
+    // A new file preselects: after the title line, the first two columns of numbers past
+    // the running number, the decimal comma most values use.
     dialog.Dateiname->SetPfad(pfad);
     EXPECT_EQ(dialog.Vorschau->model()->rowCount(), 4);
     EXPECT_EQ(dialog.Vorschau->model()->columnCount(), 3);
     EXPECT_EQ(Zelle(dialog.Vorschau, 0, 1), QStringLiteral("Weg"));
     EXPECT_EQ(Zelle(dialog.Vorschau, 3, 2), QStringLiteral("abc"));
     EXPECT_EQ(dialog.startzeile->value(), 2);
-    EXPECT_EQ(dialog.Spalte1->value(), 1);
-    EXPECT_EQ(dialog.Spalte2->value(), 2);
+    EXPECT_EQ(dialog.Spalte1->value(), 2);
+    EXPECT_EQ(dialog.Spalte2->value(), 3);
     EXPECT_EQ(dialog.Dezimaltrenner->ItemIndex(), 1);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"3,5", "1,5", "25"}));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5", "25"}));
+    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"7", "3", "NAN"}));
 
     // Every choice can be changed, and the same file is not guessed again.
     dialog.startzeile->setValue(1);
