@@ -1,5 +1,7 @@
 #include "base/Zahlformat.h"
 
+#include "base/Zeichen.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -190,12 +192,6 @@ bool Ascii_Lesen(std::string_view text, double& wert)
     return true;
 }
 
-bool Gleich_Ohne_Fall(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 // The common reader: blanks around, a sign, NAN / INF, or digits whose decimal separator
 // is one of `trenner` (each entry one accepted spelling) and an optional exponent.

@@ -1,6 +1,7 @@
 #include "csv/CsvLesen.h"
 
 #include "base/Datei.h"
+#include "base/Zeichen.h"
 #include "data/TDaten.h"
 
 #include <algorithm>
@@ -150,11 +151,6 @@ void Werte_Anhaengen(CsvInhalt& inhalt, const Zeilenfelder& f, Dezimalmodus modu
     inhalt.Y.push_back(y);
 }
 
-bool Steuerzeichen_oder_Leer(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
 } // namespace
 
 char Feldtrenner_Zeichen(int index)
@@ -302,10 +298,7 @@ std::string_view Feld(std::string_view zeile, char trenner, std::size_t index)
 
 std::string_view Textmarker_Entfernen(std::string_view feld, char marker)
 {
-    while (!feld.empty() && Steuerzeichen_oder_Leer(feld.front()))
-        feld.remove_prefix(1);
-    while (!feld.empty() && Steuerzeichen_oder_Leer(feld.back()))
-        feld.remove_suffix(1);
+    feld = Getrimmt(feld);
     if (marker != '\0' && feld.size() >= 2 && feld.front() == marker && feld.back() == marker)
         feld = feld.substr(1, feld.size() - 2);
     return feld;

@@ -1,6 +1,7 @@
 #include "data/Datenabschnitt.h"
 
 #include "base/Datei.h"
+#include "base/Zeichen.h"
 #include "base/Zahlformat.h"
 #include "data/IniBild.h"
 #include "data/Messdatei.h"
@@ -71,7 +72,7 @@ void Datenabschnitt::Eintrag(std::string_view name, std::string_view wert, const
             Setzen(art, index, wert);
         else if (index < static_cast<std::size_t>(Maximalanzahl))
             Vorab.push_back({art, index, std::string(wert)});
-    } else if (!Anzahl_Bekannt && Namen_Gleich(name, "Anzahl")) {
+    } else if (!Anzahl_Bekannt && Gleich_Ohne_Fall(name, "Anzahl")) {
         int anzahl = Vorgabe;
         Ganzzahl_Lesen(wert, anzahl);
         Anzahl_Festlegen(anzahl, dateiname);

@@ -1,6 +1,7 @@
 #include "data/IniBild.h"
 
 #include "base/Datei.h"
+#include "base/Zeichen.h"
 #include "base/Zahlformat.h"
 
 #include <algorithm>
@@ -13,16 +14,11 @@ namespace fitwerk {
 
 namespace {
 
-char Klein(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Klein(std::string_view text)
 {
     std::string ergebnis(text);
     for (char& c : ergebnis)
-        c = Klein(c);
+        c = fitwerk::Klein(c);
     return ergebnis;
 }
 
@@ -33,12 +29,6 @@ const std::vector<IniBild::Eintrag>& Leer()
 }
 
 } // namespace
-
-bool Namen_Gleich(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Klein(x) == Klein(y); });
-}
 
 bool Ganzzahl_Lesen(std::string_view text, int& wert)
 {

@@ -114,9 +114,6 @@ void IniBild::Durchlaufen(std::string_view abschnitt, F&& f) const
     }
 }
 
-// Entry and section names compare without regard to (ASCII) letter case.
-bool Namen_Gleich(std::string_view a, std::string_view b);
-
 // Integer as the files read it: decimal, "0x"/"$" hexadecimal, an optional sign;
 // false for anything else, including values outside 32 bits.
 bool Ganzzahl_Lesen(std::string_view text, int& wert);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Zeichen.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,27 +19,15 @@ struct IniZeile {
     std::string_view Wert;
     bool Ohne_Gleich = false;
 
-    // Blanks and control characters count as white space.
-    static std::string_view Trimmen(std::string_view text)
-    {
-        std::size_t anfang = 0;
-        std::size_t ende = text.size();
-        while (anfang < ende && static_cast<unsigned char>(text[anfang]) <= ' ')
-            ++anfang;
-        while (ende > anfang && static_cast<unsigned char>(text[ende - 1]) <= ' ')
-            --ende;
-        return text.substr(anfang, ende - anfang);
-    }
-
     static IniZeile Zerlegen(std::string_view zeile)
     {
         IniZeile z;
-        zeile = Trimmen(zeile);
+        zeile = Getrimmt(zeile);
         if (zeile.empty() || zeile[0] == ';')
             return z;
         if (zeile.size() >= 2 && zeile.front() == '[' && zeile.back() == ']') {
             z.Zeilenart = Art::Abschnitt;
-            z.Name = Trimmen(zeile.substr(1, zeile.size() - 2));
+            z.Name = Getrimmt(zeile.substr(1, zeile.size() - 2));
             return z;
         }
         z.Zeilenart = Art::Eintrag;
@@ -46,8 +36,8 @@ struct IniZeile {
             z.Name = zeile;
             z.Ohne_Gleich = true;
         } else {
-            z.Name = Trimmen(zeile.substr(0, gleich));
-            z.Wert = Trimmen(zeile.substr(gleich + 1));
+            z.Name = Getrimmt(zeile.substr(0, gleich));
+            z.Wert = Getrimmt(zeile.substr(gleich + 1));
         }
         return z;
     }

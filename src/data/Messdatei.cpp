@@ -1,6 +1,7 @@
 #include "data/Messdatei.h"
 
 #include "base/Datei.h"
+#include "base/Zeichen.h"
 #include "base/Zahlformat.h"
 #include "data/Datenabschnitt.h"
 #include "data/IniBild.h"
@@ -89,7 +90,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     const auto zeile_lesen = [&](std::string_view z) {
         const IniZeile teile = IniZeile::Zerlegen(z);
         if (teile.Zeilenart == IniZeile::Art::Abschnitt)
-            ort = Namen_Gleich(teile.Name, Daten_Abschnitt) ? Ort::Daten : Ort::Andere;
+            ort = Gleich_Ohne_Fall(teile.Name, Daten_Abschnitt) ? Ort::Daten : Ort::Andere;
         if (ort == Ort::Daten) {
             if (abschnitt != nullptr && teile.Zeilenart == IniZeile::Art::Eintrag)
                 abschnitt->Eintrag(teile.Name, teile.Wert, dateiname);

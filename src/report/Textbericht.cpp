@@ -1,11 +1,11 @@
 #include "report/Textbericht.h"
 
 #include "base/Datei.h"
+#include "base/Zeichen.h"
 #include "base/Textkodierung.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -17,20 +17,6 @@ namespace {
 bool Leerzeichen(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
-
-std::string_view Getrimmt(std::string_view text)
-{
-    while (!text.empty() && Leerzeichen(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && Leerzeichen(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-char Klein(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The tag's name in lower case, "/" in front for a closing tag.
@@ -92,7 +78,7 @@ void Textbericht::Zeichen(char c)
             Entitaet_Auswerten();
             return;
         }
-        if ((std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '#') && Puffer.size() < Entitaet_Hoechstens) {
+        if ((Buchstabe_oder_Ziffer(c) || c == '#') && Puffer.size() < Entitaet_Hoechstens) {
             Puffer += c;
             return;
         }

@@ -5,6 +5,7 @@
 #include "base/Gebietsschema.h"
 #include "base/Textkodierung.h"
 #include "base/Zahlformat.h"
+#include "base/Zeichen.h"
 #include "data/IniBild.h"
 #include "data/Messdatei.h"
 #include "data/TDaten.h"
@@ -82,7 +83,7 @@ void Gleich(const Ergebnis& gelesen, const Ergebnis& erwartet, const std::string
 void Andere_Abschnitte_Gleich(const IniBild& gelesen, const IniBild& ganz, const std::string& fall)
 {
     for (const std::string& abschnitt : ganz.Abschnitte()) {
-        if (Namen_Gleich(abschnitt, "Daten"))
+        if (Gleich_Ohne_Fall(abschnitt, "Daten"))
             continue;
         const auto& erwartet = ganz.Eintraege(abschnitt);
         const auto& eintraege = gelesen.Eintraege(abschnitt);
@@ -236,7 +237,7 @@ std::vector<std::string> Abschnitte_Zeilenweise(const std::string& utf8)
     IniZeile::Zeilen(utf8, [&namen](std::string_view zeile) {
         const IniZeile z = IniZeile::Zerlegen(zeile);
         if (z.Zeilenart == IniZeile::Art::Abschnitt &&
-            std::none_of(namen.begin(), namen.end(), [&](const std::string& n) { return Namen_Gleich(n, z.Name); }))
+            std::none_of(namen.begin(), namen.end(), [&](const std::string& n) { return Gleich_Ohne_Fall(n, z.Name); }))
             namen.emplace_back(z.Name);
         return true;
     });
