@@ -71,16 +71,6 @@ void TAusgabeFormular::Ausfuehren(const std::function<void()>& befehl)
 
 namespace {
 
-// Fragments go inside the page's body, where the viewer shows them.
-void Einfuegen(QString& seite, const QString& html)
-{
-    const qsizetype ende = seite.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
-    if (ende >= 0)
-        seite.insert(ende, html);
-    else
-        seite += html;
-}
-
 QString Latin1_Lesen(const QString& pfad)
 {
     // The report page is written in ISO-8859-1 and says so; read it the same way.
@@ -105,7 +95,6 @@ void TAusgabeFormular::Seite_Oeffnen(const QString& pfad, const QString& gezeigt
 void TAusgabeFormular::Anhaengen(const QString& html)
 {
     Fragmente += html + QStringLiteral("\r\n");
-    Einfuegen(Anzeige, html + QStringLiteral("\r\n"));
     QTextCursor cursor(WebBrowser1->document());
     cursor.movePosition(QTextCursor::End);
     // A block of its own, so the fragment does not continue the page's last paragraph.
@@ -121,11 +110,11 @@ void TAusgabeFormular::Anhaengen(const QString& html)
 
 std::string TAusgabeFormular::Quelle() const
 {
-    // Without a page file (fragments only) what is shown is all there is.
-    if (Pfad.isEmpty() || !QFileInfo::exists(Pfad))
-        return Latin1_Html_Kodieren(Anzeige.toStdString());
     // The page's own bytes, already ISO-8859-1: a page of a million rows is not decoded.
-    std::string seite = Datei_Lesen(QFile::encodeName(Pfad).toStdString());
+    // Without its file (none opened yet, or removed since) what is shown stands in.
+    std::string seite = !Pfad.isEmpty() && QFileInfo::exists(Pfad) ? Datei_Lesen(QFile::encodeName(Pfad).toStdString())
+                                                                 : Latin1_Html_Kodieren(Anzeige.toStdString());
+    // Fragments go inside the page's body, where the viewer shows them.
     if (!Fragmente.isEmpty()) {
         const std::size_t ende = seite.rfind("</body>");
         seite.insert(ende == std::string::npos ? seite.size() : ende, Latin1_Html_Kodieren(Fragmente.toStdString()));

@@ -45,7 +45,7 @@ private:
     std::string Quelle() const;
     QString Pfad;
     QString Fragmente;
-    // The page as shown, fragments included.
+    // The page as shown, without the fragments.
     QString Anzeige;
 };
 
