@@ -97,25 +97,15 @@ std::string Datei_Lesen(const std::string& pfad)
 }
 
 void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
-                             const std::function<void(std::string_view)>& f)
-{
-    Lesen(pfad, stueck, [](std::size_t) {}, f);
-}
-
-void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
                              const std::function<void(std::string_view)>& f, const Fortschritt& fortschritt)
 {
-    if (!fortschritt) {
-        Datei_Stueckweise_Lesen(pfad, stueck, f);
-        return;
-    }
     std::size_t gesamt = 0;
     std::size_t gelesen = 0;
     Lesen(pfad, stueck, [&gesamt](std::size_t groesse) { gesamt = groesse; },
           [&](std::string_view text) {
               f(text);
               gelesen += text.size();
-              if (!fortschritt(gelesen, std::max(gesamt, gelesen)))
+              if (fortschritt && !fortschritt(gelesen, std::max(gesamt, gelesen)))
                   throw EAbgebrochen();
           });
 }

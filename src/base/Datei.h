@@ -20,13 +20,10 @@ public:
 // Reads the whole file; raises EDateifehler when it cannot.
 [[nodiscard]] std::string Datei_Lesen(const std::string& pfad);
 // Hands the file to f in pieces of at most `stueck` bytes as they are read, so a large
-// file need not be held whole; raises EDateifehler.
+// file need not be held whole; raises EDateifehler. `fortschritt` hears of the bytes read
+// so far after each piece; when it returns false, EAbgebrochen is raised.
 void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
-                             const std::function<void(std::string_view)>& f);
-// The same, telling `fortschritt` the bytes read so far after each piece; raises
-// EAbgebrochen when it returns false.
-void Datei_Stueckweise_Lesen(const std::string& pfad, std::size_t stueck,
-                             const std::function<void(std::string_view)>& f, const Fortschritt& fortschritt);
+                             const std::function<void(std::string_view)>& f, const Fortschritt& fortschritt = {});
 // Writes to a temporary file beside the target and renames it over the target, so a
 // failed write leaves the old file as it was; raises EDateifehler.
 void Datei_Schreiben(const std::string& pfad, std::string_view inhalt);

@@ -14,6 +14,9 @@ class TDaten;
 // make the program allocate without bound; ten million points are far beyond any series.
 inline constexpr int Maximalanzahl = 10'000'000;
 
+// Files are read in pieces of this many bytes.
+inline constexpr std::size_t Lesestueck = std::size_t{1} << 20;
+
 // The sections "Daten" and "Einstellungen" of a measurement file image.
 void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
 // Reads the file in one pass, in pieces of `stueck` bytes, into daten (unsorted): the
@@ -21,11 +24,11 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
 // Returns the image of the file's other sections, for whatever else reads from it.
 // `fortschritt` hears of every piece; when it returns false, EAbgebrochen is raised and
 // daten is left as it was.
-IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = std::size_t{1} << 20,
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck = Lesestueck,
                         const Fortschritt& fortschritt = {});
 // That image alone, the section "Daten" passed over unread; a missing file gives an empty
 // image, one that cannot be read raises EDateifehler.
-IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck = std::size_t{1} << 20);
+IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck = Lesestueck);
 // Reads them into daten (unsorted). An "Anzahl" below 0 or above Maximalanzahl rejects the
 // file with EDateifehler and leaves daten as it was.
 void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname);

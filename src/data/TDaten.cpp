@@ -155,7 +155,7 @@ void TDaten::SaveToFile(const std::string& dateiname) const
 IniBild TDaten::LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt)
 {
     // Unlike saving, opening needs the file: a missing one is an error, not an empty set.
-    IniBild andere = Messdatei_Lesen(dateiname, *this, std::size_t{1} << 20, fortschritt);
+    IniBild andere = Messdatei_Lesen(dateiname, *this, Lesestueck, fortschritt);
     Sort(true);
     return andere;
 }
