@@ -14,8 +14,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 
-#include <memory>
-
 namespace fitwerk {
 
 void Tanwendungsfenster::Titel_Setzen()
@@ -71,14 +69,13 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
     try {
         Sanduhr sanduhr;
         // A large file shows how far the reading has come and may be stopped.
-        std::unique_ptr<Fortschrittsfenster> fortschritt;
-        if (QFileInfo(dateiname).size() >= Fortschrittsfenster::Ab_Dateigroesse)
-            fortschritt = std::make_unique<Fortschrittsfenster>(
-                this, QStringLiteral("Öffnen"),
-                QStringLiteral("Die Datei „%1“ wird gelesen …").arg(QFileInfo(dateiname).fileName()));
+        const QFileInfo datei(dateiname);
+        Fortschrittsfenster fortschritt(this, QStringLiteral("Öffnen"),
+                                        QStringLiteral("Die Datei „%1“ wird gelesen …").arg(datei.fileName()),
+                                        datei.size());
         // Loaded completely before it replaces anything: a file that cannot be read, or
         // whose reading is stopped, leaves the document as it was.
-        fehler = FDokument->Laden(dateiname, fortschritt ? fortschritt->Melder() : Fortschritt{});
+        fehler = FDokument->Laden(dateiname, fortschritt.Melder());
     } catch (const EAbgebrochen&) {
         return;
     }

@@ -213,7 +213,7 @@ std::string Dekodieren(std::string bytes, Textkodierung& kodierung)
     return Text_Dekodieren_Erkennen(bytes, kodierung);
 }
 
-CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const CsvFortschritt& fortschritt)
+CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const Fortschritt& fortschritt)
 {
     CsvInhalt inhalt;
     inhalt.Text = Dekodieren(std::move(bytes), inhalt.Kodierung);
@@ -256,12 +256,12 @@ CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const CsvFortsch
 
 } // namespace
 
-CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFortschritt& fortschritt)
+CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const Fortschritt& fortschritt)
 {
     return Aufteilen(std::string(bytes), format, fortschritt);
 }
 
-CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const CsvFortschritt& fortschritt)
+CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const Fortschritt& fortschritt)
 {
     return Aufteilen(Datei_Lesen(pfad), format, fortschritt);
 }

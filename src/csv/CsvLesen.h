@@ -55,15 +55,13 @@ struct CsvInhalt {
     [[nodiscard]] std::string_view Zeile(std::size_t i) const;
 };
 
-// Told how many bytes of how many are done; returning false stops the reading, and
-// what was read up to then stays.
-using CsvFortschritt = Fortschritt;
-
 // Decodes the bytes (Windows-1252 unless a UTF-8 or UTF-16 mark says otherwise, or the
 // bytes are valid UTF-8) and reads every line: "\n", "\r\n" and a lone "\r" end a line.
-CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const CsvFortschritt& fortschritt = {});
+// `fortschritt` is told how many bytes of how many are done; when it returns false the
+// reading stops, and what was read up to then stays (Vollstaendig false).
+CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const Fortschritt& fortschritt = {});
 // The same for a file; raises EDateifehler when it cannot be read.
-CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const CsvFortschritt& fortschritt = {});
+CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const Fortschritt& fortschritt = {});
 
 // The values replace the points of the data set as they are, NaN included: sorted by X,
 // none excluded. Texts and dimensions stay.

@@ -33,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace fitwerk {
 
@@ -211,16 +210,14 @@ void TCSVImport::Vorschau_Lesen()
         Format_Raten(pfad);
     Geraten_Fuer = pfad;
 
-    std::unique_ptr<Fortschrittsfenster> fortschritt;
-    if (info.size() >= Fortschrittsfenster::Ab_Dateigroesse)
-        fortschritt = std::make_unique<Fortschrittsfenster>(this, windowTitle(), QStringLiteral("Die Datei wird gelesen …"));
+    Fortschrittsfenster fortschritt(this, windowTitle(), QStringLiteral("Die Datei wird gelesen …"), info.size());
 
     // Preview and lists are emptied first: a file that cannot be read leaves them so.
     Anzeigen(false);
     Inhalt = CsvInhalt{};
     Gelesen = Format();
     Inhalt = Csv_Datei_Lesen(QFile::encodeName(pfad).toStdString(), Gelesen,
-                             fortschritt ? fortschritt->Melder() : Fortschritt{});
+                             fortschritt.Melder());
     Anzeigen(true);
 }
 

@@ -13,9 +13,11 @@ constexpr int Teile = 1000;
 
 int Fortschrittsfenster::Verzoegerung = 300;
 
-Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern, const QString& titel, const QString& text)
-    : Dialog(std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Teile, eltern))
+Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern, const QString& titel, const QString& text, long long groesse)
 {
+    if (groesse < Ab_Dateigroesse)
+        return;
+    Dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Teile, eltern);
     Dialog->setObjectName(QStringLiteral("Fortschritt"));
     Dialog->setWindowTitle(titel);
     // Application-modal: no other window may change the document while the task runs.
@@ -30,6 +32,8 @@ Fortschrittsfenster::~Fortschrittsfenster() = default;
 
 Fortschritt Fortschrittsfenster::Melder()
 {
+    if (!Dialog)
+        return {};
     return [this](std::size_t erledigt, std::size_t gesamt) {
         // A modal progress window lets events through on each new value.
         Dialog->setValue(gesamt == 0 ? Teile : static_cast<int>(static_cast<double>(erledigt) / gesamt * Teile));
