@@ -1,6 +1,7 @@
 #include "base/Gleitkomma.h"
 
 #include <cfenv>
+#include <cfloat>
 
 namespace fitwerk {
 
@@ -29,6 +30,24 @@ void Gleitkomma_Pruefen()
     if (flags & FE_INVALID)
         throw EGleitkomma(Text_Ungueltig);
     throw EGleitkomma(Text_Ueberlauf);
+}
+
+double Division_durch_Null()
+{
+    volatile double null = 0.0;
+    return 1.0 / null;
+}
+
+double Ungueltig()
+{
+    volatile double null = 0.0;
+    return null / null;
+}
+
+double Ueberlauf()
+{
+    volatile double gross = DBL_MAX;
+    return gross * 2.0;
 }
 
 } // namespace fitwerk

@@ -24,6 +24,12 @@ void Gleitkomma_Loeschen();
 // Throws EGleitkomma with the German text of the flagged fault; clears the flags.
 void Gleitkomma_Pruefen();
 
+// The results of the three faults, made at run time so that the status flags see them
+// like those of any other arithmetic: +inf from 1/0, NaN from 0/0, +inf from an overflow.
+double Division_durch_Null();
+double Ungueltig();
+double Ueberlauf();
+
 // Runs f on cleared flags; a fault yields ersatz instead of raising.
 template <class F>
 double Gleitkomma_Absorbieren(F&& f, double ersatz)

@@ -1,5 +1,7 @@
 #include "regression/Quantile.h"
 
+#include "base/Gleitkomma.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -13,19 +15,6 @@ namespace {
 // From this many degrees of freedom on, the Cornish-Fisher expansion of the t quantile is
 // exact to double precision for every p a double can hold; below it the beta inversion runs.
 constexpr double Asymptotisch_ab = 1e5;
-
-// Faults made at run time, so that the status flags see them.
-double Ungueltig()
-{
-    volatile double null = 0.0;
-    return null / null;
-}
-
-double Ueberlauf()
-{
-    volatile double gross = DBL_MAX;
-    return gross * 2.0;
-}
 
 // Continued fraction of the regularized incomplete beta function (modified Lentz).
 long double Kettenbruch(long double a, long double b, long double x)

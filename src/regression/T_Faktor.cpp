@@ -1,21 +1,11 @@
 #include "regression/T_Faktor.h"
 
+#include "base/Gleitkomma.h"
 #include "regression/Quantile.h"
 
 #include <cmath>
 
 namespace fitwerk {
-
-namespace {
-
-// Made at run time, so that the status flags see it like the fault of the other levels.
-double Division_durch_Null()
-{
-    volatile double null = 0.0;
-    return 1.0 / null;
-}
-
-} // namespace
 
 double T_Faktor(int stufe, double f)
 {
