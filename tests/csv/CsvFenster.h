@@ -10,6 +10,7 @@
 #include "support/SkriptRueckfragen.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QSpinBox>
 #include <QTableView>
