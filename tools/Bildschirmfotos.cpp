@@ -137,13 +137,14 @@ int main(int argc, char* argv[])
               QStringLiteral("24_schaetzwerte_kalibrierung"));
     schaetz.hide();
 
-    // CSV import with a previewed file (title line, German decimals, Windows-1252) read
-    // as the dialog preselects it, and the export settings.
+    // CSV import with a previewed file (title line, German decimals, Windows-1252, one
+    // reading that is no number) read as the dialog preselects it, and the export settings.
     {
         QByteArray text = "Nr;\"Zeit [s]\";\"Temperatur [\xB0" "C]\";\"Bemerkung\"\r\n";
         for (int i = 0; i < 24; ++i)
             text += QByteArray::number(i + 1) + ';' + QByteArray::number(i * 30) + ';' +
-                    QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',') +
+                    (i == 9 ? QByteArray("defekt")
+                            : QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',')) +
                     (i == 5 ? ";\"nachgeheizt\"" : ";") + "\r\n";
         QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("abkuehlung.csv")));
         if (datei.open(QIODevice::WriteOnly))
