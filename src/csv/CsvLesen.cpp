@@ -221,6 +221,7 @@ CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const Fortschrit
             inhalt.Vollstaendig = false;
             break;
         }
+        inhalt.Gelesene_Zeilen = nummer;
         const std::size_t anfang = pos;
         while (pos < text.size() && !Zeilenende(text[pos]))
             ++pos;

@@ -49,6 +49,7 @@ struct CsvInhalt {
     std::string Text; // UTF-8
     std::vector<std::size_t> Zeilenanfaenge; // of the lines shown
     std::size_t Spaltenzahl = 0;             // most fields in one line
+    std::size_t Gelesene_Zeilen = 0;         // of the file, empty ones included
     std::vector<double> X;
     std::vector<double> Y;
     std::vector<char> Ausschluss;       // beside X and Y when a column of flags was chosen

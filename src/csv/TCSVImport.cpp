@@ -295,7 +295,7 @@ bool TCSVImport::Uebernahme_Bestaetigt(bool& gefragt)
     if (!Inhalt.Vollstaendig &&
         !ja(QStringLiteral("Das Lesen wurde abgebrochen: nur die ersten %1 Zeilen der Datei sind gelesen. "
                            "Nur diese übernehmen?")
-                .arg(static_cast<qulonglong>(Inhalt.Zeilenzahl()))))
+                .arg(static_cast<qulonglong>(Inhalt.Gelesene_Zeilen))))
         return false;
     const auto ohne = static_cast<qulonglong>(Inhalt.Ohne_Zahl.size());
     const auto zeilen = static_cast<qulonglong>(Inhalt.X.size()) + ohne;

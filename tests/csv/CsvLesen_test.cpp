@@ -155,6 +155,7 @@ TEST(CsvLesen, LeereZeilenBelegenKeinenSpeicher)
     Erwarte_Werte(inhalt, {1}, {2});
     ASSERT_EQ(inhalt.Zeilenzahl(), 1u);
     EXPECT_EQ(inhalt.Zeilennummer(0), 1000001u);
+    EXPECT_EQ(inhalt.Gelesene_Zeilen, 1000003u);
     EXPECT_LE(inhalt.X.capacity() + inhalt.Y.capacity() + inhalt.Zeilenanfaenge.capacity(), 6u);
     EXPECT_LE(inhalt.Spruenge.size(), 1u);
 }
