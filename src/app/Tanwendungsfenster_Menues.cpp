@@ -158,6 +158,8 @@ void Tanwendungsfenster::Menues_Anlegen()
                 const QString datei = Temporaerordner() + QStringLiteral("/genauigkeit.html");
                 Datei_Schreiben(datei.toStdString(), Seite_Kodieren(Genauigkeit_Html(Genauigkeit_Pruefen())));
                 FAusgabeFormular->Seite_Oeffnen(datei);
+                FAusgabeFormular->setWindowTitle(QStringLiteral("Ausgabe – Genauigkeit"));
+                Bericht_Im_Fenster = false;
             });
     Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
         auto* info = new Tinfodialog(this);
