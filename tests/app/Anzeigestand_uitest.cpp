@@ -124,9 +124,20 @@ TEST(Hauptfensterlage, WirdBeimNaechstenStartWiederhergestellt)
         lage = fenster.geometry();
         fenster.close();
     }
-    Tanwendungsfenster wieder;
-    wieder.show();
-    EXPECT_EQ(wieder.geometry(), lage);
+    {
+        Tanwendungsfenster wieder;
+        wieder.show();
+        EXPECT_EQ(wieder.geometry(), lage);
+        EXPECT_FALSE(wieder.isMaximized());
+        // Maximised when closed: maximised again, with the place it returns to.
+        wieder.showMaximized();
+        wieder.close();
+    }
+    Tanwendungsfenster maximiert;
+    maximiert.show();
+    EXPECT_TRUE(maximiert.isMaximized());
+    maximiert.showNormal();
+    EXPECT_EQ(maximiert.size(), lage.size());
 }
 
 } // namespace
