@@ -239,7 +239,10 @@ void Tanwendungsfenster::Fenstermenue_Aufbauen()
     Fenster1->addSeparator();
     int nummer = 1;
     for (QMdiSubWindow* fenster : Arbeitsflaeche->subWindowList()) {
-        QAction* aktion = Fenster1->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
+        // The title is the user's: an "&" in it is shown, not taken for an access key.
+        QString titel = fenster->windowTitle();
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* aktion = Fenster1->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(titel));
         aktion->setCheckable(true);
         aktion->setChecked(fenster == Arbeitsflaeche->activeSubWindow());
         connect(aktion, &QAction::triggered, this, [this, fenster] { Arbeitsflaeche->setActiveSubWindow(fenster); });

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -110,6 +111,17 @@ TEST_F(Anzeigestand, StatuszeileUndTitelNachNeuUndAbgelehntemOeffnen)
 
     // A status that names a typed text shows it as typed.
     EXPECT_EQ(fenster.findChild<QLabel*>(QStringLiteral("Statustext"))->textFormat(), Qt::PlainText);
+
+    // The window menu names the grid window by the title, an "&" in it included.
+    TDaten daten = fenster.DatenObjekt();
+    daten.Titel = "Kraft & Weg";
+    fenster.Dok().Aendern(QStringLiteral("Titel"), std::move(daten));
+    auto* menue = fenster.findChild<QMenu*>(QStringLiteral("Fenster1"));
+    emit menue->aboutToShow();
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        texte << a->text();
+    EXPECT_TRUE(texte.contains(QStringLiteral("&1 Kraft && Weg"))) << texte.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Hauptfensterlage, WirdBeimNaechstenStartWiederhergestellt)
