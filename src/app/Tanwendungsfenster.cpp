@@ -288,9 +288,10 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
         // Anything but a whole number is refused rather than read as 0, which would lay the
         // polynomial through every point.
         if (!Ganzzahl_Lesen(text.toStdString(), wert)) {
-            Dialoge().Fehler(this, QStringLiteral("„%1“ ist keine ganze Zahl. Der Grad des Polynoms ist eine ganze Zahl "
-                                                  "zwischen 0 und 100.")
-                                       .arg(text));
+            const QString regel = QStringLiteral("Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100.");
+            Dialoge().Fehler(this, (text.isEmpty() ? QStringLiteral("Es wurde kein Grad eingegeben. ")
+                                                   : QStringLiteral("„%1“ ist keine ganze Zahl. ").arg(text)) +
+                                       regel);
             return;
         }
         if (wert < 0 || wert > TPolynom::Maximalgrad) {

@@ -161,6 +161,8 @@ TEST_F(Hauptfenster, PolynomgradAbfrage)
                                                "Grad des Polynoms: 3 ergibt 4 Koeffizienten")));
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(2),
               QStringLiteral("„abc“ ist keine ganze Zahl. Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100."));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(4),
+              QStringLiteral("Es wurde kein Grad eingegeben. Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100."));
 }
 
 TEST_F(Hauptfenster, SpeichernUnterErzwingtTab)
