@@ -58,9 +58,8 @@ public:
 
     explicit Gittermodell(QObject* eltern = nullptr);
 
-    // Background of an excluded point's mark, and of a cell that holds no number.
+    // Background of an excluded point's mark.
     static QColor Ausschlussfarbe() { return {238, 238, 128}; }
-    static QColor Fehlerfarbe() { return {255, 200, 200}; }
     // The text without leading and trailing blanks and control characters.
     static QString Beschneiden(const QString& text);
     // True when nothing but blanks and control characters is left.

@@ -129,6 +129,10 @@ private:
     void Kalibrierung_Zeigen();
     // The report of the document's data set and fit.
     TDatenAusgabe Bericht() const;
+    // The report put into the viewer, without showing it; its caption names the file.
+    void Bericht_Laden();
+    // The viewer's report follows the document: refreshed while shown, dropped while hidden.
+    void Bericht_Nachfuehren();
     // The viewer shows at most this many rows of the value table.
     static constexpr int Anzeigezeilen = 1000;
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
@@ -136,6 +140,8 @@ private:
     void Hilfe_Zeigen(int kontext);
 
     Dokument* FDokument = nullptr;
+    // The viewer holds the document's report (and not another page).
+    bool Bericht_Im_Fenster = false;
 
     QMdiArea* Arbeitsflaeche = nullptr;
     QMdiSubWindow* Gitterfenster = nullptr;

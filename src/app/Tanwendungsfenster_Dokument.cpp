@@ -5,6 +5,7 @@
 #include "app/Teingabeformular.h"
 #include "csv/TCSVImport.h"
 #include "settings/Dateienliste.h"
+#include "settings/Einstellungsspeicher.h"
 #include "uikit/Fortschrittsfenster.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Sanduhr.h"
@@ -142,7 +143,10 @@ void Tanwendungsfenster::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
-    Befehl([this] { FDateienliste->Speichern(); });
+    Befehl([this] {
+        FDateienliste->Speichern();
+        Formpos_Speichern(this);
+    });
     QApplication::closeAllWindows();
     ereignis->accept();
 }

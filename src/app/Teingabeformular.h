@@ -60,7 +60,6 @@ private:
     void Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte);
 
     // Keys that reach the grid while no in-place editor is open.
-    QWidget* Offener_Editor() const;
     bool Taste(QKeyEvent* ereignis);
     void Markieren(const QModelIndex& zelle, bool ausgeschlossen);
     void Auswahl_Loeschen();
