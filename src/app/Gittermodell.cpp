@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace fitwerk {
@@ -246,6 +247,21 @@ QString Gittermodell::Keine_Zahl() const
         for (const Zelle* zelle : {&z.X, &z.Y})
             if (zelle->Fehlerhaft())
                 return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(i + 1).arg(zelle->Anzeige());
+    }
+    return {};
+}
+
+QString Gittermodell::Speicherhindernis() const
+{
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const Zeile& z = Zeilen[i];
+        const int zeile = static_cast<int>(i) + 1;
+        for (const auto& [zelle, andere, name] : {std::tuple{&z.X, &z.Y, "X"}, std::tuple{&z.Y, &z.X, "Y"}}) {
+            if (zelle->Fehlerhaft())
+                return QStringLiteral("Zeile %1, Spalte %2: „%3“ ist keine Zahl.").arg(zeile).arg(QLatin1String(name), zelle->Anzeige());
+            if (!zelle->Belegt && andere->Belegt)
+                return QStringLiteral("Zeile %1, Spalte %2: der Wert fehlt.").arg(zeile).arg(QLatin1String(name));
+        }
     }
     return {};
 }

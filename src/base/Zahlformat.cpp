@@ -168,6 +168,42 @@ void Allgemein_Anhaengen(std::string& text, double wert, int genauigkeit, int un
         Allgemein(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit, untergrenze, exponentstellen, format);
 }
 
+// The shortest digits that read back as the same double, as std::to_chars finds them.
+Dezimalzahl Kuerzeste(double wert)
+{
+    std::array<char, 64> puffer{};
+    const auto ende =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert), std::chars_format::scientific).ptr;
+    Druck d;
+    const char* p = puffer.data();
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.')
+            d.Ziffern[static_cast<std::size_t>(d.Anzahl++)] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ende, exponent);
+    d.Exponent = exponent;
+    Dezimalzahl z = Aus_Druck(d, d.Anzahl, std::signbit(wert));
+    z.Runden(d.Anzahl); // drops trailing zeros
+    return z;
+}
+
+// Whether the digits read back as exactly `wert`.
+bool Liest_Zurueck(const Dezimalzahl& z, double wert)
+{
+    if (z.Null())
+        return wert == 0.0;
+    std::array<char, 48> puffer{};
+    std::size_t n = 0;
+    puffer[n++] = '.';
+    for (std::size_t i = 0; i < z.Ziffern.size(); ++i)
+        puffer[n++] = z.Ziffern[i];
+    puffer[n++] = 'e';
+    n = static_cast<std::size_t>(std::to_chars(puffer.data() + n, puffer.data() + puffer.size(), z.Punkt).ptr - puffer.data());
+    double gelesen = 0.0;
+    const auto [zeiger, fehler] = std::from_chars(puffer.data(), puffer.data() + n, gelesen);
+    return fehler == std::errc{} && (z.Negativ ? -gelesen : gelesen) == wert;
+}
+
 // Reads an ASCII number with "." as separator, as from_chars does, without its "inf"
 // and "nan" spellings. Underflow reads as zero, overflow is refused.
 bool Ascii_Lesen(std::string_view text, double& wert)
@@ -385,17 +421,48 @@ std::string Format_G(double wert, int stellen, const Gebietsschema& format)
 
 std::string Ini_Zahl(double wert, const Gebietsschema& format)
 {
-    return Allgemein_Text(wert, Doppelgenauigkeit, -4, 0, format);
+    std::string text;
+    Ini_Zahl_Anhaengen(text, wert, format);
+    return text;
 }
 
 void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& format)
 {
-    Allgemein_Anhaengen(text, wert, Doppelgenauigkeit, -4, 0, format);
+    if (!std::isfinite(wert)) {
+        text += Sondertext(wert);
+        return;
+    }
+    // Fifteen digits as ever, so files stay as they were; where those do not give the
+    // value back (1.7976931348623157E308), the shortest digits that do.
+    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, Doppelgenauigkeit);
+    if (!Liest_Zurueck(z, wert))
+        z = Kuerzeste(wert);
+    Allgemein(text, z, Doppelgenauigkeit, -4, 0, format);
 }
 
 bool Text2Zahl(std::string_view text, double& wert)
 {
-    return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
+    // Numbers as files hold them (digits, one separator, a sign, an exponent) are read in
+    // one tight pass; anything else (blanks, NAN, INF, long texts) by the common reader,
+    // which gives the same result for these.
+    std::array<char, 64> ascii{};
+    if (text.empty() || text.size() > ascii.size())
+        return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c < '0' || c > '9') && c != '.' && c != ',' && c != '-' && c != '+' && c != 'e' && c != 'E')
+            return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
+        ascii[i] = c == ',' ? '.' : c;
+    }
+    std::string_view zahl(ascii.data(), text.size());
+    const bool negativ = zahl[0] == '-';
+    if (negativ || zahl[0] == '+')
+        zahl.remove_prefix(1);
+    double gelesen = 0.0;
+    if (!Ascii_Lesen(zahl, gelesen))
+        return false;
+    wert = negativ ? -gelesen : gelesen;
+    return true;
 }
 
 bool Text2Zahl_Lokal(std::string_view text, double& wert, const Gebietsschema& format)

@@ -244,20 +244,26 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
 
 // Reads the file once, as opening it in the program does, and returns the image of its
 // sections other than the points; a CSV file as the import dialog reads two of its
-// columns (NaN kept, sorted, none excluded), with an empty image.
-IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten)
+// columns (NaN kept, sorted, none excluded), with an empty image. What the reading of a
+// measurement file passed over goes to `err`, as the program shows it before the data.
+IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 {
-    if (!auftrag.Csv)
-        return daten.LoadfromFile(auftrag.Datei);
+    if (!auftrag.Csv) {
+        Lesebericht bericht;
+        IniBild bild = daten.LoadfromFile(auftrag.Datei, {}, &bericht);
+        for (const std::string& hinweis : bericht.Hinweise(auftrag.Datei))
+            err << "Warnung: " << hinweis << '\n';
+        return bild;
+    }
     Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
     return IniBild{};
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
 // file, which stores none); --degree sets the polynomial degree first.
-std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression, std::ostream& err)
 {
-    const IniBild abschnitte = Daten_Lesen(auftrag, daten);
+    const IniBild abschnitte = Daten_Lesen(auftrag, daten, err);
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
@@ -285,7 +291,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
     if (auftrag.Befehl == "kalibrierung") {
-        Daten_Lesen(auftrag, daten);
+        Daten_Lesen(auftrag, daten, err);
         const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
         out << Kalibrierung_Json(k, auftrag.Werte);
         if (k.Ok)
@@ -294,7 +300,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         return 1;
     }
     TRegression regression;
-    const std::string meldung = Anpassen(auftrag, daten, regression);
+    const std::string meldung = Anpassen(auftrag, daten, regression, err);
     if (auftrag.Befehl == "fit") {
         Json_Schreiben(out, regression, meldung);
     } else if (auftrag.Befehl == "eval") {

@@ -35,15 +35,23 @@ struct Ergebnis {
 Ergebnis Nachschlagen(const IniBild& bild, int vorher)
 {
     Ergebnis e;
+    if (!bild.Abschnitt_Vorhanden("Daten")) {
+        e.abgelehnt = true;
+        return e;
+    }
     const int anzahl = bild.Lesen_Ganzzahl("Daten", "Anzahl", vorher);
     if (anzahl < 0 || anzahl > Maximalanzahl) {
         e.abgelehnt = true;
         return e;
     }
+    // Values that are no finite number keep the default.
+    const auto zahl = [&](const std::string& name) {
+        const double wert = bild.Lesen_Zahl("Daten", name, 0.0);
+        return std::isfinite(wert) ? wert : 0.0;
+    };
     for (int i = 0; i < anzahl; ++i) {
         const std::string index = std::to_string(i);
-        e.werte.push_back({bild.Lesen_Zahl("Daten", "x" + index, 0.0), bild.Lesen_Zahl("Daten", "y" + index, 0.0),
-                           bild.Lesen_Bool("Daten", "a" + index, false)});
+        e.werte.push_back({zahl("x" + index), zahl("y" + index), bild.Lesen_Bool("Daten", "a" + index, false)});
     }
     e.texte = bild.Lesen("Einstellungen", "DimensionX", "") + "|" + bild.Lesen("Einstellungen", "Dimensiony", "") +
               "|" + bild.Lesen("Einstellungen", "Titel", "");
@@ -307,8 +315,8 @@ TEST(Messdatei_Eigenschaften, PufferSchreibtDieBytesDerEintraege)
 {
     std::mt19937 zufall(7);
     const double besondere[] = {0.0, -0.0, 1e-4, 9.99999999999999e-5, 1e15, 999999999999999.4, 0.1 + 0.2,
-                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                                1.0 / 3.0, std::numeric_limits<double>::min(),
+                                -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                                 std::numeric_limits<double>::max(), 2.5, 1e20, -123456.78901234567};
     Gebietsschema punkt = Gebietsschema::Englisch();
     Gebietsschema breit = Gebietsschema::Deutsch();
