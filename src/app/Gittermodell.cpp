@@ -257,10 +257,11 @@ QString Gittermodell::Speicherhindernis() const
         const Zeile& z = Zeilen[i];
         const int zeile = static_cast<int>(i) + 1;
         for (const auto& [zelle, andere, name] : {std::tuple{&z.X, &z.Y, "X"}, std::tuple{&z.Y, &z.X, "Y"}}) {
+            const QString ort = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile).arg(QString::fromLatin1(name));
             if (zelle->Fehlerhaft())
-                return QStringLiteral("Zeile %1, Spalte %2: „%3“ ist keine Zahl.").arg(zeile).arg(QLatin1String(name), zelle->Anzeige());
+                return ort + QStringLiteral("„%1“ ist keine Zahl.").arg(zelle->Anzeige());
             if (!zelle->Belegt && andere->Belegt)
-                return QStringLiteral("Zeile %1, Spalte %2: der Wert fehlt.").arg(zeile).arg(QLatin1String(name));
+                return ort + QStringLiteral("der Wert fehlt.");
         }
     }
     return {};

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -433,35 +434,40 @@ void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& for
         return;
     }
     // Fifteen digits as ever, so files stay as they were; where those do not give the
-    // value back (1.7976931348623157E308), the shortest digits that do.
-    Dezimalzahl z = Dezimalzahl::Zerlegen(wert, Doppelgenauigkeit);
-    if (!Liest_Zurueck(z, wert))
+    // value back (1.7976931348623157E308), the shortest digits that do. For a normal double
+    // the two agree: fifteen-digit decimals lie further apart than two doubles, so the
+    // shortest digits, when there are at most fifteen, are the nearest fifteen-digit
+    // decimal; and when fifteen read back, the shortest have no more. Only subnormal values
+    // need the check.
+    Dezimalzahl z;
+    if (std::fabs(wert) >= DBL_MIN) {
         z = Kuerzeste(wert);
+    } else {
+        z = Dezimalzahl::Zerlegen(wert, Doppelgenauigkeit);
+        if (!Liest_Zurueck(z, wert))
+            z = Kuerzeste(wert);
+    }
     Allgemein(text, z, Doppelgenauigkeit, -4, 0, format);
 }
 
 bool Text2Zahl(std::string_view text, double& wert)
 {
-    // Numbers as files hold them (digits, one separator, a sign, an exponent) are read in
-    // one tight pass; anything else (blanks, NAN, INF, long texts) by the common reader,
-    // which gives the same result for these.
+    // A number as files hold it (a sign, then digits or a separator first and last) is
+    // converted at once; from_chars refuses whatever else it holds, as the common reader
+    // would. Blanks around, NAN, INF and long texts take the common reader.
+    const auto ziffer = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
     std::array<char, 64> ascii{};
-    if (text.empty() || text.size() > ascii.size())
+    const std::size_t vorzeichen = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() <= vorzeichen || text.size() - vorzeichen > ascii.size() || !ziffer(text[vorzeichen]) ||
+        !ziffer(text.back()))
         return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c < '0' || c > '9') && c != '.' && c != ',' && c != '-' && c != '+' && c != 'e' && c != 'E')
-            return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
-        ascii[i] = c == ',' ? '.' : c;
-    }
-    std::string_view zahl(ascii.data(), text.size());
-    const bool negativ = zahl[0] == '-';
-    if (negativ || zahl[0] == '+')
-        zahl.remove_prefix(1);
+    const std::size_t laenge = text.size() - vorzeichen;
+    std::memcpy(ascii.data(), text.data() + vorzeichen, laenge);
+    std::replace(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(laenge), ',', '.');
     double gelesen = 0.0;
-    if (!Ascii_Lesen(zahl, gelesen))
+    if (!Ascii_Lesen(std::string_view(ascii.data(), laenge), gelesen))
         return false;
-    wert = negativ ? -gelesen : gelesen;
+    wert = text[0] == '-' ? -gelesen : gelesen;
     return true;
 }
 

@@ -136,7 +136,9 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     // reads the later half ahead while this one reads the first; its entries are entered
     // afterwards, in file order, unless the first half left the section.
     const auto ganze_lesen = [&](std::string_view ganze) {
-        const std::size_t mitte = ganze.size() / 2;
+        // The reading thread has the piece to read and the later half to enter besides:
+        // it takes a little less than half of the lines.
+        const std::size_t mitte = ganze.size() * 9 / 20;
         const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
         if (abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest() || ganze.size() < Teilungsgroesse ||
             trennung == ganze.data() + ganze.size()) {

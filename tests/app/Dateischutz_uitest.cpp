@@ -7,10 +7,7 @@
 #include "app/Teinstellungsdialog_Messdaten.h"
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
-#include "support/Datensatz.h"
-#include "support/Einstellungsordner.h"
-#include "support/SkriptRueckfragen.h"
-#include "support/Zelleneingabe.h"
+#include "support/Hauptfenstertest.h"
 
 #include <QAction>
 #include <QFile>
@@ -32,23 +29,8 @@ namespace {
 using Antwort = Rueckfragen::Antwort;
 using G = Gittermodell;
 
-class Dateischutz : public ::testing::Test {
+class Dateischutz : public test::Hauptfenstertest {
 protected:
-    Dateischutz()
-    {
-        Systemformat_Setzen(Gebietsschema::Deutsch());
-        fenster.resize(1000, 700);
-        fenster.show();
-        QApplication::setActiveWindow(&fenster);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    }
-
-    QTableView& Gitter() { return *fenster.Eingabeformular()->Gitter(); }
-    G& Modell() { return *fenster.Eingabeformular()->Modell(); }
-    void Tippen(int zeile, int spalte, const QString& text)
-    {
-        test::Zelle_Tippen(Gitter(), Modell().index(zeile, spalte), text);
-    }
     void Taste(Qt::Key taste) { QTest::keyClick(&Gitter(), taste, Qt::ControlModifier); }
     QString Pfad(const char* name) { return ordner.filePath(QString::fromUtf8(name)); }
     void Schreiben(const QString& pfad, const std::string& bytes) { Datei_Schreiben(pfad.toStdString(), bytes); }
@@ -59,12 +41,17 @@ protected:
         skript_->Dateien.push_back(pfad);
         Taste(Qt::Key_O);
     }
-    QStringList Texte(const char* art) { return skript_->Texte(QString::fromLatin1(art)); }
-
-    QTemporaryDir ordner;
-    test::Einstellungsordner einstellungen;
-    test::Skript skript_;
-    Tanwendungsfenster fenster;
+    // Types the Y dimension into the measurement settings and confirms with OK.
+    void Y_Dimension_Tippen(const QString& text)
+    {
+        Teinstellungsdialog_Messdaten& dialog = *fenster.Einstellungsdialog_Messdaten();
+        fenster.Aktion("Einstellungen2")->trigger();
+        dialog.Dimension_Y->selectAll();
+        // Key by key with the character as its text: keyClicks would pass only Latin-1.
+        for (const QChar zeichen : text)
+            QTest::sendKeyEvent(QTest::Click, dialog.Dimension_Y, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    }
 };
 
 const std::string Drei_Punkte = "[Daten]\r\nAnzahl=3\r\nx0=1\r\ny0=2\r\na0=0\r\nx1=2\r\ny1=4\r\na1=0\r\nx2=3\r\ny2=6\r\n"
@@ -123,8 +110,8 @@ TEST_F(Dateischutz, SpeichernVerweigertZellenOhneZahl)
     const QString pfad = Pfad("reihe.tab");
     Schreiben(pfad, Drei_Punkte);
     Oeffnen(pfad);
-    Tippen(3, G::SpalteX, QStringLiteral("abc"));
-    Tippen(3, G::SpalteY, QStringLiteral("2"));
+    Tastatur(3, G::SpalteX, QStringLiteral("abc"));
+    Tastatur(3, G::SpalteY, QStringLiteral("2"));
     Taste(Qt::Key_S);
     ASSERT_EQ(Texte("Fehler").size(), 1);
     EXPECT_TRUE(Texte("Fehler").last().contains(QStringLiteral("Zeile 4, Spalte X: „abc“ ist keine Zahl.")))
@@ -132,7 +119,7 @@ TEST_F(Dateischutz, SpeichernVerweigertZellenOhneZahl)
     EXPECT_EQ(Inhalt(pfad), Drei_Punkte);
     EXPECT_TRUE(fenster.Offen());
 
-    Tippen(3, G::SpalteX, QStringLiteral("7"));
+    Tastatur(3, G::SpalteX, QStringLiteral("7"));
     QTest::mouseClick(Gitter().viewport(), Qt::LeftButton, {}, Gitter().visualRect(Modell().index(2, G::SpalteY)).center());
     QTest::keyClick(&Gitter(), Qt::Key_Delete);
     Taste(Qt::Key_S);
@@ -141,7 +128,7 @@ TEST_F(Dateischutz, SpeichernVerweigertZellenOhneZahl)
         << Texte("Fehler").last().toStdString();
     EXPECT_EQ(Inhalt(pfad), Drei_Punkte);
 
-    Tippen(2, G::SpalteY, QStringLiteral("6,5"));
+    Tastatur(2, G::SpalteY, QStringLiteral("6,5"));
     Taste(Qt::Key_S);
     EXPECT_EQ(Texte("Fehler").size(), 2);
     EXPECT_FALSE(fenster.Offen());
@@ -159,11 +146,7 @@ TEST_F(Dateischutz, ZeichenAusserhalbDerKodierung)
     const QString pfad = Pfad("widerstand.tab");
     Schreiben(pfad, Drei_Punkte);
     Oeffnen(pfad);
-    Teinstellungsdialog_Messdaten& dialog = *fenster.Einstellungsdialog_Messdaten();
-    fenster.Aktion("Einstellungen2")->trigger();
-    dialog.Dimension_Y->selectAll();
-    QTest::keyClicks(dialog.Dimension_Y, QStringLiteral("Widerstand [Ω]"));
-    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    Y_Dimension_Tippen(QStringLiteral("Widerstand [Ω]"));
     ASSERT_EQ(fenster.DatenObjekt().DimensionY, "Widerstand [Ω]");
 
     skript_->Antworten.push_back(Antwort::Nein);
@@ -183,10 +166,7 @@ TEST_F(Dateischutz, ZeichenAusserhalbDerKodierung)
     const QString utf8 = Pfad("utf8.tab");
     Schreiben(utf8, "\xEF\xBB\xBF" + Drei_Punkte);
     Oeffnen(utf8);
-    fenster.Aktion("Einstellungen2")->trigger();
-    dialog.Dimension_Y->selectAll();
-    QTest::keyClicks(dialog.Dimension_Y, QStringLiteral("Widerstand [Ω]"));
-    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    Y_Dimension_Tippen(QStringLiteral("Widerstand [Ω]"));
     Taste(Qt::Key_S);
     EXPECT_EQ(Texte("Frage").size(), 2) << "no question for a file that holds every character";
     TDaten gelesen;
@@ -203,8 +183,8 @@ TEST_F(Dateischutz, AndererSchreiberWirdBemerkt)
     Oeffnen(pfad);
     const std::string fremd = Drei_Punkte + "[Fremd]\r\nvon=anderem Programm\r\n\r\n";
     Schreiben(pfad, fremd);
-    Tippen(3, G::SpalteX, QStringLiteral("4"));
-    Tippen(3, G::SpalteY, QStringLiteral("8"));
+    Tastatur(3, G::SpalteX, QStringLiteral("4"));
+    Tastatur(3, G::SpalteY, QStringLiteral("8"));
 
     skript_->Antworten.push_back(Antwort::Nein);
     Taste(Qt::Key_S);
@@ -222,7 +202,7 @@ TEST_F(Dateischutz, AndererSchreiberWirdBemerkt)
     EXPECT_FALSE(fenster.Offen());
 
     // Same size, only a later modification time: still noticed.
-    Tippen(3, G::SpalteY, QStringLiteral("9"));
+    Tastatur(3, G::SpalteY, QStringLiteral("9"));
     struct stat info {};
     ASSERT_EQ(::stat(pfad.toLocal8Bit().constData(), &info), 0);
     const timespec zeiten[2] = {info.st_atim, {info.st_mtim.tv_sec + 5, info.st_mtim.tv_nsec}};
@@ -230,7 +210,7 @@ TEST_F(Dateischutz, AndererSchreiberWirdBemerkt)
     skript_->Antworten.push_back(Antwort::Ja);
     Taste(Qt::Key_S);
     EXPECT_EQ(Texte("Frage").size(), 3);
-    Tippen(3, G::SpalteY, QStringLiteral("10"));
+    Tastatur(3, G::SpalteY, QStringLiteral("10"));
     Taste(Qt::Key_S);
     EXPECT_EQ(Texte("Frage").size(), 3) << "the program's own save is no other writer";
     EXPECT_FALSE(fenster.Offen());

@@ -17,7 +17,7 @@
 #include "support/Einstellungsordner.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
-#include "support/Zelleneingabe.h"
+#include "support/Hauptfenstertest.h"
 #include "uikit/Fortschrittsfenster.h"
 #include "uikit/Speicherziel.h"
 
@@ -49,27 +49,11 @@ namespace {
 using Antwort = Rueckfragen::Antwort;
 using G = Gittermodell;
 
-class Dokumentwege : public ::testing::Test {
+class Dokumentwege : public test::Hauptfenstertest {
 protected:
-    Dokumentwege()
-    {
-        Systemformat_Setzen(Gebietsschema::Deutsch());
-        fenster.resize(1000, 700);
-        fenster.show();
-        QApplication::setActiveWindow(&fenster);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    }
-
-    QTableView& Gitter() { return *fenster.Eingabeformular()->Gitter(); }
-    G& Modell() { return *fenster.Eingabeformular()->Modell(); }
     QMdiSubWindow& Gitterfenster() { return *qobject_cast<QMdiSubWindow*>(fenster.Eingabeformular()->parentWidget()); }
     QWidget* Knopf(const char* aktion) { return fenster.findChild<QToolBar*>()->widgetForAction(fenster.Aktion(aktion)); }
 
-    // Clicks a cell and types into it with real keys; the editor stays open without Return.
-    QLineEdit* Tastatur(int zeile, int spalte, const QString& text, bool eingabetaste = true)
-    {
-        return test::Zelle_Tippen(Gitter(), Modell().index(zeile, spalte), text, eingabetaste);
-    }
     void Zeilen_Tippen(std::initializer_list<std::pair<const char*, const char*>> zeilen)
     {
         int zeile = 0;
@@ -94,12 +78,6 @@ protected:
         bild.Speichern(pfad.toStdString());
         return pfad;
     }
-    QStringList Texte(const char* art) { return skript_->Texte(QString::fromLatin1(art)); }
-
-    QTemporaryDir ordner;
-    test::Einstellungsordner einstellungen;
-    test::Skript skript_;
-    Tanwendungsfenster fenster;
 };
 
 // Closing the grid window with the × of the menu bar only hides it; "Werte eingeben"

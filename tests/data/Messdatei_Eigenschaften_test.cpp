@@ -109,11 +109,11 @@ void Andere_Abschnitte_Gleich(const IniBild& gelesen, const IniBild& ganz, const
 // programs write them: any order, any letter case, blanks, doubles, gaps, both separators.
 class Dateierzeuger {
 public:
-    explicit Dateierzeuger(unsigned saat) : zufall(saat) {}
+    explicit Dateierzeuger(unsigned saat, int hoechstens = 25) : zufall(saat), Hoechstens(hoechstens) {}
 
     std::string Datei()
     {
-        const int n = Zahl(0, 25);
+        const int n = Zahl(0, Hoechstens);
         std::vector<std::string> eintraege;
         if (Wahr(0.9))
             eintraege.push_back(Zeile(Fall("Anzahl"), Anzahltext(n)));
@@ -203,6 +203,7 @@ private:
     }
 
     std::mt19937 zufall;
+    int Hoechstens;
 };
 
 std::string Testdatei()
@@ -234,6 +235,23 @@ TEST(Messdatei_Eigenschaften, AbschnittsleserGleichtDenNachschlagenImBild)
             Andere_Abschnitte_Gleich(andere, IniBild::Aus_Text(bytes), fall + ", neben den Punkten");
         Andere_Abschnitte_Gleich(Messdatei_Abschnitte_Lesen(datei, stueck), IniBild::Aus_Text(bytes),
                                  fall + ", ohne die Punkte");
+    }
+    std::filesystem::remove(datei);
+}
+
+// Files large enough that two threads read the points, sections and doubled entries
+// anywhere: the same data set as one look-up per entry gives.
+TEST(Messdatei_Eigenschaften, ZweiFaedenLesenWieEiner)
+{
+    const std::string datei = Testdatei();
+    for (unsigned saat = 1; saat <= 6; ++saat) {
+        Dateierzeuger erzeuger(saat, 40000);
+        const std::string bytes = erzeuger.Datei();
+        const int vorher = erzeuger.Vorher();
+        Datei_Schreiben(datei, bytes);
+        const std::size_t stueck = saat % 2 == 0 ? Lesestueck : 300000 + saat;
+        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { Messdatei_Lesen(datei, d, stueck); }),
+               Nachschlagen(IniBild::Aus_Text(bytes), vorher), "Saat " + std::to_string(saat));
     }
     std::filesystem::remove(datei);
 }
