@@ -456,14 +456,17 @@ bool Text2Zahl(std::string_view text, double& wert)
     // converted at once; from_chars refuses whatever else it holds, as the common reader
     // would. Blanks around, NAN, INF and long texts take the common reader.
     const auto ziffer = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
-    std::array<char, 64> ascii{};
+    std::array<char, 64> ascii; // filled below as far as it is read
     const std::size_t vorzeichen = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     if (text.size() <= vorzeichen || text.size() - vorzeichen > ascii.size() || !ziffer(text[vorzeichen]) ||
         !ziffer(text.back()))
         return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
     const std::size_t laenge = text.size() - vorzeichen;
     std::memcpy(ascii.data(), text.data() + vorzeichen, laenge);
-    std::replace(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(laenge), ',', '.');
+    // The first comma is the separator; a second one ends the number early, so from_chars
+    // refuses it as the common reader does.
+    if (auto* komma = static_cast<char*>(std::memchr(ascii.data(), ',', laenge)))
+        *komma = '.';
     double gelesen = 0.0;
     if (!Ascii_Lesen(std::string_view(ascii.data(), laenge), gelesen))
         return false;

@@ -88,10 +88,9 @@ void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wer
     Eintragen(art, index, lesbar, zahl);
 }
 
-Datenabschnitt::Vorlauf Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl)
+void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf)
 {
-    Vorlauf vorlauf;
-    vorlauf.Eintraege.reserve(zeilen.size() / 12);
+    vorlauf.Eintraege.clear();
     const char* const anfang = zeilen.data();
     const char* const ende = anfang + zeilen.size();
     for (const char* p = anfang; p < ende;) {
@@ -99,7 +98,7 @@ Datenabschnitt::Vorlauf Datenabschnitt::Vorlesen(std::string_view zeilen, std::s
         const IniZeile teile = IniZeile::Zerlegen(std::string_view(p, static_cast<std::size_t>(z - p)));
         if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
             vorlauf.Gelesen = static_cast<std::size_t>(p - anfang);
-            return vorlauf;
+            return;
         }
         Feldart art{};
         std::size_t index = 0;
@@ -113,7 +112,6 @@ Datenabschnitt::Vorlauf Datenabschnitt::Vorlesen(std::string_view zeilen, std::s
         p = z + 1;
     }
     vorlauf.Gelesen = zeilen.size();
-    return vorlauf;
 }
 
 void Datenabschnitt::Uebernehmen(const Vorlauf& vorlauf)

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] bool Anzahl_Fest() const { return Anzahl_Bekannt; }
     [[nodiscard]] std::size_t Punktzahl() const { return Punkte.size(); }
     // Safe beside any use of the collector: it reads nothing of it. `anzahl`: Punktzahl().
-    [[nodiscard]] static Vorlauf Vorlesen(std::string_view zeilen, std::size_t anzahl);
+    // `vorlauf` is filled afresh; its memory is reused from piece to piece.
+    static void Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf);
     void Uebernehmen(const Vorlauf& vorlauf);
 
 private:

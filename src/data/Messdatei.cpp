@@ -132,6 +132,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             return true;
         });
     };
+    Datenabschnitt::Vorlauf vorlauf; // the later half of a piece, read ahead
     // Whole lines. Where they are points of a section whose count is known, a second thread
     // reads the later half ahead while this one reads the first; its entries are entered
     // afterwards, in file order, unless the first half left the section.
@@ -147,11 +148,11 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         }
         const std::string_view erste(ganze.data(), static_cast<std::size_t>(trennung - ganze.data()));
         const std::string_view zweite = ganze.substr(erste.size() + 1);
-        auto voraus = std::async(std::launch::async, [zweite, anzahl = abschnitt->Punktzahl()] {
-            return Datenabschnitt::Vorlesen(zweite, anzahl);
+        auto voraus = std::async(std::launch::async, [zweite, anzahl = abschnitt->Punktzahl(), &vorlauf] {
+            Datenabschnitt::Vorlesen(zweite, anzahl, vorlauf);
         });
         einzeln(erste);
-        const Datenabschnitt::Vorlauf vorlauf = voraus.get();
+        voraus.get();
         if (ort != Ort::Daten) {
             einzeln(zweite);
             return;
