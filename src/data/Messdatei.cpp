@@ -26,9 +26,21 @@ constexpr std::size_t Teilungsgroesse = std::size_t{1} << 16;
 
 void Texte_Lesen(const IniBild& bild, TDaten& daten)
 {
-    daten.DimensionX = bild.Lesen(Einstellungen, "DimensionX", "");
-    daten.DimensionY = bild.Lesen(Einstellungen, "Dimensiony", "");
-    daten.Titel = bild.Lesen(Einstellungen, "Titel", "");
+    // One pass that stops when all three are found, without storing the section's entries:
+    // a section of garbage costs no more than reading it.
+    const std::pair<std::string_view, std::string*> texte[] = {
+        {"DimensionX", &daten.DimensionX}, {"Dimensiony", &daten.DimensionY}, {"Titel", &daten.Titel}};
+    bool gefunden[3] = {false, false, false};
+    for (const auto& [name, text] : texte)
+        text->clear();
+    bild.Durchlaufen(Einstellungen, [&](std::string_view name, std::string_view wert) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!gefunden[i] && Gleich_Ohne_Fall(name, texte[i].first)) {
+                gefunden[i] = true;
+                texte[i].second->assign(wert);
+            }
+        return !(gefunden[0] && gefunden[1] && gefunden[2]);
+    });
 }
 
 void Zeile_Beginnen(std::string& zeilen, char feld, std::string_view index)
