@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 namespace fitwerk {
 
@@ -145,6 +146,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         });
     };
     Datenabschnitt::Vorlauf vorlauf; // the later half of a piece, read ahead
+    static const bool zwei_kerne = std::thread::hardware_concurrency() >= 2;
     // Whole lines. Where they are points of a section whose count is known, a second thread
     // reads the later half ahead while this one reads the first; its entries are entered
     // afterwards, in file order, unless the first half left the section.
@@ -153,8 +155,8 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         // it takes a little less than half of the lines.
         const std::size_t mitte = ganze.size() * 9 / 20;
         const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
-        if (abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest() || ganze.size() < Teilungsgroesse ||
-            trennung == ganze.data() + ganze.size()) {
+        if (!zwei_kerne || abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest() ||
+            ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
             einzeln(ganze);
             return;
         }
