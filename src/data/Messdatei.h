@@ -21,7 +21,9 @@ inline constexpr std::size_t Lesestueck = std::size_t{1} << 20;
 // The sections "Daten" and "Einstellungen" of a measurement file image.
 void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten);
 // Reads the file in one pass, in pieces of `stueck` bytes, into daten (unsorted): the
-// points never pass through an image of the whole file. Rules and errors as below; a file
+// points never pass through an image of the whole file (a second pass only where point
+// entries stand before "Anzahl"; large pieces of points are read by two threads). Rules
+// and errors as below; a file
 // without a section "Daten", or one that holds a zero byte (a picture, a program) without
 // a UTF-16 mark, is no measurement file and raises EDateifehler.
 // Returns the image of the file's other sections, for whatever else reads from it.
