@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace fitwerk {
@@ -229,6 +230,22 @@ QString Gittermodell::Keine_Zahl() const
         for (const Zelle* zelle : {&z.X, &z.Y})
             if (zelle->Fehlerhaft())
                 return fitwerk::Keine_Zahl(static_cast<int>(i) + 1, zelle->Anzeige());
+    }
+    return {};
+}
+
+QString Gittermodell::Speicherhindernis() const
+{
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const Zeile& z = Zeilen[i];
+        const int zeile = static_cast<int>(i) + 1;
+        for (const auto& [zelle, andere, name] : {std::tuple{&z.X, &z.Y, "X"}, std::tuple{&z.Y, &z.X, "Y"}}) {
+            const QString ort = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile).arg(QString::fromLatin1(name));
+            if (zelle->Fehlerhaft())
+                return ort + QStringLiteral("„%1“ ist keine Zahl.").arg(zelle->Anzeige());
+            if (!zelle->Belegt && andere->Belegt)
+                return ort + QStringLiteral("der Wert fehlt.");
+        }
     }
     return {};
 }

@@ -82,6 +82,9 @@ public:
     // "Zeile 3: „abc“ ist keine Zahl." for the first cell of a point that holds no number;
     // empty when every point is made of numbers.
     QString Keine_Zahl() const;
+    // What keeps the rows from being saved as they stand: the first cell, by row and column,
+    // that holds no number or is empty beside a filled one. Empty when nothing does.
+    QString Speicherhindernis() const;
 
     // Direct access for the grid's whole-column passes; they report their changes
     // once with Spalten_Geaendert instead of cell by cell.

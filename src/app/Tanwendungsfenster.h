@@ -122,6 +122,11 @@ private:
     void Offnenclick();
     bool Speichern1Click();
     bool Speichernunter1Click();
+    // False, after telling the user which cell, when the grid's rows cannot be saved as they stand.
+    bool Gitter_Speicherbar();
+    // Saves into `name` after asking what must be asked: a file another program changed,
+    // characters the file cannot hold. False when the user declines.
+    bool Speichern_Nach(const QString& name);
     bool Sichern_Abfragen(bool mit_abbrechen);
     void Statistischewerte1Click();
     void Schaetzwerte(bool x_bekannt);

@@ -158,6 +158,11 @@ QString Teingabeformular::Keine_Zahl() const
     return modell->Keine_Zahl();
 }
 
+QString Teingabeformular::Speicherhindernis() const
+{
+    return modell->Speicherhindernis();
+}
+
 void Teingabeformular::Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte)
 {
     QScopedValueRollback sperre(Gesperrt, true);

@@ -38,6 +38,8 @@ public:
     void Uebernehmen();
     // The first point cell that holds no number, named ("Zeile 3: „abc“ ist keine Zahl."), or empty.
     QString Keine_Zahl() const;
+    // Gittermodell::Speicherhindernis of the grid's rows.
+    QString Speicherhindernis() const;
 
     QTableView* Gitter() const { return gitter; }
     Gittermodell* Modell() const { return modell; }

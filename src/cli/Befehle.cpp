@@ -257,10 +257,17 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
 // Reads the file once, as opening it in the program does, and returns the image of its
 // sections other than the points; a CSV file as the import dialog reads two of its
 // columns (lines without a number left out and named on err, sorted), with an empty image.
+// What the reading of a measurement file passed over goes to err too, as the program shows
+// it before the data.
 IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 {
-    if (!auftrag.Csv)
-        return daten.LoadfromFile(auftrag.Datei);
+    if (!auftrag.Csv) {
+        Lesebericht bericht;
+        IniBild bild = daten.LoadfromFile(auftrag.Datei, {}, &bericht);
+        for (const std::string& hinweis : bericht.Hinweise(auftrag.Datei))
+            err << "Warnung: " << hinweis << '\n';
+        return bild;
+    }
     const CsvInhalt inhalt = Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat);
     if (const std::string hinweis = Csv_Hinweis(inhalt); !hinweis.empty())
         err << hinweis << '\n';

@@ -165,6 +165,32 @@ TEST_F(Kommandozeile, FehlerUndExitStatus)
     }
 }
 
+// A file that is no measurement file ends with exit 2 and its name; what a measurement
+// file could not give (values, points) goes to standard error with the keys and numbers,
+// and the fit runs on the format's defaults.
+TEST_F(Kommandozeile, FremdeDateienUndWarnungen)
+{
+    const std::string bild = (ordner / "bild.png").string();
+    Datei_Schreiben(bild, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const std::string leer = (ordner / "leer.tab").string();
+    Datei_Schreiben(leer, "");
+    for (const std::string& pfad : {bild, leer}) {
+        const Ergebnis e = Aufruf({"fit", pfad});
+        EXPECT_EQ(e.Status, 2) << pfad;
+        EXPECT_TRUE(e.Aus.empty()) << e.Aus;
+        EXPECT_NE(e.Fehler.find("„" + pfad + "“ ist keine Messdatei"), std::string::npos) << e.Fehler;
+    }
+
+    const std::string kaputt =
+        Datei("kaputt.tab", "Anzahl=5\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=NAN\r\nx2=3\r\ny2=3\r\nx3=4\r\ny3=1E400\r\n", 1);
+    const Ergebnis e = Aufruf({"fit", kaputt});
+    EXPECT_EQ(e.Fehler.find("Warnung: In der Datei „" + kaputt + "“ sind Werte keine endlichen Zahlen"), 0u) << e.Fehler;
+    EXPECT_NE(e.Fehler.find(": y1, y3.\n"), std::string::npos) << e.Fehler;
+    EXPECT_NE(e.Fehler.find("gibt 5 Meßwerte an, enthält aber nur 4 mit x- und y-Eintrag"), std::string::npos) << e.Fehler;
+    EXPECT_NE(e.Aus.find("\"Anzahl\":5,"), std::string::npos) << e.Aus;
+    EXPECT_EQ(e.Aus.find("null"), std::string::npos) << e.Aus;
+}
+
 TEST_F(Kommandozeile, BerichtInDateiUndAufStandardausgabe)
 {
     const std::string ziel = (ordner / "bericht.html").string();

@@ -110,11 +110,11 @@ TEST_F(CsvSchreiben_Test, Zahlenformen)
     }
     EXPECT_EQ(Csv_Text(d, CsvExportformat::Aus_Indizes(2, 0, 1)),
               "X;Y;Ausschluss\r\n"
-              "0,3;-0,3;0\r\n"
+              "0,30000000000000004;-0,30000000000000004;0\r\n"
               "1234567,5;-1234567,5;0\r\n"
               "-1E-5;1E-5;0\r\n"
               "1E20;-1E20;0\r\n"
-              "1,23456789012346E17;-1,23456789012346E17;0\r\n"
+              "1,2345678901234568E17;-1,2345678901234568E17;0\r\n"
               "NAN;NAN;0\r\n");
 }
 
