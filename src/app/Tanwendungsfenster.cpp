@@ -1,5 +1,7 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "report/Statustext.h"
+
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Sanduhr.h"
@@ -181,7 +183,7 @@ void Tanwendungsfenster::Statuszeile_Setzen()
     if (text.isEmpty())
         text = FDokument->Modellmeldung().simplified();
     if (text.isEmpty())
-        text = QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")");
+        text = QString::fromStdString(Statustext(regression));
     Status_Setzen(text);
 }
 

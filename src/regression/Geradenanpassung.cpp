@@ -14,7 +14,8 @@ Geradenanpassung Geradenanpassung::Anpassen(const Wertefeld& punkte)
         return g;
     g.b = s.Sxy / s.Sxx;
     g.a = s.Mittel_Y - g.b * s.Mittel_X;
-    g.r = s.Sxy / std::sqrt(s.Sxx * s.Syy);
+    // Without spread in v nothing is explained: r is undefined (quiet NaN, no fault).
+    g.r = std::isgreater(s.Syy, 0.0L) ? s.Sxy / std::sqrt(s.Sxx * s.Syy) : std::numeric_limits<long double>::quiet_NaN();
     // The residuals about the centred line, so that no large intercept cancels.
     for (const Werttyp& p : punkte) {
         if (p.Ausschluss)

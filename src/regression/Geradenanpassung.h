@@ -17,9 +17,9 @@ struct Geradenanpassung {
     long double Quadratsumme = 0; // Σ (v − a − b·u)²
     bool Vorhanden = false;       // a line has been fitted (the model that set it lives)
 
-    // b = Sxy/Sxx, a = v̄ − b·ū, r = Sxy/√(Sxx·Syy), then the residual sum of squares. The
-    // arithmetic raises the status flags like the plain formulas would: no spread in u
-    // or v divides by zero (0/0 in r when every v is equal); the caller decides.
+    // b = Sxy/Sxx, a = v̄ − b·ū, r = Sxy/√(Sxx·Syy), then the residual sum of squares. No
+    // spread in u divides by zero (flagged; the caller decides); no spread in v leaves r
+    // undefined (NaN) and the line horizontal.
     static Geradenanpassung Anpassen(const Wertefeld& punkte);
 
     [[nodiscard]] int Freiheitsgrade() const { return Summen.N - 2; }

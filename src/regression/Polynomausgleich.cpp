@@ -1,5 +1,7 @@
 #include "regression/Polynomausgleich.h"
 
+#include "base/Gleitkomma.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -117,7 +119,7 @@ void Polynomausgleich::Rueckwaerts(std::vector<long double>& w) const
 
 std::vector<long double> Polynomausgleich::Zeile(double x) const
 {
-    const long double t = (x - zentrum_) * skala_;
+    const long double t = T(x);
     std::vector<long double> phi(m_);
     long double potenz = 1.0L;
     for (std::size_t j = 0; j < m_; ++j) {
@@ -214,9 +216,41 @@ std::vector<double> Polynomausgleich::Koeffizienten() const
         return c;
     std::vector<long double> e = koeffizienten_;
     In_Potenzen_Von_X(e);
+    // Far from zero the plain coefficients may leave the range of double although the
+    // curve, evaluated in the centred powers, is fine: they then show as ±∞.
     for (std::size_t k = 0; k < m_; ++k)
-        c[k] = static_cast<double>(e[k]);
+        c[k] = Gerundet(e[k]);
     return c;
+}
+
+long double Polynomausgleich::Wert(double x) const
+{
+    if (koeffizienten_.size() != m_)
+        return std::numeric_limits<long double>::quiet_NaN();
+    const long double t = T(x);
+    long double wert = koeffizienten_[m_ - 1];
+    for (std::size_t j = m_ - 1; j-- > 0;)
+        wert = wert * t + koeffizienten_[j];
+    return wert;
+}
+
+double Polynomausgleich::Parabel_Umkehrwert(double y) const
+{
+    constexpr double keine = std::numeric_limits<double>::quiet_NaN();
+    if (m_ != 3 || koeffizienten_.size() != m_)
+        return keine;
+    // e2·t² + e1·t + (e0 − y) = 0; the plain powers' discriminant is this one times 2^2e,
+    // so both agree in sign, and t grows with x.
+    const long double e0 = koeffizienten_[0] - y;
+    const long double e1 = koeffizienten_[1];
+    const long double e2 = koeffizienten_[2];
+    const long double delta = e1 * e1 - 4 * e2 * e0;
+    if (!(delta > 0))
+        return keine;
+    const long double wurzel = std::sqrt(delta);
+    // (√Δ − e1)/(2·e2) without the cancellation of √Δ against e1 when e1 > 0.
+    const long double t = e1 > 0 ? -2 * e0 / (wurzel + e1) : (wurzel - e1) / (2 * e2);
+    return static_cast<double>(zentrum_ + t / skala_);
 }
 
 long double Polynomausgleich::Varianzfaktor(double x) const

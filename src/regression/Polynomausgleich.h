@@ -31,6 +31,15 @@ public:
     [[nodiscard]] long double Restvarianz() const;
     // c0 … cd of P(x) = Σ ck·x^k (zeros for a singular system).
     [[nodiscard]] std::vector<double> Koeffizienten() const;
+    // P(x) evaluated in the centred and scaled powers it was fitted in: far from zero the
+    // coefficients of the plain powers cancel every digit (NaN for a singular system).
+    [[nodiscard]] long double Wert(double x) const;
+    // Σ (y − P(x))² of the fit, from the decomposition.
+    [[nodiscard]] long double Restquadratsumme() const { return quadratsumme_; }
+    // The x ≥ the vertex where a parabola (degree 2) takes the value y: the root with the
+    // positive square root of the plain-power formula, computed in the centred powers.
+    // NaN where the parabola does not reach y (also where it only touches it).
+    [[nodiscard]] double Parabel_Umkehrwert(double y) const;
     // ‖R⁻ᵀ·φ(x)‖² with φ(x) = (1, x, …, x^d): the variance of P(x) over σ².
     [[nodiscard]] long double Varianzfaktor(double x) const;
     // √((RᵀR)⁻¹)kk: the standard error of ck over σ.
@@ -44,6 +53,7 @@ private:
     [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] std::vector<long double> Zeile(double x) const;
+    [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
     void Loesen(const double* x, const double* y);
     // Rᵀw = v and R·w = v in place.
     void Vorwaerts(std::vector<long double>& w) const;

@@ -114,23 +114,26 @@ void TRegression::Berechne_Polynom(std::string& meldung)
         FOk = false;
         return;
     }
-    TPolynom::Statistik statistik;
     try {
-        statistik = Polynommodul.Polynom_Statistik(x, y);
         Gleitkomma_Pruefen();
     } catch (const EGleitkomma&) {
         Polynommodul.Polynomgrad = grad_vorher;
         throw;
     }
+    // The scatter about the curve in the centred powers it was fitted in; the plain
+    // coefficients would cancel every digit far from zero. An interpolating polynomial
+    // shows 0.
+    const long long freiheitsgrade = ausgleich.Freiheitsgrade();
+    const long double varianz = freiheitsgrade == 0 ? 0.0L : ausgleich.Restquadratsumme() / freiheitsgrade;
     Splinemodul.Spline_Daten_Setzen(x, y);
-    FVarianz = statistik.v;
-    FStandard_X = statistik.v;
-    FStandard_Y = statistik.s;
+    FVarianz = Gerundet(varianz);
+    FStandard_X = FVarianz;
+    FStandard_Y = Gerundet(std::sqrt(std::fabs(varianz)));
     FAusgleich = std::move(ausgleich);
     Modell_Setzen(Funktionsart::Polynom, Polynommodul.Polynom_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
     Gleitkomma_Geprueft([&] {
-        Bestimmtheit_Setzen();
+        Bestimmtheit_Setzen(true);
         return 0;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fitwerk {
 
@@ -83,6 +84,7 @@ void TRegression::Berechne_Logarithmisch(std::string& meldung)
         return;
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Logarithmisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Exponentiell(std::string& meldung)
@@ -94,6 +96,7 @@ void TRegression::Berechne_Exponentiell(std::string& meldung)
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Exponentiell, "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Exponentiell2(std::string& meldung)
@@ -110,6 +113,7 @@ void TRegression::Berechne_Exponentiell2(std::string& meldung)
     FB = k.b;
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Exponentiell2, "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Potentiell(std::string& meldung)
@@ -121,6 +125,7 @@ void TRegression::Berechne_Potentiell(std::string& meldung)
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Potentiell, "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB));
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Invers(std::string& meldung)
@@ -135,8 +140,7 @@ void TRegression::Berechne_Invers(std::string& meldung)
         meldung = Meldung_Invers;
         return;
     }
-    // The straight line of Y against u = 1/X. No fault guard: equal Y make R 0/0, and
-    // that reaches the caller.
+    // The straight line of Y against u = 1/X; equal Y give the horizontal line.
     Wertefeld punkte = Feld;
     for (Werttyp& p : punkte)
         p.X = 1 / p.X;
@@ -145,9 +149,10 @@ void TRegression::Berechne_Invers(std::string& meldung)
     FB = static_cast<double>(g.b);
     FRegression = static_cast<double>(g.r);
     FR2 = static_cast<double>(g.r * g.r);
-    FNullstelle = FA != 0 ? -FB / FA : 0.0;
+    FNullstelle = FA != 0 && FB != 0 ? -FB / FA : 0.0;
     FGerade = g;
     Modell_Setzen(Funktionsart::Invers, "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)");
+    R2_In_Y_Setzen();
 }
 
 // The parabola is the least-squares polynomial of degree 2, fitted like the polynomial
@@ -184,9 +189,21 @@ void TRegression::Berechne_Quadratisch(std::string& meldung)
     FAusgleich = std::move(ausgleich);
     Modell_Setzen(Funktionsart::Quadratisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²");
     Gleitkomma_Geprueft([&] {
-        Bestimmtheit_Setzen();
+        Bestimmtheit_Setzen(true);
         return 0;
     });
+}
+
+void TRegression::R2_In_Y_Setzen()
+{
+    // The curve may leave the range of double at a point (e^(B·X)); then there is no R² in Y.
+    Gleitkomma_Loeschen();
+    Bestimmtheit_Setzen(false);
+    if (Gleitkomma_Fehler()) {
+        FRestquadratsumme_Y = std::numeric_limits<long double>::quiet_NaN();
+        FR2_Y = std::numeric_limits<double>::quiet_NaN();
+    }
+    Gleitkomma_Loeschen();
 }
 
 } // namespace fitwerk

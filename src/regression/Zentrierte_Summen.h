@@ -16,6 +16,10 @@ struct Zentrierte_Summen {
     long double Syy = 0;      // Σ(y − ȳ)²
 };
 
+// Two X count as one (a repeated measurement) when they differ by at most this part of
+// the spread of X.
+inline constexpr double Gleiches_X = 1e-9;
+
 // Two passes over the points: means first, then the centred sums. Excluded points do
 // not count. No point gives N = 0 and zero sums; NaN in the data propagates.
 [[nodiscard]] Zentrierte_Summen Zentriert_Summieren(const Wertefeld& punkte);
