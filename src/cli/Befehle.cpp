@@ -222,14 +222,6 @@ Koeffizientenlisten Koeffizienten(const TRegression& r)
     return listen;
 }
 
-std::string Json_Liste(const std::vector<double>& werte)
-{
-    std::string liste = "[";
-    for (const double w : werte)
-        liste += (liste.size() > 1 ? "," : "") + Json_Zahl(w);
-    return liste + "]";
-}
-
 void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
 {
     const Koeffizientenlisten k = Koeffizienten(r);
@@ -243,8 +235,14 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Standard_Y\":" << Json_Zahl(r.Standard_Y()) << ",\"N2\":" << r.N2()
         << ",\"Ausgeschlossen\":" << r.Ausgeschlossen() << ",\"Paralellbestimmungen\":" << r.Paralellbestimmungen()
         << ",\"Anzahl\":" << r.Anzahl() << ",\"Ok\":" << (r.Ok() ? "true" : "false")
-        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << Json_Liste(k.Werte)
-        << ",\"Standardfehler\":" << (k.Mit_Standardfehlern ? Json_Liste(k.Standardfehler) : "null") << "}\n";
+        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":";
+    Json_Liste_Schreiben(out, k.Werte);
+    out << ",\"Standardfehler\":";
+    if (k.Mit_Standardfehlern)
+        Json_Liste_Schreiben(out, k.Standardfehler);
+    else
+        out << "null";
+    out << "}\n";
 }
 
 // Reads the file once, as opening it in the program does, and returns the image of its
