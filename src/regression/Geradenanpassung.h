@@ -21,6 +21,10 @@ struct Geradenanpassung {
     // spread in u divides by zero (flagged; the caller decides); no spread in v leaves r
     // undefined (NaN) and the line horizontal.
     static Geradenanpassung Anpassen(const Wertefeld& punkte);
+    // The same through the pairs (u[k], v[k]) of two columns, with their centred sums when
+    // they are known already.
+    static Geradenanpassung Anpassen(const std::vector<double>& u, const std::vector<double>& v,
+                                     const Zentrierte_Summen* summen = nullptr);
 
     [[nodiscard]] int Freiheitsgrade() const { return Summen.N - 2; }
     // Σ residual² / (n − 2); NaN without a degree of freedom.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -150,57 +151,85 @@ double TRegression::Umkehrfunktion(double y) const
     });
 }
 
-void TRegression::Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt)
+int TRegression::Wiederholte_X(const TDynDoubleArray& x)
 {
-    std::vector<double> x;
-    x.reserve(punkte.size());
-    for (const Werttyp& p : punkte)
-        if (!p.Ausschluss)
-            x.push_back(p.X);
-    eingeschlossen = static_cast<int>(x.size());
-    wiederholt = 0;
     if (x.empty())
-        return;
+        return 0;
     // A NaN X can be no neighbour of anything: an invalid operation, as every comparison.
     if (std::any_of(x.begin(), x.end(), [](double w) { return std::isnan(w); })) {
         (void)Ungueltig();
-        return;
+        return 0;
     }
     // Repeated X are neighbours in ascending order, whatever the order of the rows; they
     // count as one X when closer than a small part of the spread, so the count does not
     // depend on the unit (mol/L and mmol/L give the same).
-    if (!std::is_sorted(x.begin(), x.end()))
-        std::sort(x.begin(), x.end());
-    const long double toleranz = Gleiches_X * (static_cast<long double>(x.back()) - x.front());
-    for (std::size_t i = 1; i < x.size(); ++i)
-        if (static_cast<long double>(x[i]) - x[i - 1] <= toleranz)
+    TDynDoubleArray sortiert;
+    const TDynDoubleArray* folge = &x;
+    if (!std::is_sorted(x.begin(), x.end())) {
+        sortiert = x;
+        std::sort(sortiert.begin(), sortiert.end());
+        folge = &sortiert;
+    }
+    const TDynDoubleArray& s = *folge;
+    const long double toleranz = Gleiches_X * (static_cast<long double>(s.back()) - s.front());
+    int wiederholt = 0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (static_cast<long double>(s[i]) - s[i - 1] <= toleranz)
             ++wiederholt;
+    return wiederholt;
+}
+
+TRegression::Summen& TRegression::Spalten()
+{
+    // Every model starts with the sums step on the same points: the search runs seven.
+    if (!FSummen)
+        FSummen = Gleitkomma_Geprueft([&] {
+            Summen neu;
+            Eingeschlossene(Feld, neu.x, neu.y);
+            neu.n = static_cast<int>(neu.x.size());
+            neu.wiederholt = Wiederholte_X(neu.x);
+            neu.zentriert = Zentriert_Summieren_Mit(Spaltenpaare(neu.x, neu.y));
+            return neu;
+        });
+    return *FSummen;
+}
+
+const TDynDoubleArray& TRegression::Ln_Spalte(bool von_x)
+{
+    Summen& s = Spalten();
+    std::optional<TDynDoubleArray>& ln = von_x ? s.ln_x : s.ln_y;
+    if (!ln) {
+        const TDynDoubleArray& werte = von_x ? s.x : s.y;
+        TDynDoubleArray neu(werte.size());
+        for (std::size_t k = 0; k < werte.size(); ++k)
+            neu[k] = std::log(werte[k]);
+        ln = std::move(neu);
+    }
+    return *ln;
 }
 
 void TRegression::Summen_Bilden()
 {
-    const Wertefeld& punkte = Feld;
-    if (punkte.empty())
+    if (Feld.empty())
         return;
-    // Every model starts with this step on the same points: the search runs seven of them.
-    if (!FSummen)
-        FSummen = Gleitkomma_Geprueft([&] {
-            Summen neu;
-            Zaehlen(punkte, neu.n, neu.wiederholt);
-            neu.zentriert = Zentriert_Summieren(punkte);
-            return neu;
-        });
-    const Summen& s = *FSummen;
+    const Summen& s = Spalten();
     FN2 = s.n;
-    FAusgeschlossen = static_cast<int>(punkte.size()) - s.n;
+    FAusgeschlossen = static_cast<int>(Feld.size()) - s.n;
     FParalellbestimmungen = s.wiederholt;
     FOk = FN2 - FParalellbestimmungen >= 2;
 }
 
-Geradenanpassung TRegression::Gerade_Anpassen(const Wertefeld& punkte)
+Geradenanpassung TRegression::Gerade_Anpassen(const std::vector<double>& u, const std::vector<double>& v)
+{
+    return Gerade_Uebernehmen([&] { return Geradenanpassung::Anpassen(u, v); },
+                              [&] { return Zentriert_Summieren_Mit(Spaltenpaare(u, v)); });
+}
+
+Geradenanpassung TRegression::Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
+                                                 const std::function<Zentrierte_Summen()>& summen)
 {
     try {
-        const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(punkte); });
+        const Geradenanpassung g = Gleitkomma_Geprueft(anpassen);
         if (g.Summen.N == 0)
             return g;
         FA = static_cast<double>(g.a);
@@ -209,13 +238,13 @@ Geradenanpassung TRegression::Gerade_Anpassen(const Wertefeld& punkte)
         FR2 = static_cast<double>(g.r * g.r);
         return g;
     } catch (const EGleitkomma&) {
-        // Degenerate sums (all Y equal, no spread in X): the fit reports zeros, no error.
+        // Degenerate sums (no spread in X, NaN in X): the fit reports zeros, no error.
         FA = 0;
         FB = 0;
         FRegression = 0;
         FR2 = 0;
         Geradenanpassung ohne;
-        ohne.Summen = Zentriert_Summieren(punkte);
+        ohne.Summen = summen();
         return ohne;
     }
 }
@@ -250,7 +279,11 @@ void TRegression::Berechne_Linear(std::string& meldung)
         meldung = Meldung_Auswertungsfehler;
         return;
     }
-    const Geradenanpassung g = Gerade_Anpassen(Feld);
+    // The columns and centred sums of the sums step serve the line as they are.
+    const Summen& spalten = Spalten();
+    const Geradenanpassung g = Gerade_Uebernehmen(
+        [&] { return Geradenanpassung::Anpassen(spalten.x, spalten.y, &spalten.zentriert); },
+        [&] { return spalten.zentriert; });
     // An empty copy keeps the sums of the points before, and so the fit made from them.
     if (g.Summen.N == 0)
         return;

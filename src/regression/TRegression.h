@@ -8,6 +8,7 @@
 #include "regression/TSpline.h"
 #include "regression/Zentrierte_Summen.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -166,9 +167,11 @@ private:
     // The model of a mode, without touching Modus; the search runs the models this way.
     std::string Berechnen(int art);
     void Summen_Bilden();
-    // The straight line through the points; a fault sets A, B, R and R² to 0 and the
+    // The straight line through the pairs (u, v); a fault sets A, B, R and R² to 0 and the
     // line is then missing. No included point leaves everything as it was.
-    Geradenanpassung Gerade_Anpassen(const Wertefeld& punkte);
+    Geradenanpassung Gerade_Anpassen(const std::vector<double>& u, const std::vector<double>& v);
+    Geradenanpassung Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
+                                        const std::function<Zentrierte_Summen()>& summen);
     // Validity, transformation, counts and straight-line fit of the logarithmic, both
     // exponential and the power model; false with the message when the data do not fit.
     bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
@@ -178,8 +181,8 @@ private:
     [[nodiscard]] bool Ist_Ausgleichsmodell() const;
     // The band of the current model at x; nothing where there is none.
     [[nodiscard]] std::optional<Bandgrenzen> Modellband(double x, int stufe) const;
-    // Included points and repeated X among them, counted as the sums step counts them.
-    static void Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt);
+    // Repeated X among the X of the included points, counted as the sums step counts them.
+    static int Wiederholte_X(const TDynDoubleArray& x);
     // X and Y of the included points, in order, as knots of the spline module.
     void Stuetzstellen_Setzen();
 
@@ -229,12 +232,19 @@ private:
 
     std::vector<Modellrang> FRangfolge;
 
-    // What the sums step finds in the points held, kept until other points come: counts
+    // What the sums step finds in the points held, kept until other points come: the
+    // included points as columns (and their logarithms once a model needs them), counts,
     // and the centred sums of the untransformed points (Σ(Y − Ȳ)² for every R² in Y).
     struct Summen {
+        TDynDoubleArray x, y;
+        std::optional<TDynDoubleArray> ln_x, ln_y;
         int n = 0, wiederholt = 0;
         Zentrierte_Summen zentriert;
     };
+    // The cache of the points held, made on first use.
+    Summen& Spalten();
+    // ln X or ln Y of the included points, all of which are positive.
+    const TDynDoubleArray& Ln_Spalte(bool von_x);
     std::optional<Summen> FSummen;
 
     TSpline Splinemodul;

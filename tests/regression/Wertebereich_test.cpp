@@ -87,6 +87,21 @@ TEST_F(Wertebereich, ZeitstempelBandUndUmkehrung)
     EXPECT_NAHE_TOL(r.Varianz(), 0.0012321484071484058667, 1e-11, 0);
 }
 
+// A large system (120000 points, degree 5) is decomposed in double and refined in long
+// double: the coefficients of exact rational least squares on the same inputs.
+TEST_F(Wertebereich, GrossesSystemDoppeltGenauZerlegt)
+{
+    Wertefeld punkte;
+    for (int k = 0; k < 120000; ++k)
+        punkte.push_back({k / 64.0, ((k * 7919) % 1000) / 100.0 + 0.001 * k});
+    ASSERT_EQ(Rechne(punkte, Poly_Regress, 5), "");
+    const double c[] = {4.9951059027376631601, 0.063998857620704706301, 3.7590389164958139421e-9,
+                        -5.1502028644891089512e-12, 3.0922530197556342702e-15, -6.7227650772028465107e-19};
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_NAHE_TOL(r.Polynom().Polynom_C[static_cast<std::size_t>(k)], c[k], 1e-11, 0) << k;
+    EXPECT_NAHE_TOL(r.Funktion(1000.25), 69.010992319194989388, 1e-14, 0);
+}
+
 // Every Y equal: the least-squares curve is the constant, R and R² are undefined.
 TEST_F(Wertebereich, AlleYGleich)
 {
