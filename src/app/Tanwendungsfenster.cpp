@@ -183,7 +183,7 @@ void Tanwendungsfenster::Statuszeile_Setzen()
     if (text.isEmpty())
         text = FDokument->Modellmeldung().simplified();
     if (text.isEmpty())
-        text = QString::fromStdString(Statustext(regression));
+        text = QString::fromStdString(::fitwerk::Statustext(regression));
     Status_Setzen(text);
 }
 

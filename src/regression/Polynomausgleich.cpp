@@ -26,6 +26,7 @@ constexpr std::size_t Grenze_Langformat = std::size_t{1} << 22;
 // 9), and each step gains as many again until long double's residuals limit it.
 constexpr int Schritte_Langformat = 1;
 constexpr int Schritte_Doppelt = 2;
+constexpr long double Genug_Verbessert = 1e-9L;
 
 } // namespace
 
@@ -121,8 +122,13 @@ void Polynomausgleich::Loesen(const double* x, const double* y, int schritte)
         }
         Vorwaerts(korrektur);
         Rueckwaerts(korrektur);
-        for (std::size_t k = 0; k < m_; ++k)
+        long double groesste_korrektur = 0.0L;
+        long double groesster_wert = 0.0L;
+        for (std::size_t k = 0; k < m_; ++k) {
             koeffizienten_[k] += korrektur[k];
+            groesste_korrektur = std::fmax(groesste_korrektur, std::fabs(korrektur[k]));
+            groesster_wert = std::fmax(groesster_wert, std::fabs(koeffizienten_[k]));
+        }
         long double erklaert = 0.0L;
         for (std::size_t i = 0; i < m_; ++i) {
             long double zeile = 0.0L;
@@ -131,6 +137,10 @@ void Polynomausgleich::Loesen(const double* x, const double* y, int schritte)
             erklaert += zeile * zeile;
         }
         quadratsumme_ = std::fmax(quadratsumme - erklaert, 0.0L);
+        // The error left after a step is about the square of the one it removed: below
+        // 1e-9 of the coefficients another step gains nothing long double could keep.
+        if (groesste_korrektur <= Genug_Verbessert * groesster_wert)
+            break;
     }
 }
 
