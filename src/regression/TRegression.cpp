@@ -228,15 +228,9 @@ Geradenanpassung TRegression::Gerade_Anpassen(const std::vector<double>& u, cons
 Geradenanpassung TRegression::Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
                                                  const std::function<Zentrierte_Summen()>& summen)
 {
+    Geradenanpassung g;
     try {
-        const Geradenanpassung g = Gleitkomma_Geprueft(anpassen);
-        if (g.Summen.N == 0)
-            return g;
-        FA = static_cast<double>(g.a);
-        FB = static_cast<double>(g.b);
-        FRegression = static_cast<double>(g.r);
-        FR2 = static_cast<double>(g.r * g.r);
-        return g;
+        g = Gleitkomma_Geprueft(anpassen);
     } catch (const EGleitkomma&) {
         // Degenerate sums (no spread in X, NaN in X): the fit reports zeros, no error.
         FA = 0;
@@ -247,6 +241,18 @@ Geradenanpassung TRegression::Gerade_Uebernehmen(const std::function<Geradenanpa
         ohne.Summen = summen();
         return ohne;
     }
+    if (g.Summen.N == 0)
+        return g;
+    // A coefficient beyond the range of double (a steep line through nearly equal X)
+    // cannot be shown: an overflow, not a line of zeros.
+    Gleitkomma_Geprueft([&] {
+        FA = static_cast<double>(g.a);
+        FB = static_cast<double>(g.b);
+        return 0;
+    });
+    FRegression = static_cast<double>(g.r);
+    FR2 = static_cast<double>(g.r * g.r);
+    return g;
 }
 
 void TRegression::Modell_Setzen(Funktionsart art, std::string gleichung)
