@@ -63,10 +63,7 @@ void TRegression::Eingeschlossene(const Wertefeld& punkte, TDynDoubleArray& x, T
 
 void TRegression::Stuetzstellen_Setzen()
 {
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    Eingeschlossene(Feld, x, y);
-    Splinemodul.Spline_Daten_Setzen(x, y);
+    Splinemodul.Spline_Daten_Setzen(Spalten().x, Spalten().y);
 }
 
 void TRegression::Berechne_Spline(std::string& meldung)
@@ -97,9 +94,8 @@ void TRegression::Berechne_Polynom(std::string& meldung)
                                              : "";
     if (!meldung.empty())
         return;
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    Eingeschlossene(Feld, x, y);
+    const TDynDoubleArray& x = Spalten().x;
+    const TDynDoubleArray& y = Spalten().y;
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), grad)) {
         meldung = Meldung_Polynom_Verschiedene;
         FOk = false;
