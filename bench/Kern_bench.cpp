@@ -3,12 +3,15 @@
 #include "Speicherzaehler.h"
 
 #include "base/Gebietsschema.h"
+#include "cli/Json.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ostream>
+#include <streambuf>
 #include <random>
 
 namespace {
@@ -53,6 +56,49 @@ void Anpassung(benchmark::State& state, int modus)
 }
 BENCHMARK_CAPTURE(Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anpassung, Suche, Suche_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The first fit on new points, as in a process that reads a file and fits once: the sums
+// step (columns, repeated X, centred sums) is part of the time. Two series alternate, so
+// that nothing computed for the one serves the other.
+void Erste_Anpassung(benchmark::State& state, int modus, int grad)
+{
+    const TDaten a = Messreihe(static_cast<int>(state.range(0)));
+    TDaten b = a;
+    b.SetY(0, b.Feld()[0].Y + 1);
+    TRegression r;
+    bool erste = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.Setdaten((erste ? a : b).Feld());
+        r.SetPolynomgrad(static_cast<std::uint8_t>(grad));
+        erste = !erste;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(r.Set_Regression(modus));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(Erste_Anpassung, Linear, L_Regression, 0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erste_Anpassung, Suche, Suche_Regression, 0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erste_Anpassung, Polynom_Grad10, Poly_Regress, 10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erste_Anpassung, Spline, Spline_Regression, 0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The spline's 10^6 second derivatives as the command line writes them.
+void Json_Spline(benchmark::State& state)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    r.Setdaten(d.Feld());
+    r.Set_Regression(Spline_Regression);
+    struct Verwerfen final : std::streambuf {
+        int_type overflow(int_type c) override { return c; }
+        std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    } verwerfen;
+    std::ostream out(&verwerfen);
+    for (auto _ : state)
+        Json_Liste_Schreiben(out, r.Spline().Spline_M);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Json_Spline)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The polynomial is fitted by streaming QR: time grows with n·d², memory stays with d².
 // Degree 100 on a noisy line is refused as numerically singular, after the same work.

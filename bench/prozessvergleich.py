@@ -3,9 +3,11 @@
 numpy's loadtxt + polyfit (degree 1) on a CSV file, run in turns, medians reported.
 With --bericht also `fitwerk-cli report` against `fit` on the same file and on a
 26-byte file that claims ten million points: the report, written as it is made, should
-need no more memory than the fit.
+need no more memory than the fit. With --modelle the best-model search, the polynomial
+of degree 10 and the spline on the same file, each as a ratio to the linear fit (the
+goals: search at most 2, polynomial and spline at most 1.5).
 
-    python3 bench/prozessvergleich.py [--build BUILD] [--punkte N] [--runden R] [--bericht]
+    python3 bench/prozessvergleich.py [--build BUILD] [--punkte N] [--runden R] [--bericht] [--modelle]
 
 numpy is looked for in python3 and in the system's /usr/bin/python3; without it only
 Fitwerk's times are reported.
@@ -68,6 +70,7 @@ def main():
     argumente.add_argument("--punkte", type=int, default=1_000_000)
     argumente.add_argument("--runden", type=int, default=5)
     argumente.add_argument("--bericht", action="store_true", help="auch report gegen fit")
+    argumente.add_argument("--modelle", action="store_true", help="Suche, Polynom Grad 10 und Spline gegen linear")
     argumente.add_argument("--nur-dateien", metavar="ORDNER", help=argparse.SUPPRESS)
     a = argumente.parse_args()
     if a.nur_dateien:
@@ -86,6 +89,11 @@ def main():
             laeufe["fitwerk-cli report big.tab"] = [cli, "report", tab, "-o", html]
             laeufe["fitwerk-cli fit behauptet.tab"] = [cli, "fit", behauptet]
             laeufe["fitwerk-cli report behauptet.tab"] = [cli, "report", behauptet, "-o", html]
+        modelle = {"fitwerk-cli fit --mode 11": ["--mode", "11"],
+                   "fitwerk-cli fit --mode 9 --degree 10": ["--mode", "9", "--degree", "10"],
+                   "fitwerk-cli fit --mode 8": ["--mode", "8"]} if a.modelle else {}
+        for name, optionen in modelle.items():
+            laeufe[name] = [cli, "fit", tab] + optionen
         if python:
             laeufe["numpy loadtxt + polyfit big.csv"] = [
                 python, "-c",
@@ -107,6 +115,9 @@ def main():
         if numpy_lauf in mediane:
             (w1, c1, _), (w2, c2, _) = mediane["fitwerk-cli fit big.tab"], mediane[numpy_lauf]
             print(f"  Verhältnis Fitwerk / numpy: Wand {w1 / w2:.2f}, CPU {c1 / c2:.2f}")
+        for name in modelle:
+            (w1, c1, _), (w0, c0, _) = mediane[name], mediane["fitwerk-cli fit big.tab"]
+            print(f"  Verhältnis {name[16:]:22s} / linear: Wand {w1 / w0:.2f}, CPU {c1 / c0:.2f}")
         for datei in ("big.tab", "behauptet.tab") if a.bericht else ():
             fit, report = mediane[f"fitwerk-cli fit {datei}"][2], mediane[f"fitwerk-cli report {datei}"][2]
             print(f"  Spitze report - fit, {datei}: {report - fit:+.1f} MiB")

@@ -1,5 +1,6 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "report/Statustext.h"
 #include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
@@ -189,7 +190,7 @@ void Tanwendungsfenster::Statuszeile_Setzen()
     // Without a fit (no data, too few points) the regression object still holds the
     // equation of the data before: it is not shown.
     if (text.isEmpty() && regression.Ok() && FDokument->Daten().Anzahl() > 0)
-        text = QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")");
+        text = QString::fromStdString(::fitwerk::Statustext(regression));
     Status_Setzen(text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cfenv>
 #include <cfloat>
+#include <cmath>
+#include <limits>
 
 namespace fitwerk {
 
@@ -48,6 +50,13 @@ double Ueberlauf()
 {
     volatile double gross = DBL_MAX;
     return gross * 2.0;
+}
+
+double Gerundet(long double wert)
+{
+    if (std::isgreater(std::fabs(wert), static_cast<long double>(std::numeric_limits<double>::max())))
+        return std::signbit(wert) ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return static_cast<double>(wert);
 }
 
 } // namespace fitwerk

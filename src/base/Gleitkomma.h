@@ -30,6 +30,10 @@ double Division_durch_Null();
 double Ungueltig();
 double Ueberlauf();
 
+// A statistic computed in long double, rounded to double; beyond the range of double it
+// is ±∞ without an overflow flag: a variance of values near 1e300 is no fault of the data.
+[[nodiscard]] double Gerundet(long double wert);
+
 // Runs f on cleared flags; a fault yields ersatz instead of raising.
 template <class F>
 double Gleitkomma_Absorbieren(F&& f, double ersatz)

@@ -19,6 +19,9 @@ inline constexpr const char* Keine_BG =
     "Die Gleichung der Bestimmungsgrenze hat keine positive Lösung: die Kalibrierung ist für die "
     "geforderte Ergebnisunsicherheit zu ungenau.";
 
+inline constexpr const char* Zahlenbereich =
+    "Die Kalibrierwerte übersteigen den Zahlenbereich: die Ergebnisse wären keine endlichen Zahlen.";
+
 inline constexpr const char* Mandel_Wenige = "Linearitätstest nach Mandel: mindestens 4 Messwerte nötig.";
 inline constexpr const char* Mandel_Stufen =
     "Linearitätstest nach Mandel: mindestens 3 verschiedene X-Werte nötig.";

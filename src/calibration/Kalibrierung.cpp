@@ -16,12 +16,10 @@ namespace {
 
 // The level of both tests, fixed by DIN 38402-51 whatever α the limits use.
 constexpr double Pruefniveau = 0.99;
-// Replicates share their X up to this fraction of the working range.
-constexpr double Gleiches_X = 1e-9;
 
 // The smallest positive x with x = c·√(r + (x − x̄)²/Q), from the squared equation
 // (1 − c²/Q)·x² + (2c²x̄/Q)·x − c²(r + x̄²/Q) = 0; NaN when there is none.
-double Bestimmungsgrenze(double c, double r, double x_mittel, double q)
+double Bestimmungsgrenze(double c, double r, long double x_mittel, long double q)
 {
     const long double c2q = static_cast<long double>(c) * c / q;
     const long double qa = 1 - c2q;
@@ -94,9 +92,9 @@ void Varianzen_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
     k.Varianzhomogenitaet = p;
 }
 
-// Residual standard deviation of the least-squares parabola through the included points;
+// Residual sum of squares of the least-squares parabola through the included points;
 // NaN when fewer than 3 distinct X leave no square term.
-double Parabel_Reststreuung(const Wertefeld& punkte)
+long double Parabel_Restquadratsumme(const Wertefeld& punkte)
 {
     std::vector<double> x;
     std::vector<double> y;
@@ -106,30 +104,44 @@ double Parabel_Reststreuung(const Wertefeld& punkte)
             y.push_back(p.Y);
         }
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2))
-        return std::numeric_limits<double>::quiet_NaN();
+        return std::numeric_limits<long double>::quiet_NaN();
     const Polynomausgleich parabel(x.data(), y.data(), x.size(), 2);
     if (parabel.Singulaer())
-        return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(std::sqrt(parabel.Restvarianz()));
+        return std::numeric_limits<long double>::quiet_NaN();
+    return parabel.Restquadratsumme();
 }
 
-void Mandel_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
+// PW = (SS_line − SS_parabola) / (SS_parabola/(N − 3)) from the sums of squares in long
+// double, where the squares of any double stay in range: the test value does not depend
+// on the unit of Y.
+void Mandel_Pruefen(const Wertefeld& punkte, long double quadratsumme_gerade, Kalibrierung& k)
 {
     if (k.N < 4) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Wenige;
         return;
     }
-    const double s_y2 = Parabel_Reststreuung(punkte);
-    if (std::isnan(s_y2)) {
+    const long double quadratsumme_parabel = Parabel_Restquadratsumme(punkte);
+    if (std::isnan(quadratsumme_parabel)) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Stufen;
         return;
     }
-    const double ds2 = std::fmax((k.N - 2) * k.S_y * k.S_y - (k.N - 3) * s_y2 * s_y2, 0.0);
+    const long double ds2 = std::fmax(quadratsumme_gerade - quadratsumme_parabel, 0.0L);
+    const long double s2 = quadratsumme_parabel / (k.N - 3);
     Pruefung p;
-    p.PW = ds2 == 0 ? 0.0 : s_y2 == 0 ? std::numeric_limits<double>::infinity() : ds2 / (s_y2 * s_y2);
+    p.PW = ds2 == 0 ? 0.0 : s2 == 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(ds2 / s2);
     p.F = F_Quantil(1, k.N - 3, Pruefniveau);
     p.Bestanden = p.PW <= p.F;
     k.Mandel = p;
+}
+
+// Whether every figure the calibration reports is a finite number (an infinite PW of the
+// variance test is a verdict: one group without scatter).
+bool Endlich(const Kalibrierung& k)
+{
+    for (const double w : {k.A, k.B, k.S_y, k.S_x0, k.V_x0, k.Y_k, k.X_NG, k.X_EG, k.X_BG, k.Mittel_X, k.Mittel_Y})
+        if (!std::isfinite(w))
+            return false;
+    return !k.Mandel || std::isfinite(k.Mandel->PW);
 }
 
 bool Gueltig(const Kalibriereinstellungen& e)
@@ -173,7 +185,7 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
 
     k.Mittel_X = static_cast<double>(s.Mittel_X);
     k.Mittel_Y = static_cast<double>(s.Mittel_Y);
-    k.Q_x = static_cast<double>(s.Sxx);
+    k.Q_x = s.Sxx;
     k.B = static_cast<double>(g.b);
     k.A = static_cast<double>(g.a);
     const long double rest = g.Quadratsumme;
@@ -191,16 +203,19 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     k.T_einseitig = T_Quantil(f, 1 - e.Alpha);
     k.T_zweiseitig = T_Quantil(f, 1 - e.Alpha / 2);
     const double r = 1.0 / e.M + 1.0 / k.N;
-    k.X_NG = k.S_x0 * k.T_einseitig * std::sqrt(r + k.Mittel_X * k.Mittel_X / k.Q_x);
+    // x̄²/Q_x in long double: far from zero or with a wide range its parts leave double.
+    k.X_NG = static_cast<double>(k.S_x0 * k.T_einseitig * std::sqrt(r + s.Mittel_X * s.Mittel_X / k.Q_x));
     // The signal that belongs to the decision limit: above the blank on a rising line.
     k.Y_k = k.A + k.B * k.X_NG;
     k.X_EG = 2 * k.X_NG;
-    k.X_BG = Bestimmungsgrenze(e.K * k.S_x0 * k.T_zweiseitig, r, k.Mittel_X, k.Q_x);
+    k.X_BG = Bestimmungsgrenze(e.K * k.S_x0 * k.T_zweiseitig, r, s.Mittel_X, k.Q_x);
 
-    Mandel_Pruefen(punkte, k);
+    Mandel_Pruefen(punkte, rest, k);
     Varianzen_Pruefen(punkte, k);
     if (std::isnan(k.X_BG))
         return ablehnen(Kalibriertext::Keine_BG);
+    if (!Endlich(k))
+        return ablehnen(Kalibriertext::Zahlenbereich);
     k.Ok = true;
     return k;
 }
@@ -214,9 +229,10 @@ Analysenergebnis Kalibrierung::Ergebnis(double y) const
         return a;
     }
     a.X = (y - A) / B;
-    const double dy = y - Mittel_Y;
-    a.Delta = S_x0 * T_zweiseitig *
-              std::sqrt(1.0 / Einstellungen.M + 1.0 / N + dy * dy / (B * B * Q_x));
+    const long double dy = y - Mittel_Y;
+    const long double b = B;
+    a.Delta = static_cast<double>(S_x0 * T_zweiseitig *
+                                  std::sqrt(1.0L / Einstellungen.M + 1.0L / N + dy * dy / (b * b * Q_x)));
     a.Unten = a.X - a.Delta;
     a.Oben = a.X + a.Delta;
     return a;

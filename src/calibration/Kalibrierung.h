@@ -43,7 +43,8 @@ struct Kalibrierung {
 
     int N = 0;
     double A = Keine, B = Keine;
-    double Mittel_X = Keine, Mittel_Y = Keine, Q_x = Keine;
+    double Mittel_X = Keine, Mittel_Y = Keine;
+    long double Q_x = Keine; // Σ(x − x̄)², beyond double for a wide range
     double S_y = Keine;
     double S_x0 = Keine, V_x0 = Keine;
     double Y_k = Keine, X_NG = Keine, X_EG = Keine, X_BG = Keine;

@@ -12,6 +12,7 @@
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 #include "report/Genauigkeitsbericht.h"
+#include "report/Statustext.h"
 #include "report/TDatenAusgabe.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ constexpr const char* Gebrauch =
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
     "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)\n"
     "Zeilen ohne Zahl in den Spalten X und Y werden übersprungen (Hinweis auf stderr), leere Zeilen ohne Hinweis.\n";
+
+constexpr const char* Meldung_Ohne_Band = "Kein Vertrauensband: Das gewählte Regressionsmodell hat keines.";
 
 // A usage error: reported with the usage text and exit status 2.
 class EAufruf final : public std::runtime_error {
@@ -209,10 +212,11 @@ Auftrag Lesen(const std::vector<std::string>& a)
 
 // The coefficients of the model and, parallel to them, their standard errors: the
 // coefficient table of a least-squares model (a transformed model's straight line), the
-// knot tables of spline and Newton polynomial, which have no standard errors (null).
+// knot tables of spline and Newton polynomial, which have no standard errors (none).
 struct Koeffizientenlisten {
     std::vector<double> Werte;
     std::vector<double> Standardfehler;
+    bool Mit_Standardfehlern = true;
 };
 
 Koeffizientenlisten Koeffizienten(const TRegression& r)
@@ -220,7 +224,7 @@ Koeffizientenlisten Koeffizienten(const TRegression& r)
     Koeffizientenlisten listen;
     if (r.Mode() == Spline_Regression || r.Mode() == NewtonInterpolynome) {
         listen.Werte = r.Mode() == Spline_Regression ? r.Spline().Spline_M : r.Newton().Newton_C;
-        listen.Standardfehler.assign(listen.Werte.size(), std::numeric_limits<double>::quiet_NaN());
+        listen.Mit_Standardfehlern = false;
         return listen;
     }
     for (const Koeffizient& k : r.Koeffizienten()) {
@@ -230,14 +234,6 @@ Koeffizientenlisten Koeffizienten(const TRegression& r)
     return listen;
 }
 
-std::string Json_Liste(const std::vector<double>& werte)
-{
-    std::string liste = "[";
-    for (const double w : werte)
-        liste += (liste.size() > 1 ? "," : "") + Json_Zahl(w);
-    return liste + "]";
-}
-
 void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
 {
     const Koeffizientenlisten k = Koeffizienten(r);
@@ -245,13 +241,20 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())
         << ",\"B\":" << Json_Zahl(r.B()) << ",\"C\":" << Json_Zahl(r.C())
         << ",\"Regression\":" << Json_Zahl(r.Regression()) << ",\"R2\":" << Json_Zahl(r.R2())
+        << ",\"R2_Y\":" << Json_Zahl(r.R2_Y())
         << ",\"Nullstelle\":" << Json_Zahl(r.Nullstelle()) << ",\"Korrelation\":" << Json_Zahl(r.Korrelation())
         << ",\"Varianz\":" << Json_Zahl(r.Varianz()) << ",\"Standard_X\":" << Json_Zahl(r.Standard_X())
         << ",\"Standard_Y\":" << Json_Zahl(r.Standard_Y()) << ",\"N2\":" << r.N2()
         << ",\"Ausgeschlossen\":" << r.Ausgeschlossen() << ",\"Paralellbestimmungen\":" << r.Paralellbestimmungen()
         << ",\"Anzahl\":" << r.Anzahl() << ",\"Ok\":" << (r.Ok() ? "true" : "false")
-        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":" << Json_Liste(k.Werte)
-        << ",\"Standardfehler\":" << Json_Liste(k.Standardfehler) << "}\n";
+        << ",\"Meldung\":" << Json_Text(meldung) << ",\"Koeffizienten\":";
+    Json_Liste_Schreiben(out, k.Werte);
+    out << ",\"Standardfehler\":";
+    if (k.Mit_Standardfehlern)
+        Json_Liste_Schreiben(out, k.Standardfehler);
+    else
+        out << "null";
+    out << "}\n";
 }
 
 // Reads the file once, as opening it in the program does, and returns the image of its
@@ -320,6 +323,11 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
     if (auftrag.Befehl == "fit") {
         Json_Schreiben(out, regression, meldung);
     } else if (auftrag.Befehl == "eval") {
+        const bool band = auftrag.Art == Auftrag::Auswertung::Band || auftrag.Art == Auftrag::Auswertung::Xpm;
+        if (band && meldung.empty() && !regression.Hat_Band()) {
+            err << (regression.Ohne_Freiheitsgrad() ? Meldung_Ohne_Freiheitsgrad : Meldung_Ohne_Band) << '\n';
+            return 1;
+        }
         for (const double wert : auftrag.Werte) {
             const double y = Auswerten(auftrag, regression, wert);
             out << Zahl_Kurz(y) << '\n';

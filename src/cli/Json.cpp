@@ -2,6 +2,11 @@
 
 #include "base/Zahlformat.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace fitwerk {
 
 std::string Json_Text(const std::string& text)
@@ -30,7 +35,31 @@ std::string Json_Text(const std::string& text)
 
 std::string Json_Zahl(double wert)
 {
-    return (wert != wert || wert - wert != 0) ? "null" : Zahl_Kurz(wert);
+    return std::isfinite(wert) ? Zahl_Kurz(wert) : "null";
+}
+
+void Json_Liste_Schreiben(std::ostream& out, const std::vector<double>& werte)
+{
+    std::array<char, 1 << 16> puffer;
+    constexpr std::size_t Platz = 32; // the longest number, its comma and the bracket
+    std::size_t belegt = 0;
+    puffer[belegt++] = '[';
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (puffer.size() - belegt < Platz) {
+            out.write(puffer.data(), static_cast<std::streamsize>(belegt));
+            belegt = 0;
+        }
+        if (i > 0)
+            puffer[belegt++] = ',';
+        char* stelle = puffer.data() + belegt;
+        if (std::isfinite(werte[i]))
+            stelle = std::to_chars(stelle, puffer.data() + puffer.size(), werte[i]).ptr;
+        else
+            stelle = std::copy_n("null", 4, stelle);
+        belegt = static_cast<std::size_t>(stelle - puffer.data());
+    }
+    puffer[belegt++] = ']';
+    out.write(puffer.data(), static_cast<std::streamsize>(belegt));
 }
 
 } // namespace fitwerk

@@ -5,25 +5,40 @@
 
 namespace fitwerk {
 
-Geradenanpassung Geradenanpassung::Anpassen(const Wertefeld& punkte)
+namespace {
+
+template <class Besuchen>
+Geradenanpassung Anpassen_Mit(Besuchen besuchen, const Zentrierte_Summen* summen = nullptr)
 {
     Geradenanpassung g;
-    g.Summen = Zentriert_Summieren(punkte);
+    g.Summen = summen ? *summen : Zentriert_Summieren_Mit(besuchen);
     const Zentrierte_Summen& s = g.Summen;
     if (s.N == 0)
         return g;
     g.b = s.Sxy / s.Sxx;
     g.a = s.Mittel_Y - g.b * s.Mittel_X;
-    g.r = s.Sxy / std::sqrt(s.Sxx * s.Syy);
+    // Without spread in v nothing is explained: r is undefined (quiet NaN, no fault).
+    g.r = std::isgreater(s.Syy, 0.0L) ? s.Sxy / std::sqrt(s.Sxx * s.Syy) : std::numeric_limits<long double>::quiet_NaN();
     // The residuals about the centred line, so that no large intercept cancels.
-    for (const Werttyp& p : punkte) {
-        if (p.Ausschluss)
-            continue;
-        const long double rest = (p.Y - s.Mittel_Y) - (p.X - s.Mittel_X) * g.b;
+    besuchen([&](double u, double v) {
+        const long double rest = (v - s.Mittel_Y) - (u - s.Mittel_X) * g.b;
         g.Quadratsumme += rest * rest;
-    }
+    });
     g.Vorhanden = true;
     return g;
+}
+
+} // namespace
+
+Geradenanpassung Geradenanpassung::Anpassen(const Wertefeld& punkte)
+{
+    return Anpassen_Mit(Eingeschlossene_Punkte(punkte));
+}
+
+Geradenanpassung Geradenanpassung::Anpassen(const std::vector<double>& u, const std::vector<double>& v,
+                                            const Zentrierte_Summen* summen)
+{
+    return Anpassen_Mit(Spaltenpaare(u, v), summen);
 }
 
 long double Geradenanpassung::Restvarianz() const

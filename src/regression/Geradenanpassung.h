@@ -17,10 +17,14 @@ struct Geradenanpassung {
     long double Quadratsumme = 0; // Σ (v − a − b·u)²
     bool Vorhanden = false;       // a line has been fitted (the model that set it lives)
 
-    // b = Sxy/Sxx, a = v̄ − b·ū, r = Sxy/√(Sxx·Syy), then the residual sum of squares. The
-    // arithmetic raises the status flags like the plain formulas would: no spread in u
-    // or v divides by zero (0/0 in r when every v is equal); the caller decides.
+    // b = Sxy/Sxx, a = v̄ − b·ū, r = Sxy/√(Sxx·Syy), then the residual sum of squares. No
+    // spread in u divides by zero (flagged; the caller decides); no spread in v leaves r
+    // undefined (NaN) and the line horizontal.
     static Geradenanpassung Anpassen(const Wertefeld& punkte);
+    // The same through the pairs (u[k], v[k]) of two columns, with their centred sums when
+    // they are known already.
+    static Geradenanpassung Anpassen(const std::vector<double>& u, const std::vector<double>& v,
+                                     const Zentrierte_Summen* summen = nullptr);
 
     [[nodiscard]] int Freiheitsgrade() const { return Summen.N - 2; }
     // Σ residual² / (n − 2); NaN without a degree of freedom.

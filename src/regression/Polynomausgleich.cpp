@@ -1,5 +1,7 @@
 #include "regression/Polynomausgleich.h"
 
+#include "base/Gleitkomma.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -15,8 +17,16 @@ namespace {
 // data, has 5e-3 in the centred powers.
 constexpr long double Relative_Toleranz = 1e-14L;
 
-// Refinement steps: the second catches what the first leaves on the hardest systems.
-constexpr int Verbesserungsschritte = 1;
+// Up to this many rows × coefficients² the decomposition runs in long double (a few
+// milliseconds); beyond, in double, whose vector arithmetic is several times faster.
+constexpr std::size_t Grenze_Langformat = std::size_t{1} << 22;
+
+// Refinement steps: one after the long double decomposition; a double one leaves about
+// what the conditioning of the centred powers lets through of double's digits (Filip:
+// 9), and each step gains as many again until long double's residuals limit it.
+constexpr int Schritte_Langformat = 1;
+constexpr int Schritte_Doppelt = 2;
+constexpr long double Genug_Verbessert = 1e-9L;
 
 } // namespace
 
@@ -25,19 +35,22 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
     , m_(static_cast<std::size_t>(grad) + 1)
     , n_(n)
     , r_(m_ * (m_ + 1), 0.0L)
-    , spaltennorm_(m_, 0.0L)
-    , block_((m_ + 1) * Blockzeilen, 0.0L)
+    , spaltennorm_(m_, 0.0)
 {
     // The powers are those of t = (x − centre)·2^-e: centred on the middle of the X range
     // and scaled by a power of two so that |t| <= 1. Far from zero (calendar years, time
     // stamps) the plain powers of x are nearly parallel columns; those of t are not, and
     // the coefficients of x follow from those of t exactly enough in extended precision.
-    double kleinstes = 0.0;
-    double groesstes = 0.0;
+    double kleinstes = n > 0 ? x[0] : 0.0;
+    double groesstes = kleinstes;
+    double betrag_y = 0.0;
     for (std::size_t k = 0; k < n; ++k) {
-        kleinstes = k == 0 ? x[k] : std::fmin(kleinstes, x[k]);
-        groesstes = k == 0 ? x[k] : std::fmax(groesstes, x[k]);
+        kleinstes = std::fmin(kleinstes, x[k]);
+        groesstes = std::fmax(groesstes, x[k]);
+        betrag_y = std::fmax(betrag_y, std::fabs(y[k]));
     }
+    if (std::isfinite(betrag_y) && betrag_y > 0)
+        std::frexp(betrag_y, &exponent_y_);
     if (std::isfinite(kleinstes) && std::isfinite(groesstes)) {
         zentrum_ = (static_cast<long double>(kleinstes) + groesstes) / 2;
         const long double halbe_breite = (static_cast<long double>(groesstes) - kleinstes) / 2;
@@ -45,46 +58,63 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
             std::frexp(halbe_breite, &exponent_);
     }
     skala_ = std::ldexp(1.0L, -exponent_);
+    const bool lang = n * m_ * m_ <= Grenze_Langformat;
+    if (lang)
+        Zerlegen<long double>(x, y);
+    else
+        Zerlegen<double>(x, y);
+    if (!Singulaer())
+        Loesen(x, y, lang ? Schritte_Langformat : Schritte_Doppelt);
+}
 
+template <class Zahl>
+void Polynomausgleich::Zerlegen(const double* x, const double* y)
+{
+    std::vector<Zahl> block((m_ + 1) * Blockzeilen, Zahl{0});
     std::size_t zeilen = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const long double t = (x[k] - zentrum_) * skala_;
-        long double potenz = 1.0L;
+    for (std::size_t k = 0; k < n_; ++k) {
+        const Zahl t = static_cast<Zahl>(T(x[k]));
+        Zahl potenz = 1;
         for (std::size_t j = 0; j < m_; ++j) {
-            block_[j * Blockzeilen + zeilen] = potenz;
-            spaltennorm_[j] += potenz * potenz;
+            block[j * Blockzeilen + zeilen] = potenz;
+            spaltennorm_[j] += static_cast<double>(potenz * potenz);
             potenz *= t;
         }
-        block_[m_ * Blockzeilen + zeilen] = y[k];
+        block[m_ * Blockzeilen + zeilen] = std::ldexp(static_cast<Zahl>(y[k]), -exponent_y_);
         if (++zeilen == Blockzeilen) {
-            Block_Einarbeiten(zeilen);
+            Block_Einarbeiten(block, zeilen);
             zeilen = 0;
         }
     }
     if (zeilen > 0)
-        Block_Einarbeiten(zeilen);
-    if (!Singulaer())
-        Loesen(x, y);
+        Block_Einarbeiten(block, zeilen);
 }
 
 // Back substitution R·d = Qᵀy, then refinement by the corrected seminormal equations:
-// the residual r = y − A·d is formed anew from the points, and RᵀR·δ = Aᵀr. It removes
-// most of the error that the conditioning of the powers lets the rounding of the
-// decomposition leave in d (on exact data nearly all of it).
-void Polynomausgleich::Loesen(const double* x, const double* y)
+// the residual r = y − A·d is formed anew from the points in long double, and
+// RᵀR·δ = Aᵀr. Each step removes most of the error that the conditioning of the powers
+// lets the rounding of the decomposition leave in d. The residual sum of squares follows
+// from the last step: ‖r − A·δ‖² = ‖r‖² − ‖R·δ‖² for the least-squares δ.
+void Polynomausgleich::Loesen(const double* x, const double* y, int schritte)
 {
     koeffizienten_.assign(m_, 0.0L);
     for (std::size_t k = 0; k < m_; ++k)
         koeffizienten_[k] = R(k, m_);
     Rueckwaerts(koeffizienten_);
-    for (int schritt = 0; schritt < Verbesserungsschritte; ++schritt) {
-        std::vector<long double> korrektur(m_, 0.0L);
+    for (std::size_t k = 0; k < m_; ++k)
+        koeffizienten_[k] = std::ldexp(koeffizienten_[k], exponent_y_);
+    std::vector<long double> korrektur(m_);
+    for (int schritt = 0; schritt < schritte; ++schritt) {
+        std::fill(korrektur.begin(), korrektur.end(), 0.0L);
+        long double quadratsumme = 0.0L;
         for (std::size_t k = 0; k < n_; ++k) {
-            const long double t = (x[k] - zentrum_) * skala_;
+            const long double t = T(x[k]);
             long double wert = koeffizienten_[m_ - 1];
             for (std::size_t j = m_ - 1; j-- > 0;)
                 wert = wert * t + koeffizienten_[j];
-            long double potenz = y[k] - wert;
+            const long double rest = y[k] - wert;
+            quadratsumme += rest * rest;
+            long double potenz = rest;
             for (std::size_t j = 0; j < m_; ++j) {
                 korrektur[j] += potenz;
                 potenz *= t;
@@ -92,8 +122,25 @@ void Polynomausgleich::Loesen(const double* x, const double* y)
         }
         Vorwaerts(korrektur);
         Rueckwaerts(korrektur);
-        for (std::size_t k = 0; k < m_; ++k)
+        long double groesste_korrektur = 0.0L;
+        long double groesster_wert = 0.0L;
+        for (std::size_t k = 0; k < m_; ++k) {
             koeffizienten_[k] += korrektur[k];
+            groesste_korrektur = std::fmax(groesste_korrektur, std::fabs(korrektur[k]));
+            groesster_wert = std::fmax(groesster_wert, std::fabs(koeffizienten_[k]));
+        }
+        long double erklaert = 0.0L;
+        for (std::size_t i = 0; i < m_; ++i) {
+            long double zeile = 0.0L;
+            for (std::size_t j = i; j < m_; ++j)
+                zeile += R(i, j) * korrektur[j];
+            erklaert += zeile * zeile;
+        }
+        quadratsumme_ = std::fmax(quadratsumme - erklaert, 0.0L);
+        // The error left after a step is about the square of the one it removed: below
+        // 1e-9 of the coefficients another step gains nothing long double could keep.
+        if (groesste_korrektur <= Genug_Verbessert * groesster_wert)
+            break;
     }
 }
 
@@ -117,7 +164,7 @@ void Polynomausgleich::Rueckwaerts(std::vector<long double>& w) const
 
 std::vector<long double> Polynomausgleich::Zeile(double x) const
 {
-    const long double t = (x - zentrum_) * skala_;
+    const long double t = T(x);
     std::vector<long double> phi(m_);
     long double potenz = 1.0L;
     for (std::size_t j = 0; j < m_; ++j) {
@@ -129,14 +176,15 @@ std::vector<long double> Polynomausgleich::Zeile(double x) const
 
 // One Householder reflection per column annihilates the block's entries below the
 // diagonal entry of R; the reflection touches only row j of R and the block.
-void Polynomausgleich::Block_Einarbeiten(std::size_t zeilen)
+template <class Zahl>
+void Polynomausgleich::Block_Einarbeiten(std::vector<Zahl>& block, std::size_t zeilen)
 {
     for (std::size_t j = 0; j < m_; ++j) {
-        long double* spalte = &block_[j * Blockzeilen];
-        long double unten = 0.0L;
+        Zahl* spalte = &block[j * Blockzeilen];
+        Zahl unten = 0;
         for (std::size_t i = 0; i < zeilen; ++i)
             unten += spalte[i] * spalte[i];
-        if (unten == 0.0L)
+        if (unten == 0)
             continue;
         const long double oben = R(j, j);
         const long double norm = std::sqrt(oben * oben + unten);
@@ -144,9 +192,9 @@ void Polynomausgleich::Block_Einarbeiten(std::size_t zeilen)
         const long double v0 = oben - alpha;
         const long double vv = v0 * v0 + unten;
         for (std::size_t k = j + 1; k <= m_; ++k) {
-            long double* andere = &block_[k * Blockzeilen];
+            Zahl* andere = &block[k * Blockzeilen];
             // Four partial sums, so that the additions do not wait on one another.
-            long double s0 = 0.0L, s1 = 0.0L, s2 = 0.0L, s3 = 0.0L;
+            Zahl s0 = 0, s1 = 0, s2 = 0, s3 = 0;
             std::size_t z = 0;
             for (; z + 4 <= zeilen; z += 4) {
                 s0 += spalte[z] * andere[z];
@@ -159,16 +207,12 @@ void Polynomausgleich::Block_Einarbeiten(std::size_t zeilen)
             const long double w = v0 * R(j, k) + ((s0 + s1) + (s2 + s3));
             const long double f = 2 * w / vv;
             R(j, k) -= f * v0;
+            const Zahl f_block = static_cast<Zahl>(f);
             for (std::size_t i = 0; i < zeilen; ++i)
-                andere[i] -= f * spalte[i];
+                andere[i] -= f_block * spalte[i];
         }
         R(j, j) = alpha;
     }
-    // What the reflections left of the block's right-hand side lies outside the column
-    // space: the residuals.
-    const long double* rest = &block_[m_ * Blockzeilen];
-    for (std::size_t i = 0; i < zeilen; ++i)
-        quadratsumme_ += rest[i] * rest[i];
 }
 
 long double Polynomausgleich::Restvarianz() const
@@ -214,9 +258,41 @@ std::vector<double> Polynomausgleich::Koeffizienten() const
         return c;
     std::vector<long double> e = koeffizienten_;
     In_Potenzen_Von_X(e);
+    // Far from zero the plain coefficients may leave the range of double although the
+    // curve, evaluated in the centred powers, is fine: they then show as ±∞.
     for (std::size_t k = 0; k < m_; ++k)
-        c[k] = static_cast<double>(e[k]);
+        c[k] = Gerundet(e[k]);
     return c;
+}
+
+long double Polynomausgleich::Wert(double x) const
+{
+    if (koeffizienten_.size() != m_)
+        return std::numeric_limits<long double>::quiet_NaN();
+    const long double t = T(x);
+    long double wert = koeffizienten_[m_ - 1];
+    for (std::size_t j = m_ - 1; j-- > 0;)
+        wert = wert * t + koeffizienten_[j];
+    return wert;
+}
+
+double Polynomausgleich::Parabel_Umkehrwert(double y) const
+{
+    constexpr double keine = std::numeric_limits<double>::quiet_NaN();
+    if (m_ != 3 || koeffizienten_.size() != m_)
+        return keine;
+    // e2·t² + e1·t + (e0 − y) = 0; the plain powers' discriminant is this one times 2^2e,
+    // so both agree in sign, and t grows with x.
+    const long double e0 = koeffizienten_[0] - y;
+    const long double e1 = koeffizienten_[1];
+    const long double e2 = koeffizienten_[2];
+    const long double delta = e1 * e1 - 4 * e2 * e0;
+    if (!(delta > 0))
+        return keine;
+    const long double wurzel = std::sqrt(delta);
+    // (√Δ − e1)/(2·e2) without the cancellation of √Δ against e1 when e1 > 0.
+    const long double t = e1 > 0 ? -2 * e0 / (wurzel + e1) : (wurzel - e1) / (2 * e2);
+    return static_cast<double>(zentrum_ + t / skala_);
 }
 
 long double Polynomausgleich::Varianzfaktor(double x) const

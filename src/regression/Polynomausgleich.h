@@ -5,11 +5,14 @@
 
 namespace fitwerk {
 
-// Least-squares polynomial by Householder QR of the Vandermonde matrix in long double,
-// in the powers of X centred on the middle of its range and scaled by a power of two, so
-// that every column lies within [-1, 1]; the coefficients are then turned into those of
-// the powers of X. The rows are folded into R block by block, so the working storage is
-// R plus one block whatever the number of points.
+// Least-squares polynomial by Householder QR of the Vandermonde matrix, in the powers of X
+// centred on the middle of its range and scaled by a power of two, so that every column
+// lies within [-1, 1], and Y scaled by a power of two to the order of 1 (no square leaves
+// the range of double). Small systems are decomposed in long double; large ones, where
+// the time counts, in double; either solution is then refined with residuals formed in
+// long double. The coefficients are turned into those of the powers of X on demand.
+// The rows are folded into R block by block, so the working storage is R plus one block
+// whatever the number of points.
 class Polynomausgleich final {
 public:
     Polynomausgleich() = default;
@@ -31,6 +34,15 @@ public:
     [[nodiscard]] long double Restvarianz() const;
     // c0 … cd of P(x) = Σ ck·x^k (zeros for a singular system).
     [[nodiscard]] std::vector<double> Koeffizienten() const;
+    // P(x) evaluated in the centred and scaled powers it was fitted in: far from zero the
+    // coefficients of the plain powers cancel every digit (NaN for a singular system).
+    [[nodiscard]] long double Wert(double x) const;
+    // Σ (y − P(x))² of the fit, from the decomposition.
+    [[nodiscard]] long double Restquadratsumme() const { return quadratsumme_; }
+    // The x ≥ the vertex where a parabola (degree 2) takes the value y: the root with the
+    // positive square root of the plain-power formula, computed in the centred powers.
+    // NaN where the parabola does not reach y (also where it only touches it).
+    [[nodiscard]] double Parabel_Umkehrwert(double y) const;
     // ‖R⁻ᵀ·φ(x)‖² with φ(x) = (1, x, …, x^d): the variance of P(x) over σ².
     [[nodiscard]] long double Varianzfaktor(double x) const;
     // √((RᵀR)⁻¹)kk: the standard error of ck over σ.
@@ -39,12 +51,17 @@ public:
 private:
     static constexpr std::size_t Blockzeilen = 64;
 
-    // Folds the rows gathered in the block into R and the transformed right-hand side.
-    void Block_Einarbeiten(std::size_t zeilen);
+    // The rows in blocks of Blockzeilen, each folded into R and the transformed right-hand
+    // side; Zahl is the precision of the block's arithmetic.
+    template <class Zahl>
+    void Zerlegen(const double* x, const double* y);
+    template <class Zahl>
+    void Block_Einarbeiten(std::vector<Zahl>& block, std::size_t zeilen);
     [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] std::vector<long double> Zeile(double x) const;
-    void Loesen(const double* x, const double* y);
+    [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
+    void Loesen(const double* x, const double* y, int schritte);
     // Rᵀw = v and R·w = v in place.
     void Vorwaerts(std::vector<long double>& w) const;
     void Rueckwaerts(std::vector<long double>& w) const;
@@ -57,14 +74,13 @@ private:
     long double zentrum_ = 0.0L; // middle of the X range
     int exponent_ = 0;           // x − centre is scaled by 2^-exponent
     long double skala_ = 1.0L;   // 2^-exponent, exact
+    int exponent_y_ = 0;         // y is scaled by 2^-exponent_y for the decomposition
     // R (m × m, upper triangle) with Qᵀy as its last column, row by row.
     std::vector<long double> r_;
     // Euclidean norm² of each scaled column, for the rank test.
-    std::vector<long double> spaltennorm_;
+    std::vector<double> spaltennorm_;
     long double quadratsumme_ = 0.0L; // residual sum of squares
     std::vector<long double> koeffizienten_; // of the scaled powers; empty when singular
-    // One block of rows, column by column (m + 1 columns of Blockzeilen entries).
-    std::vector<long double> block_;
 };
 
 // Whether x[0 … n) holds more than `grenze` different values (exact comparison; the

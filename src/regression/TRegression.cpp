@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -89,9 +90,10 @@ double TRegression::Modellwert(double x) const
     case Funktionsart::Exponentiell2: return FA * std::pow(FB, x);
     case Funktionsart::Potentiell: return x <= 0 ? 0.0 : FA * std::pow(x, FB);
     case Funktionsart::Invers: return x == 0 ? 0.0 : FB / x + FA;
-    case Funktionsart::Quadratisch: return FA + FB * x + FC * x * x;
+    // Both polynomial models are evaluated in the centred powers they were fitted in.
+    case Funktionsart::Quadratisch:
+    case Funktionsart::Polynom: return static_cast<double>(FAusgleich.Wert(x));
     case Funktionsart::Spline: return Splinemodul.Spline_Wert(x);
-    case Funktionsart::Polynom: return Polynommodul.Polynom_Wert(x);
     case Funktionsart::Newton: return Newtonmodul.Newton_Wert(x);
     }
     return 0.0;
@@ -109,18 +111,21 @@ long double TRegression::Restquadratsumme() const
     return summe;
 }
 
-void TRegression::Bestimmtheit_Setzen()
+void TRegression::Bestimmtheit_Setzen(bool auch_r)
 {
-    const Zentrierte_Summen s = Zentriert_Summieren(Feld);
-    const long double r2 = 1 - Restquadratsumme() / s.Syy;
-    // Every Y equal leaves nothing to explain: R and R² are 0, as for the straight line.
-    if (!(s.Syy > 0) || std::isnan(r2)) {
-        FR2 = 0;
-        FRegression = 0;
+    // The polynomial models know their residuals from the decomposition.
+    const bool polynom = FFunktion == Funktionsart::Quadratisch || FFunktion == Funktionsart::Polynom;
+    FRestquadratsumme_Y = polynom ? FAusgleich.Restquadratsumme() : Restquadratsumme();
+    const long double syy = Zentriert().Syy;
+    // Every Y equal leaves nothing to explain: R² is undefined, not 0 or 1.
+    double r2 = std::numeric_limits<double>::quiet_NaN();
+    if (syy > 0 && !std::isnan(FRestquadratsumme_Y))
+        r2 = static_cast<double>(std::fmax(1 - FRestquadratsumme_Y / syy, 0.0L));
+    FR2_Y = r2;
+    if (!auch_r)
         return;
-    }
-    FR2 = static_cast<double>(std::fmax(r2, 0.0L));
-    FRegression = std::sqrt(FR2);
+    FR2 = r2;
+    FRegression = std::sqrt(r2);
 }
 
 double TRegression::Umkehrfunktion(double y) const
@@ -135,13 +140,8 @@ double TRegression::Umkehrfunktion(double y) const
         case Funktionsart::Exponentiell2: return ohne_log() ? 0.0 : (std::log(y) - std::log(FA)) / std::log(FB);
         case Funktionsart::Potentiell: return ohne_log() ? 0.0 : std::exp((std::log(y) - std::log(FA)) / FB);
         case Funktionsart::Invers: return y == FA ? 0.0 : FB / (y - FA);
-        case Funktionsart::Quadratisch: {
-            // The root with the positive square root; none (NaN) where the parabola misses y.
-            const double delta = FB * FB - 4 * FC * (FA - y);
-            if (delta <= 0)
-                return std::numeric_limits<double>::quiet_NaN();
-            return (std::sqrt(delta) - FB) / (2 * FC);
-        }
+        // The root with the positive square root; none (NaN) where the parabola misses y.
+        case Funktionsart::Quadratisch: return FAusgleich.Parabel_Umkehrwert(y);
         case Funktionsart::Null:
         case Funktionsart::Spline:
         case Funktionsart::Polynom:
@@ -151,101 +151,117 @@ double TRegression::Umkehrfunktion(double y) const
     });
 }
 
-void TRegression::Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt) const
+int TRegression::Wiederholte_X(const TDynDoubleArray& x)
 {
-    eingeschlossen = 0;
-    wiederholt = 0;
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        if (punkte[i].Ausschluss)
-            continue;
-        ++eingeschlossen;
-        // Compared with the point just before, whether that one is excluded or not.
-        if (i > 0 && std::fabs(punkte[i].X - punkte[i - 1].X) < 1e-6)
-            ++wiederholt;
+    if (x.empty())
+        return 0;
+    // A NaN X can be no neighbour of anything: an invalid operation, as every comparison.
+    if (std::any_of(x.begin(), x.end(), [](double w) { return std::isnan(w); })) {
+        (void)Ungueltig();
+        return 0;
     }
+    // Repeated X are neighbours in ascending order, whatever the order of the rows; they
+    // count as one X when closer than a small part of the spread, so the count does not
+    // depend on the unit (mol/L and mmol/L give the same).
+    TDynDoubleArray sortiert;
+    const TDynDoubleArray* folge = &x;
+    if (!std::is_sorted(x.begin(), x.end())) {
+        sortiert = x;
+        std::sort(sortiert.begin(), sortiert.end());
+        folge = &sortiert;
+    }
+    const TDynDoubleArray& s = *folge;
+    const long double toleranz = Gleiches_X * (static_cast<long double>(s.back()) - s.front());
+    int wiederholt = 0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (static_cast<long double>(s[i]) - s[i - 1] <= toleranz)
+            ++wiederholt;
+    return wiederholt;
+}
+
+TRegression::Summen& TRegression::Spalten()
+{
+    // Every model starts with the sums step on the same points: the search runs seven.
+    if (!FSummen)
+        FSummen = Gleitkomma_Geprueft([&] {
+            Summen neu;
+            Eingeschlossene(Feld, neu.x, neu.y);
+            neu.n = static_cast<int>(neu.x.size());
+            neu.wiederholt = Wiederholte_X(neu.x);
+            neu.zentriert = Zentriert_Summieren_Mit(Spaltenpaare(neu.x, neu.y));
+            return neu;
+        });
+    return *FSummen;
+}
+
+const TDynDoubleArray& TRegression::Ln_Spalte(bool von_x)
+{
+    Summen& s = Spalten();
+    std::optional<TDynDoubleArray>& ln = von_x ? s.ln_x : s.ln_y;
+    if (!ln) {
+        const TDynDoubleArray& werte = von_x ? s.x : s.y;
+        TDynDoubleArray neu(werte.size());
+        for (std::size_t k = 0; k < werte.size(); ++k)
+            neu[k] = std::log(werte[k]);
+        ln = std::move(neu);
+    }
+    return *ln;
 }
 
 void TRegression::Summen_Bilden()
 {
-    const Wertefeld& punkte = Feld;
-    if (punkte.empty())
+    if (Feld.empty())
         return;
-    // Every model starts with this step on the same points: the search runs seven of them.
-    if (!FSummen)
-        FSummen = Gleitkomma_Geprueft([&] {
-        Summen neu;
-        Zaehlen(punkte, neu.n, neu.wiederholt);
-        for (const Werttyp& p : punkte) {
-            if (p.Ausschluss)
-                continue;
-            neu.x += p.X;
-            neu.y += p.Y;
-            neu.qx += p.X * p.X;
-            neu.qy += p.Y * p.Y;
-            neu.xy += p.X * p.Y;
-            neu.x2y += p.X * p.X * p.Y;
-            neu.x3 += p.X * p.X * p.X;
-            neu.x4 += p.X * p.X * p.X * p.X;
-            if (p.X != 0) {
-                const double kehrwert = 1 / p.X;
-                neu.s1x += kehrwert;
-                neu.q1x += kehrwert * kehrwert;
-                neu.s1xy += kehrwert * p.Y;
-            }
-        }
-        if (neu.n > 0) {
-            neu.mittel_x = neu.x / neu.n;
-            neu.mittel_y = neu.y / neu.n;
-        }
-        return neu;
-    });
-    const Summen& s = *FSummen;
-    FSumme_X = s.x;
-    FSumme_Y = s.y;
-    FQuadrat_X = s.qx;
-    FQuadrat_Y = s.qy;
-    FSumme_Xy = s.xy;
-    FSumme_1X = s.s1x;
-    FQuadrat_1X = s.q1x;
-    FSumme_1Xy = s.s1xy;
-    FSumme_X3 = s.x3;
-    FSumme_X4 = s.x4;
-    FSumme_X2Y = s.x2y;
+    const Summen& s = Spalten();
     FN2 = s.n;
-    FAusgeschlossen = static_cast<int>(punkte.size()) - s.n;
+    FAusgeschlossen = static_cast<int>(Feld.size()) - s.n;
     FParalellbestimmungen = s.wiederholt;
-    if (s.n > 0) {
-        FMittel_X = s.mittel_x;
-        FMittel_Y = s.mittel_y;
-    }
     FOk = FN2 - FParalellbestimmungen >= 2;
 }
 
-Geradenanpassung TRegression::Gerade_Anpassen(const Wertefeld& punkte)
+Geradenanpassung TRegression::Gerade_Anpassen(const std::vector<double>& u, const std::vector<double>& v)
 {
+    return Gerade_Uebernehmen([&] { return Geradenanpassung::Anpassen(u, v); },
+                              [&] { return Zentriert_Summieren_Mit(Spaltenpaare(u, v)); });
+}
+
+Geradenanpassung TRegression::Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
+                                                 const std::function<Zentrierte_Summen()>& summen)
+{
+    Geradenanpassung g;
     try {
-        const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(punkte); });
-        if (g.Summen.N == 0)
-            return g;
-        FA = static_cast<double>(g.a);
-        FB = static_cast<double>(g.b);
-        FRegression = static_cast<double>(g.r);
-        FR2 = static_cast<double>(g.r * g.r);
-        return g;
+        g = Gleitkomma_Geprueft(anpassen);
     } catch (const EGleitkomma&) {
-        // Degenerate sums (all Y equal, no spread in X): the fit reports zeros, no error.
+        // Degenerate sums (no spread in X, NaN in X): the fit reports zeros, no error.
         FA = 0;
         FB = 0;
         FRegression = 0;
         FR2 = 0;
         Geradenanpassung ohne;
-        ohne.Summen = Zentriert_Summieren(punkte);
+        ohne.Summen = summen();
         return ohne;
     }
+    if (g.Summen.N == 0)
+        return g;
+    // A coefficient beyond the range of double (a steep line through nearly equal X)
+    // cannot be shown: an overflow, not a line of zeros.
+    Gleitkomma_Geprueft([&] {
+        FA = static_cast<double>(g.a);
+        FB = static_cast<double>(g.b);
+        return 0;
+    });
+    FRegression = static_cast<double>(g.r);
+    FR2 = static_cast<double>(g.r * g.r);
+    return g;
 }
 
 void TRegression::Modell_Setzen(Funktionsart art, std::string gleichung)
 {
+    // The interpolating models and none have no R² in Y; the others set it afterwards.
+    if (art == Funktionsart::Null || art == Funktionsart::Spline || art == Funktionsart::Newton) {
+        FR2_Y = std::numeric_limits<double>::quiet_NaN();
+        FRestquadratsumme_Y = std::numeric_limits<long double>::quiet_NaN();
+    }
     const Modelltext text = Modelltexte(static_cast<int>(art));
     FFunktion = art;
     FUmkehrfunktion = art;
@@ -269,23 +285,30 @@ void TRegression::Berechne_Linear(std::string& meldung)
         meldung = Meldung_Auswertungsfehler;
         return;
     }
-    const Geradenanpassung g = Gerade_Anpassen(Feld);
+    // The columns and centred sums of the sums step serve the line as they are.
+    const Summen& spalten = Spalten();
+    const Geradenanpassung g = Gerade_Uebernehmen(
+        [&] { return Geradenanpassung::Anpassen(spalten.x, spalten.y, &spalten.zentriert); },
+        [&] { return spalten.zentriert; });
     // An empty copy keeps the sums of the points before, and so the fit made from them.
     if (g.Summen.N == 0)
         return;
     struct Statistik {
         double varianz, standard_x, standard_y, nullstelle, korrelation;
     };
+    constexpr long double unbestimmt = std::numeric_limits<long double>::quiet_NaN();
     const Statistik s = Gleitkomma_Geprueft([&] {
         // A fit that faulted reports B = 0; its residuals are then the spread of Y.
         const long double quadratsumme = g.Vorhanden ? g.Quadratsumme : g.Summen.Syy;
-        // Two points leave no degree of freedom for the scatter: it is shown as 0.
-        const long double varianz = FN2 > 2 ? quadratsumme / (FN2 - 2) : 0.0L;
-        const double standard_x = std::isless(varianz, 0.0L) ? 0.0 : static_cast<double>(std::sqrt(varianz));
-        const double standard_y = static_cast<double>(std::sqrt(varianz / g.Summen.Sxx));
+        // Two points leave no degree of freedom for the scatter: it is undefined.
+        const long double varianz = FN2 > 2 ? quadratsumme / (FN2 - 2) : unbestimmt;
+        const long double standard_x = std::sqrt(varianz);
+        const long double standard_y = FN2 > 2 ? std::sqrt(varianz / g.Summen.Sxx) : unbestimmt;
         const double nullstelle = FB != 0 ? -FA / FB : 0.0;
-        const double korrelation = static_cast<double>(g.Summen.Sxy / (FN2 - 1));
-        return Statistik{static_cast<double>(varianz), standard_x, standard_y, nullstelle, korrelation};
+        const long double korrelation = g.Summen.Sxy / (FN2 - 1);
+        // Squares of values beyond 1e154 are out of the range of double, not faults.
+        return Statistik{Gerundet(varianz), Gerundet(standard_x), Gerundet(standard_y), nullstelle,
+                         Gerundet(korrelation)};
     });
     FGerade = g;
     FVarianz = s.varianz;
@@ -293,23 +316,68 @@ void TRegression::Berechne_Linear(std::string& meldung)
     FStandard_Y = s.standard_y;
     FNullstelle = s.nullstelle;
     FKorrelation = s.korrelation;
+    FRestquadratsumme_Y = g.Vorhanden ? g.Quadratsumme : g.Summen.Syy;
+    FR2_Y = FR2;
     Modell_Setzen(Funktionsart::Linear, "Y = " + Format_F(FA, 3) + " + " + Format_F(FB, 3) + "*x");
 }
 
-double TRegression::Angepasstes_R2(int parameter, long double quadratsumme_y) const
+double TRegression::Angepasstes_R2(int parameter) const
 {
     const long double n = FN2;
+    const long double quadratsumme_y = Zentriert().Syy;
     if (!(quadratsumme_y > 0) || n <= parameter)
         return -std::numeric_limits<double>::infinity();
-    const long double r2 = 1 - (Restquadratsumme() / (n - parameter)) / (quadratsumme_y / (n - 1));
+    const long double r2 = 1 - (FRestquadratsumme_Y / (n - parameter)) / (quadratsumme_y / (n - 1));
     return std::isnan(r2) ? -std::numeric_limits<double>::infinity() : static_cast<double>(r2);
+}
+
+struct TRegression::Modellstand {
+    double Nullstelle, Korrelation, A, B, C, Varianz, Regression, R2, R2_Y, Standard_X, Standard_Y;
+    long double Restquadratsumme_Y;
+    bool Ok;
+    Funktionsart Funktion, Umkehrfunktion;
+    std::string Art, Funcstr, Gleichung;
+    Geradenanpassung Gerade;
+    Polynomausgleich Ausgleich;
+};
+
+TRegression::Modellstand TRegression::Stand() const
+{
+    return {FNullstelle, FKorrelation, FA, FB, FC, FVarianz, FRegression, FR2, FR2_Y, FStandard_X, FStandard_Y,
+            FRestquadratsumme_Y, FOk, FFunktion, FUmkehrfunktion, FArt, FFuncstr, FGleichung, FGerade, FAusgleich};
+}
+
+void TRegression::Stand_Setzen(const Modellstand& s)
+{
+    FNullstelle = s.Nullstelle;
+    FKorrelation = s.Korrelation;
+    FA = s.A;
+    FB = s.B;
+    FC = s.C;
+    FVarianz = s.Varianz;
+    FRegression = s.Regression;
+    FR2 = s.R2;
+    FR2_Y = s.R2_Y;
+    FStandard_X = s.Standard_X;
+    FStandard_Y = s.Standard_Y;
+    FRestquadratsumme_Y = s.Restquadratsumme_Y;
+    FOk = s.Ok;
+    FFunktion = s.Funktion;
+    FUmkehrfunktion = s.Umkehrfunktion;
+    FArt = s.Art;
+    FFuncstr = s.Funcstr;
+    FGleichung = s.Gleichung;
+    FGerade = s.Gerade;
+    FAusgleich = s.Ausgleich;
 }
 
 std::string TRegression::Suche()
 {
     // Every model is judged by the same measure, in Y; the quadratic model pays for its
     // third coefficient. A model that refuses the data or faults is passed over.
-    const long double quadratsumme_y = Gleitkomma_Geprueft([&] { return Zentriert_Summieren(Feld).Syy; });
+    // What the trials leave behind must not show in the result: the chosen model is
+    // fitted afresh on the state from before the search.
+    const Modellstand vorher = Stand();
     // Rounding must not let a model win that describes the points just as well (the two
     // exponential models are the same curve): a later model must be better by more.
     constexpr double Gleichstand = 1e-12;
@@ -322,9 +390,7 @@ std::string TRegression::Suche()
         try {
             rang.Meldung = Berechnen(art);
             if (rang.Meldung.empty())
-                rang.Guete = Gleitkomma_Geprueft([&] {
-                    return Angepasstes_R2(art == Q_Regression ? 3 : 2, quadratsumme_y);
-                });
+                rang.Guete = Gleitkomma_Geprueft([&] { return Angepasstes_R2(art == Q_Regression ? 3 : 2); });
         } catch (const EGleitkomma& fehler) {
             rang.Meldung = fehler.what();
             rang.Guete = std::numeric_limits<double>::quiet_NaN();
@@ -335,6 +401,7 @@ std::string TRegression::Suche()
         }
         rangfolge.push_back(std::move(rang));
     }
+    Stand_Setzen(vorher);
     // Only when every model failed does the search fail, with the linear model's answer.
     if (gewaehlt == Keine)
         return Set_Regression(L_Regression);

@@ -6,7 +6,10 @@
 #include "regression/TNewton.h"
 #include "regression/TPolynom.h"
 #include "regression/TSpline.h"
+#include "regression/Zentrierte_Summen.h"
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,8 +91,11 @@ public:
     // Standard error of A of the linear model: s·√(1/n + x̄²/Sxx), s² the residual variance.
     [[nodiscard]] double Standardfehler_A() const;
     // Whether the current model is a least-squares fit with a band (spline, Newton
-    // polynomial and no evaluation have none).
+    // polynomial and no evaluation have none, nor has a fit without a degree of freedom).
     [[nodiscard]] bool Hat_Band() const;
+    // A least-squares fit with as many coefficients as points (two points on a line):
+    // its scatter and so its band are undefined.
+    [[nodiscard]] bool Ohne_Freiheitsgrad() const;
 
     // Section "Regression" of a measurement file. LoadfromFile returns the message of
     // the model it computed (the program drops it; the command line tool shows it).
@@ -110,6 +116,10 @@ public:
     [[nodiscard]] double Varianz() const { return FVarianz; }
     [[nodiscard]] double Regression() const { return FRegression; }
     [[nodiscard]] double R2() const { return FR2; }
+    // The coefficient of determination on the scale of the data, 1 − Σ(Y − F(X))²/Σ(Y − Ȳ)²:
+    // for the transformed models beside R2, which is that of their straight line; NaN where
+    // it is undefined (every Y equal) and for the interpolating models and none.
+    [[nodiscard]] double R2_Y() const { return FR2_Y; }
     [[nodiscard]] double Standard_X() const { return FStandard_X; }
     [[nodiscard]] double Standard_Y() const { return FStandard_Y; }
     [[nodiscard]] int Paralellbestimmungen() const { return FParalellbestimmungen; }
@@ -144,27 +154,35 @@ private:
     [[nodiscard]] double Modellwert(double x) const;
     // Σ (Y − F(X))² over the included points, F the current model, in long double.
     [[nodiscard]] long double Restquadratsumme() const;
-    // Regression and R2 of the current model from R² = 1 − SS_res/SS_tot in Y.
-    void Bestimmtheit_Setzen();
+    // R2_Y of the current model and its residual sum in Y; with `auch_r` also Regression
+    // and R2 (the models whose R² is the one in Y). Every Y equal leaves R² undefined: NaN.
+    void Bestimmtheit_Setzen(bool auch_r);
+    // R2_Y of a transformed model; a fault on the way leaves it undefined.
+    void R2_In_Y_Setzen();
+    // The centred sums of the untransformed points (after the sums step).
+    [[nodiscard]] const Zentrierte_Summen& Zentriert() const { return FSummen->zentriert; }
     // X and Y of the included points of a list, in order.
     static void Eingeschlossene(const Wertefeld& punkte, TDynDoubleArray& x, TDynDoubleArray& y);
 
     // The model of a mode, without touching Modus; the search runs the models this way.
     std::string Berechnen(int art);
     void Summen_Bilden();
-    // The straight line through the points; a fault sets A, B, R and R² to 0 and the
+    // The straight line through the pairs (u, v); a fault sets A, B, R and R² to 0 and the
     // line is then missing. No included point leaves everything as it was.
-    Geradenanpassung Gerade_Anpassen(const Wertefeld& punkte);
+    Geradenanpassung Gerade_Anpassen(const std::vector<double>& u, const std::vector<double>& v);
+    Geradenanpassung Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
+                                        const std::function<Zentrierte_Summen()>& summen);
     // Validity, transformation, counts and straight-line fit of the logarithmic, both
     // exponential and the power model; false with the message when the data do not fit.
     bool Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
                                Geradenanpassung& gerade);
     // Functions and texts of a model that has been computed.
     void Modell_Setzen(Funktionsart art, std::string gleichung);
+    [[nodiscard]] bool Ist_Ausgleichsmodell() const;
     // The band of the current model at x; nothing where there is none.
     [[nodiscard]] std::optional<Bandgrenzen> Modellband(double x, int stufe) const;
-    // Included points and repeated X, counted as the sums step counts them.
-    void Zaehlen(const Wertefeld& punkte, int& eingeschlossen, int& wiederholt) const;
+    // Repeated X among the X of the included points, counted as the sums step counts them.
+    static int Wiederholte_X(const TDynDoubleArray& x);
     // X and Y of the included points, in order, as knots of the spline module.
     void Stuetzstellen_Setzen();
 
@@ -182,18 +200,23 @@ private:
     std::string Suche();
     // 1 − (SS_res/(n − p))/(SS_tot/(n − 1)) of the current model in Y; −∞ without a
     // degree of freedom or without spread in Y.
-    [[nodiscard]] double Angepasstes_R2(int parameter, long double quadratsumme_y) const;
+    [[nodiscard]] double Angepasstes_R2(int parameter) const;
 
-    double FSumme_X = 0, FSumme_Y = 0, FSumme_X3 = 0, FSumme_X4 = 0;
-    double FSumme_1X = 0, FQuadrat_1X = 0;
-    double FMittel_X = 0, FMittel_Y = 0;
-    double FQuadrat_X = 0, FQuadrat_Y = 0;
+    // Everything a model computation may change; the search puts it back before it fits
+    // the chosen model, so that its result is that of fitting this model directly.
+    struct Modellstand;
+    [[nodiscard]] Modellstand Stand() const;
+    void Stand_Setzen(const Modellstand& stand);
+
     double FStandard_X = 0, FStandard_Y = 0;
-    double FSumme_Xy = 0, FSumme_1Xy = 0, FSumme_X2Y = 0;
     double FNullstelle = 0, FKorrelation = 0;
     int FParalellbestimmungen = 0;
     double FA = 0, FB = 0, FC = 0;
     double FVarianz = 0, FRegression = 0, FR2 = 0;
+    // R² = 1 − Σ(Y − F(X))²/Σ(Y − Ȳ)² of the current model in Y, and the residual sum
+    // it rests on (long double: squares of any double stay in range).
+    double FR2_Y = std::numeric_limits<double>::quiet_NaN();
+    long double FRestquadratsumme_Y = std::numeric_limits<long double>::quiet_NaN();
     int FN2 = 0, FAusgeschlossen = 0;
     bool FOk = false;
     Funktionsart FFunktion = Funktionsart::Null;
@@ -209,12 +232,19 @@ private:
 
     std::vector<Modellrang> FRangfolge;
 
-    // The sums of the points held, kept until other points come.
+    // What the sums step finds in the points held, kept until other points come: the
+    // included points as columns (and their logarithms once a model needs them), counts,
+    // and the centred sums of the untransformed points (Σ(Y − Ȳ)² for every R² in Y).
     struct Summen {
-        double x = 0, y = 0, x3 = 0, x4 = 0, s1x = 0, q1x = 0, qx = 0, qy = 0, xy = 0, s1xy = 0, x2y = 0;
-        double mittel_x = 0, mittel_y = 0;
+        TDynDoubleArray x, y;
+        std::optional<TDynDoubleArray> ln_x, ln_y;
         int n = 0, wiederholt = 0;
+        Zentrierte_Summen zentriert;
     };
+    // The cache of the points held, made on first use.
+    Summen& Spalten();
+    // ln X or ln Y of the included points, all of which are positive.
+    const TDynDoubleArray& Ln_Spalte(bool von_x);
     std::optional<Summen> FSummen;
 
     TSpline Splinemodul;

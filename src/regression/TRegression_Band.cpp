@@ -36,11 +36,23 @@ bool Ist_Polynom(Funktionsart art)
 
 } // namespace
 
-bool TRegression::Hat_Band() const
+bool TRegression::Ist_Ausgleichsmodell() const
 {
     if (Ist_Polynom(FFunktion))
         return FAusgleich.Grad() >= 0;
     return Form_Der_Linie(FFunktion).has_value() && FGerade.Vorhanden;
+}
+
+bool TRegression::Ohne_Freiheitsgrad() const
+{
+    if (!Ist_Ausgleichsmodell())
+        return false;
+    return Ist_Polynom(FFunktion) ? FAusgleich.Freiheitsgrade() <= 0 : FGerade.Freiheitsgrade() <= 0;
+}
+
+bool TRegression::Hat_Band() const
+{
+    return Ist_Ausgleichsmodell() && !Ohne_Freiheitsgrad();
 }
 
 std::optional<Bandgrenzen> TRegression::Band(double x, int stufe) const

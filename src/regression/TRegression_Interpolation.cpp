@@ -63,10 +63,7 @@ void TRegression::Eingeschlossene(const Wertefeld& punkte, TDynDoubleArray& x, T
 
 void TRegression::Stuetzstellen_Setzen()
 {
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    Eingeschlossene(Feld, x, y);
-    Splinemodul.Spline_Daten_Setzen(x, y);
+    Splinemodul.Spline_Daten_Setzen(Spalten().x, Spalten().y);
 }
 
 void TRegression::Berechne_Spline(std::string& meldung)
@@ -97,9 +94,8 @@ void TRegression::Berechne_Polynom(std::string& meldung)
                                              : "";
     if (!meldung.empty())
         return;
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    Eingeschlossene(Feld, x, y);
+    const TDynDoubleArray& x = Spalten().x;
+    const TDynDoubleArray& y = Spalten().y;
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), grad)) {
         meldung = Meldung_Polynom_Verschiedene;
         FOk = false;
@@ -114,23 +110,26 @@ void TRegression::Berechne_Polynom(std::string& meldung)
         FOk = false;
         return;
     }
-    TPolynom::Statistik statistik;
     try {
-        statistik = Polynommodul.Polynom_Statistik(x, y);
         Gleitkomma_Pruefen();
     } catch (const EGleitkomma&) {
         Polynommodul.Polynomgrad = grad_vorher;
         throw;
     }
+    // The scatter about the curve in the centred powers it was fitted in; the plain
+    // coefficients would cancel every digit far from zero. An interpolating polynomial
+    // shows 0.
+    const long long freiheitsgrade = ausgleich.Freiheitsgrade();
+    const long double varianz = freiheitsgrade == 0 ? 0.0L : ausgleich.Restquadratsumme() / freiheitsgrade;
     Splinemodul.Spline_Daten_Setzen(x, y);
-    FVarianz = statistik.v;
-    FStandard_X = statistik.v;
-    FStandard_Y = statistik.s;
+    FVarianz = Gerundet(varianz);
+    FStandard_X = FVarianz;
+    FStandard_Y = Gerundet(std::sqrt(std::fabs(varianz)));
     FAusgleich = std::move(ausgleich);
     Modell_Setzen(Funktionsart::Polynom, Polynommodul.Polynom_Gleichung());
     FUmkehrfunktion = Funktionsart::Null;
     Gleitkomma_Geprueft([&] {
-        Bestimmtheit_Setzen();
+        Bestimmtheit_Setzen(true);
         return 0;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fitwerk {
 
@@ -33,44 +34,37 @@ std::string Zahl(double wert)
 bool TRegression::Linearisiert_Anpassen(bool ln_x, bool ln_y, const char* ungueltig, std::string& meldung,
                                         Geradenanpassung& gerade)
 {
-    Wertefeld punkte = Feld;
-    int eingeschlossen = 0;
-    int wiederholt = 0;
     // A NaN in the data is an invalid operation here, as in every comparison of the sums.
     const bool gueltig = Gleitkomma_Geprueft([&] {
-        const bool alle = std::all_of(Feld.begin(), Feld.end(), [&](const Werttyp& p) {
-            return (!ln_x || p.X > 0) && (!ln_y || p.Y > 0);
-        });
-        if (!alle)
-            return false;
-        for (Werttyp& p : punkte) {
-            if (p.Ausschluss)
-                continue;
-            if (ln_x)
-                p.X = std::log(p.X);
-            if (ln_y)
-                p.Y = std::log(p.Y);
-        }
-        Zaehlen(punkte, eingeschlossen, wiederholt);
-        return true;
+        return std::all_of(Feld.begin(), Feld.end(),
+                           [&](const Werttyp& p) { return (!ln_x || p.X > 0) && (!ln_y || p.Y > 0); });
     });
     if (!gueltig) {
         meldung = ungueltig;
         return false;
     }
-    if (wiederholt + 1 == eingeschlossen) {
+    if (Feld.empty()) {
+        meldung = Meldung_Kein_Punkt;
+        return false;
+    }
+    // The included points in the coordinates of the line: ln X and/or ln Y.
+    const TDynDoubleArray& u = ln_x ? Ln_Spalte(true) : Spalten().x;
+    const TDynDoubleArray& v = ln_y ? Ln_Spalte(false) : Spalten().y;
+    // One X only (the logarithm keeps X apart that were apart): nothing to fit a line to.
+    const auto [kleinstes, groesstes] = std::minmax_element(u.begin(), u.end());
+    if (!u.empty() && *kleinstes == *groesstes) {
         meldung = Meldung_Ein_Punkt;
         return false;
     }
     // Without any included point there is nothing to fit; the earlier results stay.
-    if (eingeschlossen == 0) {
+    if (u.empty()) {
         meldung = Meldung_Kein_Punkt;
         return false;
     }
     // The line rests on the centred sums of the transformed points; the sums of the step
     // describe the untransformed points, as after every model, before the caller
     // transforms the coefficients back (so an overflow there leaves them right).
-    gerade = Gerade_Anpassen(punkte);
+    gerade = Gerade_Anpassen(u, v);
     Summen_Bilden();
     return true;
 }
@@ -83,6 +77,7 @@ void TRegression::Berechne_Logarithmisch(std::string& meldung)
         return;
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Logarithmisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + " * ln(x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Exponentiell(std::string& meldung)
@@ -94,6 +89,7 @@ void TRegression::Berechne_Exponentiell(std::string& meldung)
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Exponentiell, "Y = " + Zahl(FA) + " *e(" + Zahl(FB) + "*x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Exponentiell2(std::string& meldung)
@@ -110,6 +106,7 @@ void TRegression::Berechne_Exponentiell2(std::string& meldung)
     FB = k.b;
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Exponentiell2, "Y = " + Zahl(FA) + " *" + Zahl(FB) + " * e(x)");
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Potentiell(std::string& meldung)
@@ -121,6 +118,7 @@ void TRegression::Berechne_Potentiell(std::string& meldung)
     FA = Gleitkomma_Geprueft([&] { return std::exp(FA); });
     FGerade = gerade;
     Modell_Setzen(Funktionsart::Potentiell, "Y = " + Zahl(FA) + " * x ^ " + Zahl(FB));
+    R2_In_Y_Setzen();
 }
 
 void TRegression::Berechne_Invers(std::string& meldung)
@@ -135,19 +133,21 @@ void TRegression::Berechne_Invers(std::string& meldung)
         meldung = Meldung_Invers;
         return;
     }
-    // The straight line of Y against u = 1/X. No fault guard: equal Y make R 0/0, and
-    // that reaches the caller.
-    Wertefeld punkte = Feld;
-    for (Werttyp& p : punkte)
-        p.X = 1 / p.X;
-    const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(punkte); });
+    // The straight line of Y against u = 1/X; equal Y give the horizontal line.
+    const Summen& spalten = Spalten();
+    TDynDoubleArray kehrwerte(spalten.x.size());
+    for (std::size_t k = 0; k < kehrwerte.size(); ++k)
+        kehrwerte[k] = 1 / spalten.x[k];
+    const Geradenanpassung g =
+        Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(kehrwerte, spalten.y); });
     FA = static_cast<double>(g.a);
     FB = static_cast<double>(g.b);
     FRegression = static_cast<double>(g.r);
     FR2 = static_cast<double>(g.r * g.r);
-    FNullstelle = FA != 0 ? -FB / FA : 0.0;
+    FNullstelle = FA != 0 && FB != 0 ? -FB / FA : 0.0;
     FGerade = g;
     Modell_Setzen(Funktionsart::Invers, "Y = " + Zahl(FA) + " + (" + Zahl(FB) + " / x)");
+    R2_In_Y_Setzen();
 }
 
 // The parabola is the least-squares polynomial of degree 2, fitted like the polynomial
@@ -160,11 +160,10 @@ void TRegression::Berechne_Quadratisch(std::string& meldung)
         meldung = Meldung_Auswertungsfehler;
         return;
     }
-    TDynDoubleArray x;
-    TDynDoubleArray y;
-    Eingeschlossene(Feld, x, y);
+    const TDynDoubleArray& x = Spalten().x;
+    const TDynDoubleArray& y = Spalten().y;
     // An empty copy keeps the sums of the points before, and so the fit made from them.
-    if (x.empty())
+    if (Feld.empty())
         return;
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2)) {
         meldung = Meldung_Quadratisch_Verschiedene;
@@ -184,9 +183,21 @@ void TRegression::Berechne_Quadratisch(std::string& meldung)
     FAusgleich = std::move(ausgleich);
     Modell_Setzen(Funktionsart::Quadratisch, "Y = " + Zahl(FA) + " + " + Zahl(FB) + "*x + " + Zahl(FC) + "*x²");
     Gleitkomma_Geprueft([&] {
-        Bestimmtheit_Setzen();
+        Bestimmtheit_Setzen(true);
         return 0;
     });
+}
+
+void TRegression::R2_In_Y_Setzen()
+{
+    // The curve may leave the range of double at a point (e^(B·X)); then there is no R² in Y.
+    Gleitkomma_Loeschen();
+    Bestimmtheit_Setzen(false);
+    if (Gleitkomma_Fehler()) {
+        FRestquadratsumme_Y = std::numeric_limits<long double>::quiet_NaN();
+        FR2_Y = std::numeric_limits<double>::quiet_NaN();
+    }
+    Gleitkomma_Loeschen();
 }
 
 } // namespace fitwerk

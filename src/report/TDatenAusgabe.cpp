@@ -7,6 +7,7 @@
 #include "regression/TRegression.h"
 #include "report/Kalibrierabschnitt.h"
 #include "report/Seitenstrom.h"
+#include "report/Statustext.h"
 #include "report/Zeilenziel.h"
 
 #include <algorithm>
@@ -18,6 +19,12 @@
 namespace fitwerk {
 
 namespace {
+
+// A statistic in the report's format; an undefined one (no degree of freedom) is a dash.
+std::string Statistiktext(double wert, const Ausgabeformate& formate, const Gebietsschema& format)
+{
+    return std::isnan(wert) ? "&ndash;" : Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format);
+}
 
 std::string Zelle(const std::string& inhalt)
 {
@@ -130,7 +137,7 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
     const TRegression& r = *Regression;
-    const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
+    const auto statistik = [&](double wert) { return Statistiktext(wert, formate, format); };
 
     ziel.Zeile("<h2>Statistische Werte</h2>");
     ziel.Zeile(R"(<table border="1">)");
@@ -146,8 +153,10 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     Zeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
     Zeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
     Zeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
-    Zeile(ziel, "Korrelationsoeffizient R:", Format_F(r.Regression(), 4, format));
-    Zeile(ziel, "Bestimmtheitmaß R²:", Format_F(r.R2(), 4, format));
+    Zeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
+    Zeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
+    if (Hat_R2_In_Y(r.Mode()))
+        Zeile(ziel, "Bestimmtheitsmaß R² in Y:", Kennzahl_Text(r.R2_Y(), 4, format));
     if (r.Mode() == L_Regression) {
         Zeile(ziel, "mit Y=0:", statistik(r.Nullstelle()));
         Zeile(ziel, "Standardabweichung A:", statistik(r.Standardfehler_A()));
@@ -170,7 +179,7 @@ void TDatenAusgabe::Koeffiziententabelle(Berichtsziel& ziel) const
         return;
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
-    const auto statistik = [&](double wert) { return Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format); };
+    const auto statistik = [&](double wert) { return Statistiktext(wert, formate, format); };
     ziel.Zeile("<h2>Koeffizienten</h2>");
     if (const std::string bezug = Regression->Koeffizientenbezug(); !bezug.empty())
         ziel.Zeile("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");

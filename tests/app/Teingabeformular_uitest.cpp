@@ -127,12 +127,13 @@ TEST_F(GitterTest, Daten2FormFuelltSortiertMitZweiLeerenZeilen)
     EXPECT_EQ(Modell().headerData(G::SpalteF, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromStdString(Fenster.RegressionObjekt().Funcstr()));
     EXPECT_EQ(Formular().windowTitle(), "Messreihe");
-    EXPECT_TRUE(Fenster.Statuszeile().endsWith(" (R=-1,0000)"))
+    // Two included points: a line, but no degree of freedom and so no band.
+    EXPECT_TRUE(Fenster.Statuszeile().endsWith(" (R=-1,0000) – kein Vertrauensband: kein Freiheitsgrad"))
         << Fenster.Statuszeile().toStdString();
-    // The excluded point gets no computed columns, the others do.
+    // The excluded point gets no computed columns, the others do; the band's stays empty.
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());
     EXPECT_FALSE(Text(0, G::SpalteF).isEmpty());
-    EXPECT_FALSE(Text(0, G::SpalteUnsicherheit).isEmpty());
+    EXPECT_TRUE(Text(0, G::SpalteUnsicherheit).isEmpty());
 }
 
 TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
@@ -214,11 +215,11 @@ TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
 TEST_F(GitterTest, FehlerBeimZellwechselBleibenStill)
 {
     Linear_Leer();
-    Tippen({{"0", "0"}, {"1", "10"}, {"2", "20"}, {"1E308", "1"}});
+    // A line so steep that its slope leaves the range of double.
+    Tippen({{"1", "0"}, {"1,0000000000000002", "1E300"}});
     Waehlen(1, G::SpalteX);
     EXPECT_TRUE(Skript->Verlauf.empty());
-    EXPECT_EQ(Text(3, G::SpalteX), "1E308");
-    EXPECT_EQ(Daten().Anzahl(), 4);
+    EXPECT_EQ(Daten().Anzahl(), 2);
     // The fit's fault is kept by the document and shown in the status line, not raised.
     EXPECT_FALSE(Fenster.Dok().Anpassungsfehler().isEmpty());
     EXPECT_EQ(Fenster.Statuszeile(), Fenster.Dok().Anpassungsfehler());

@@ -221,5 +221,44 @@ TEST(Kalibrierung, FallendeUndVerschobeneGeraden)
     EXPECT_NAHE_TOL(w.Mandel->PW, s.Mandel->PW, 1e-5, 0);
 }
 
+// Mandel's test value does not depend on the unit of Y; extreme X either give finite
+// figures or a refusal, never Ok with a figure that is no number.
+TEST(Kalibrierung, ExtremeWerte)
+{
+    const Kalibrierung einheit = Kalibrieren(Fluoreszenz());
+    ASSERT_TRUE(einheit.Mandel);
+    for (const double faktor : {1e-300, 1e-160, 1e160, 1e300}) {
+        Wertefeld skaliert = Fluoreszenz();
+        for (Werttyp& p : skaliert)
+            p.Y *= faktor;
+        const Kalibrierung k = Kalibrieren(skaliert);
+        ASSERT_TRUE(k.Ok) << faktor << " " << k.Meldung;
+        ASSERT_TRUE(k.Mandel) << faktor;
+        EXPECT_NAHE_TOL(k.Mandel->PW, einheit.Mandel->PW, 1e-12, 0) << faktor;
+        EXPECT_NAHE_TOL(k.X_NG, einheit.X_NG, 1e-13, 0) << faktor;
+    }
+
+    // Sums of X² beyond the range of double: refused in words, no Ok with NaN or ∞.
+    const Kalibrierung weit = Kalibrieren(Punkte({0, 1, 2, 1e200}, {1, 2.1, 2.9, 4}));
+    EXPECT_FALSE(weit.Ok);
+    EXPECT_FALSE(weit.Meldung.empty());
+
+    // X ≈ 1e160 with a spread of 5e150: x̄² alone leaves double. 50-digit references.
+    Wertefeld fern;
+    const double y[] = {1.02, 2.05, 2.93, 4.1, 4.96, 6.04};
+    for (int k = 0; k < 6; ++k)
+        fern.push_back({1e160 + k * 1e150, y[k], false});
+    const Kalibrierung k = Kalibrieren(fern);
+    ASSERT_TRUE(k.Ok) << k.Meldung;
+    EXPECT_NAHE_TOL(k.B, 1.0000000805433337e-150, 1e-9, 0);
+    EXPECT_NAHE_TOL(k.S_y, 0.069521785815226857, 1e-9, 0);
+    EXPECT_NAHE_TOL(k.X_NG, 6.2270089150993339e+158, 1e-9, 0);
+    EXPECT_NAHE_TOL(k.X_BG, 1.8669086274948179e+159, 1e-9, 0);
+    ASSERT_TRUE(k.Mandel);
+    EXPECT_NAHE_TOL(k.Mandel->PW, 0.0543546236882705, 1e-6, 0);
+    const Analysenergebnis e = k.Ergebnis(3);
+    EXPECT_TRUE(std::isfinite(e.X) && std::isfinite(e.Delta));
+}
+
 } // namespace
 } // namespace fitwerk

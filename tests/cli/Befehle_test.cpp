@@ -2,6 +2,7 @@
 #include "base/Datei.h"
 #include "base/Zahlformat.h"
 #include "cli/Befehle.h"
+#include "report/Statustext.h"
 #include "support/Vergleich.h"
 
 #include <cmath>
@@ -130,13 +131,44 @@ TEST_F(Kommandozeile, EvalVorwaertsRueckwaertsUndBand)
     EXPECT_EQ(Aufruf({"eval", datei, "--xpm", "3", "2.5"}).Aus, Aufruf({"eval", datei, "--band", "2", "2.5"}).Aus);
 }
 
+// Two points on a line leave no degree of freedom: no band, said on standard error.
+TEST_F(Kommandozeile, OhneFreiheitsgradKeinBand)
+{
+    const std::string zwei = Datei("zwei.tab", "Anzahl=2\r\nx0=1\r\ny0=1\r\nx1=3\r\ny1=5\r\n", 1);
+    for (const char* option : {"--band", "--xpm"}) {
+        const Ergebnis e = Aufruf({"eval", zwei, option, "1", "2"});
+        EXPECT_EQ(e.Status, 1) << option;
+        EXPECT_EQ(e.Aus, "") << option;
+        EXPECT_EQ(e.Fehler, std::string(Meldung_Ohne_Freiheitsgrad) + "\n") << option;
+    }
+    const Ergebnis e = Aufruf({"fit", zwei});
+    EXPECT_NE(e.Aus.find("\"Varianz\":null,\"Standard_X\":null,\"Standard_Y\":null,"), std::string::npos) << e.Aus;
+    EXPECT_EQ(Aufruf({"eval", zwei, "2"}).Aus, "3\n");
+}
+
+// The search answers exactly what fitting the model it chose answers.
+TEST_F(Kommandozeile, SucheGleichtDemGewaehltenModell)
+{
+    const std::string abkuehlung = std::string(FITWERK_BEISPIELE) + "/abkuehlung.tab";
+    const Ergebnis suche = Aufruf({"fit", abkuehlung, "--mode", "11"});
+    ASSERT_EQ(suche.Status, 0) << suche.Fehler;
+    const auto modus = suche.Aus.substr(8, suche.Aus.find(',') - 8);
+    const Ergebnis direkt = Aufruf({"fit", abkuehlung, "--mode", modus});
+    EXPECT_EQ(suche.Aus, direkt.Aus);
+    EXPECT_NE(suche.Aus.find("\"R2_Y\":0.99979"), std::string::npos) << suche.Aus;
+    // spline and Newton polynomial have no standard errors: no list of nulls
+    EXPECT_NE(Aufruf({"fit", abkuehlung, "--mode", "8"}).Aus.find("\"Standardfehler\":null}"), std::string::npos);
+}
+
 TEST_F(Kommandozeile, FehlerUndExitStatus)
 {
     const std::string gleich =
         Datei("gleich.tab", "Anzahl=3\r\nx0=1\r\ny0=5\r\nx1=2\r\ny1=5\r\nx2=4\r\ny2=5\r\n", 6);
+    // every Y equal: the horizontal line Y = 5, with R undefined
     Ergebnis e = Aufruf({"fit", gleich});
-    EXPECT_EQ(e.Status, 1);
-    EXPECT_EQ(e.Fehler, "Ungültige Gleitkommaoperation\n");
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(e.Aus.find("\"A\":5,\"B\":0,"), std::string::npos) << e.Aus;
+    EXPECT_NE(e.Aus.find("\"Regression\":null,\"R2\":null,\"R2_Y\":null,"), std::string::npos) << e.Aus;
 
     const struct {
         std::vector<std::string> argumente;

@@ -77,9 +77,14 @@ TEST_F(Regression, SummenschrittZaehlt)
         {"Wiederholungen", {{1, 1}, {1, 2}, {1, 3}, {2, 2}}, 4, 0, 2, true},
         {"ein X", {{2, 1}, {2, 3}}, 2, 0, 1, false},
         {"Ausschluss", {{1, 2}, {2, 4, true}, {3, 6}}, 2, 1, 0, true},
-        // the excluded neighbour still serves as the comparison point
+        // only included points count, in ascending X, whatever the order of the rows
         {"Nachbar ausgeschlossen", {{1, 1}, {1, 2, true}, {1, 3}}, 2, 1, 1, false},
-        {"unter 1e-6", {{1, 1}, {1 + 5e-7, 2}, {3, 3}}, 3, 0, 1, true},
+        {"ausgeschlossen neben Wiederholung", {{1, 5, true}, {1, 1}, {2, 2}}, 2, 1, 0, true},
+        {"ungeordnet", {{1, 1}, {2, 2}, {1, 3}, {3, 1}, {2, 5}}, 5, 0, 2, true},
+        // repeated within a small part of the spread, whatever the unit
+        {"mol/L", {{1e-7, 1}, {2e-7, 2}, {3e-7, 3}, {4e-7, 4}}, 4, 0, 0, true},
+        {"fast gleich", {{1, 1}, {1 + 1e-12, 2}, {3, 3}}, 3, 0, 1, true},
+        {"1e-6 auseinander", {{1, 1}, {1 + 5e-7, 2}, {3, 3}}, 3, 0, 0, true},
         {"X = 0", {{0, 1}, {1, 2}}, 2, 0, 0, true},
         {"alle ausgeschlossen", {{1, 1, true}, {2, 2, true}}, 0, 2, 0, false},
     };
@@ -120,8 +125,6 @@ TEST_F(Regression, LinearesModell)
         {"Gerade", {{1, 2}, {2, 4}, {3, 6}}, 0, 2, 1, 0, 0, 0, 0, 2},
         {"Streuung", {{1, 1}, {2, 3}, {3, 2}, {4, 4}}, 0.5, 0.8, 0.8, 0.9, std::sqrt(0.9), std::sqrt(0.9 / 5), -0.625,
          4.0 / 3},
-        // all Y equal: R is 0/0, the fit reports zeros
-        {"waagerecht", {{1, 5}, {2, 5}, {3, 5}}, 0, 0, 0, 0, 0, 0, 0, 0},
         // excluded points take no part
         {"Ausschluss", {{1, 2}, {2, 100, true}, {3, 6}, {4, 8}}, 0, 2, 1, 0, 0, 0, 0, 14.0 / 3},
     };
@@ -144,9 +147,6 @@ TEST_F(Regression, LinearesModell)
     EXPECT_EQ(r.Gleichung(), "Y = 0,000 + 2,000*x");
     EXPECT_NAHE(r.Funktion(4), 8);
     EXPECT_NAHE(r.Umkehrfunktion(8), 4);
-    // a horizontal fit has no inverse: 0
-    Rechne({{1, 5}, {2, 5}, {3, 5}}, L_Regression);
-    EXPECT_EQ(r.Umkehrfunktion(5), 0.0);
 }
 
 // Time stamps around 1.7e9 s on an exact line: the slope is 1/30 and R² is 1.
@@ -169,18 +169,23 @@ TEST_F(Regression, GleichungFolgtDemGebietsschema)
     EXPECT_EQ(r.Gleichung(), "Y = 0.500 + 0.800*x");
 }
 
-// Two points: no degree of freedom for the scatter, shown as 0 whatever came before.
+// Two points: no degree of freedom for the scatter, which is undefined whatever came
+// before; so is the band.
 TEST_F(Regression, LinearMitZweiPunktenOhneStreuung)
 {
     Rechne({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, L_Regression);
     EXPECT_NAHE(r.Varianz(), 0.9);
+    EXPECT_TRUE(r.Hat_Band());
     EXPECT_EQ(Rechne({{1, 1}, {3, 5}}, L_Regression), "");
     EXPECT_NAHE(r.A(), -1);
     EXPECT_NAHE(r.B(), 2);
-    EXPECT_EQ(r.Varianz(), 0.0);
-    EXPECT_EQ(r.Standard_X(), 0.0);
-    EXPECT_EQ(r.Standard_Y(), 0.0);
+    EXPECT_TRUE(std::isnan(r.Varianz()));
+    EXPECT_TRUE(std::isnan(r.Standard_X()));
+    EXPECT_TRUE(std::isnan(r.Standard_Y()));
     EXPECT_NAHE(r.Korrelation(), 4);
+    EXPECT_FALSE(r.Hat_Band());
+    EXPECT_TRUE(r.Ohne_Freiheitsgrad());
+    EXPECT_EQ(r.Xpm(2, 1), 0.0);
 }
 
 // A rejected model leaves everything but the mode (and the sums) as it was.
@@ -251,12 +256,6 @@ TEST_F(Regression, TransformierteModelle)
         // an excluded point stays untransformed and outside the fit
         {"pot, Ausschluss", {{1, 3}, {2, 50, true}, {4, 6}, {9, 9}}, P_Regression, 3, 0.5, 1, "Y = a * x^b",
          "Potentielle ", "Y = 3,000 * x ^ 0,500"},
-        // all ln Y equal: the straight-line fit faults and reports zeros, transformed back
-        // (A = 1 where the horizontal line would be A = e)
-        {"exp, waagerecht", {{1, e}, {2, e}, {3, e}}, E_Regression, 1, 0, 0, "Y = a * exp (b*x)", "Exponentielle ",
-         "Y = 1,000 *e(0,000*x)"},
-        {"exp2, waagerecht", {{1, e}, {2, e}, {3, e}}, E2_Regression, 1, 1, 0, "Y = ab * exp (x)", "Exponentielle ",
-         "Y = 1,000 *1,000 * e(x)"},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Rechne(fall.punkte, fall.art), "") << fall.name;
@@ -419,11 +418,8 @@ TEST_F(Regression, GleitkommafehlerDerModelle)
         const char* text;
     };
     const Fall faelle[] = {
-        {"inv, alle Y gleich", {{1, 5}, {2, 5}, {3, 5}}, I_Regression, Text_Ungueltig},
         // the intercept e^a of the exponential model is out of range
         {"exp, A zu groß", {{1000, 1}, {1001, 1 / e}}, E_Regression, Text_Ueberlauf},
-        {"X^4 zu groß", {{1e100, 1}, {2e100, 2}}, L_Regression, Text_Ueberlauf},
-        {"X^4 zu groß, keine", {{1e100, 1}, {2e100, 2}}, Keine, Text_Ueberlauf},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Fehlertext(fall.punkte, fall.art), fall.text) << fall.name;

@@ -115,7 +115,7 @@ TEST_F(Bericht, Vollstaendige_Seite_wie_die_Vorlage)
 TEST_F(Bericht, Zeilen_je_Modell)
 {
     // The linear model has one row more than the classic layout: "Reststandardabweichung:"
-    // beside the standard error of A. A least-squares model adds its coefficient table:
+    // beside the standard error of A; the transformed models add their R² in Y. A least-squares model adds its coefficient table:
     // heading, the line a transformed model's coefficients belong to, table, header row,
     // one row per coefficient.
     const struct {
@@ -123,8 +123,8 @@ TEST_F(Bericht, Zeilen_je_Modell)
         int Zeilen;      // statistics rows
         int Koeffizienten; // lines of the coefficient table
     } faelle[] = {
-        {Keine, 10, 0},         {L_Regression, 16, 1 + 1 + 3 + 3 * 2 + 1}, {Ln_Regression, 10, 13},
-        {E_Regression, 10, 13}, {I_Regression, 10, 13},                     {Q_Regression, 11, 1 + 1 + 3 + 3 * 3 + 1},
+        {Keine, 10, 0},         {L_Regression, 16, 1 + 1 + 3 + 3 * 2 + 1}, {Ln_Regression, 11, 13},
+        {E_Regression, 11, 13}, {I_Regression, 11, 13},                     {Q_Regression, 11, 1 + 1 + 3 + 3 * 3 + 1},
         {Spline_Regression, 10, 0}, {NewtonInterpolynome, 10, 0},
     };
     for (const auto& f : faelle) {
@@ -209,6 +209,31 @@ TEST_F(Bericht, Gebietsschema_bestimmt_Datum_und_Zahlen)
     ausgabe.Jahr = 0; // today
     seite = ausgabe.Seite();
     EXPECT_TRUE(std::regex_search(seite[5], std::regex(R"(Auswertung vom \d{1,2}/\d{1,2}/20\d\d">$)"))) << seite[5];
+}
+
+// Two points leave the scatter undefined: a dash, not 0. Constant Y leave R undefined.
+// The transformed models show R² in Y beside the R² of their straight line.
+TEST_F(Bericht, Unbestimmte_Werte_und_R2_in_Y)
+{
+    const auto hat = [](const Zeilenliste& seite, const std::string& zeile) {
+        return std::find(seite.begin(), seite.end(), zeile) != seite.end();
+    };
+    Daten_Setzen({{1, 1, false}, {3, 5, false}}, L_Regression);
+    Zeilenliste seite = ausgabe.Seite();
+    for (const char* name : {"Standardabweichung A:", "Reststandardabweichung:", "Standardabweichung B:", "Varianz:"})
+        EXPECT_TRUE(hat(seite, std::string("<td>") + name + "</td><td>&ndash;</td>")) << name;
+
+    Daten_Setzen({{1, 5, false}, {2, 5, false}, {3, 5, false}}, L_Regression);
+    seite = ausgabe.Seite();
+    EXPECT_TRUE(hat(seite, "<td>Korrelationsoeffizient R:</td><td>undefiniert</td>"));
+    EXPECT_TRUE(hat(seite, "<td>Bestimmtheitmaß R²:</td><td>undefiniert</td>"));
+
+    // (1, 2), (2, 3), (3, 7), (4, 15), (5, 29): R² of ln Y 0.990563, in Y 0.997922
+    Daten_Setzen({{1, 2, false}, {2, 3, false}, {3, 7, false}, {4, 15, false}, {5, 29, false}}, E_Regression);
+    seite = ausgabe.Seite();
+    const auto r2 = std::find(seite.begin(), seite.end(), "<td>Bestimmtheitmaß R²:</td><td>0,9906</td>");
+    ASSERT_NE(r2, seite.end());
+    EXPECT_EQ(*(r2 + 3), "<td>Bestimmtheitsmaß R² in Y:</td><td>0,9979</td>");
 }
 
 TEST_F(Bericht, Fehler_der_Kurve_bricht_die_Tabelle_ab)
