@@ -1,0 +1,206 @@
+#include "formula/Formelanpassung.h"
+
+#include "formula/Formelkosten.h"
+#include "regression/Quantile.h"
+
+#include <ceres/ceres.h>
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace fitwerk {
+
+namespace {
+
+using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+std::string Zahl(double wert)
+{
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 8);
+    (void)fehler;
+    return std::string(puffer, ende);
+}
+
+Formelergebnis Abgelehnt(std::string meldung)
+{
+    Formelergebnis ergebnis;
+    ergebnis.meldung = std::move(meldung);
+    return ergebnis;
+}
+
+ceres::Solver::Options Einstellungen()
+{
+    ceres::Solver::Options o;
+    o.minimizer_type = ceres::TRUST_REGION;
+    o.trust_region_strategy_type = ceres::LEVENBERG_MARQUARDT;
+    o.linear_solver_type = ceres::DENSE_QR;
+    o.max_num_iterations = 1000;
+    o.function_tolerance = 1e-15;
+    o.parameter_tolerance = 1e-15;
+    o.gradient_tolerance = 0;
+    o.logging_type = ceres::SILENT;
+    o.minimizer_progress_to_stdout = false;
+    return o;
+}
+
+} // namespace
+
+Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
+                               std::span<const Parametervorgabe> vorgaben)
+{
+    const auto& namen = formel.Parameter();
+    if (vorgaben.size() != namen.size())
+        return Abgelehnt("Für jeden Parameter der Formel ist ein Startwert nötig.");
+    for (std::size_t i = 0; i < vorgaben.size(); ++i) {
+        const auto& v = vorgaben[i];
+        if (!std::isfinite(v.start))
+            return Abgelehnt("Der Startwert von " + namen[i] + " ist keine Zahl.");
+        if (!(v.unten <= v.oben))
+            return Abgelehnt("Die Untergrenze von " + namen[i] + " liegt über der Obergrenze.");
+        if (v.start < v.unten || v.start > v.oben)
+            return Abgelehnt("Der Startwert von " + namen[i] + " liegt außerhalb seiner Grenzen.");
+    }
+
+    Formelkosten* kosten = new Formelkosten(formel, x, y, vorgaben);
+    ceres::Problem::Options problemoptionen;
+    problemoptionen.cost_function_ownership = ceres::TAKE_OWNERSHIP;
+    ceres::Problem problem(problemoptionen);
+    const std::size_t k = kosten->Freie().size();
+    const std::size_t n = x.size();
+    if (k == 0)
+        return Abgelehnt("Alle Parameter sind fest: es gibt nichts anzupassen.");
+    if (n <= k)
+        return Abgelehnt("Für " + std::to_string(k) + " freie Parameter sind mindestens " + std::to_string(k + 1) +
+                         " Meßwerte nötig.");
+
+    std::vector<double> frei(k);
+    for (std::size_t j = 0; j < k; ++j)
+        frei[j] = vorgaben[kosten->Freie()[j]].start;
+    {
+        const double stelle = kosten->Undefiniert_bei(kosten->Voll(frei.data()));
+        if (!std::isnan(stelle))
+            return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Zahl(stelle) + " nicht definiert.");
+    }
+    problem.AddResidualBlock(kosten, nullptr, frei.data());
+    for (std::size_t j = 0; j < k; ++j) {
+        const auto& v = vorgaben[kosten->Freie()[j]];
+        if (std::isfinite(v.unten))
+            problem.SetParameterLowerBound(frei.data(), static_cast<int>(j), v.unten);
+        if (std::isfinite(v.oben))
+            problem.SetParameterUpperBound(frei.data(), static_cast<int>(j), v.oben);
+    }
+
+    // A fresh start from where the search stopped lets the trust region open up again; it
+    // settles fits that crept along a narrow valley.
+    Formelergebnis ergebnis;
+    ceres::Solver::Summary bericht;
+    int iterationen = 0;
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        const std::vector<double> vorher = frei;
+        ceres::Solve(Einstellungen(), &problem, &bericht);
+        iterationen += static_cast<int>(bericht.iterations.size()) - 1;
+        if (bericht.termination_type != ceres::CONVERGENCE)
+            break;
+        bool gleich = true;
+        for (std::size_t j = 0; j < k; ++j)
+            gleich = gleich && std::fabs(frei[j] - vorher[j]) <= 1e-12 * std::max(std::fabs(frei[j]), 1e-300);
+        if (gleich && lauf > 0)
+            break;
+    }
+    ergebnis.iterationen = iterationen;
+    ergebnis.abbruchgrund = bericht.message;
+    if (bericht.termination_type == ceres::NO_CONVERGENCE)
+        return Abgelehnt("Die Anpassung konvergiert nicht innerhalb von " + std::to_string(iterationen) +
+                         " Iterationen. Andere Startwerte können helfen.");
+    if (bericht.termination_type != ceres::CONVERGENCE)
+        return Abgelehnt("Die Anpassung ist gescheitert: " + bericht.message);
+
+    for (std::size_t j = 0; j < k; ++j)
+        if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
+            return Abgelehnt("Der Parameter " + namen[kosten->Freie()[j]] +
+                             " läuft gegen unendlich: die Formel hat hier kein Minimum.");
+
+    Matrix jacobi(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k));
+    std::vector<double> residuen(n);
+    if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data()))
+        return Abgelehnt("Die Formel ist an der Lösung nicht überall definiert.");
+
+    long double rss = 0;
+    for (double r : residuen)
+        rss += static_cast<long double>(r) * r;
+    const int f = static_cast<int>(n - k);
+    const double s2 = static_cast<double>(rss / f);
+
+    // Rank and inverse through a column-pivoted QR of J: cond(J) and not cond(J^T J).
+    Eigen::ColPivHouseholderQR<Matrix> qr(jacobi);
+    qr.setThreshold(1e-12);
+    if (qr.rank() < static_cast<Eigen::Index>(k))
+        return Abgelehnt("Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix ist singulär "
+                         "(zu viele Parameter oder ein Parameter ohne Einfluss).");
+    const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k))
+                                  .template triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd r_inv = r.triangularView<Eigen::Upper>().solve(
+        Eigen::MatrixXd::Identity(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k)));
+    const Eigen::MatrixXd p_mat = qr.colsPermutation();
+    const Eigen::MatrixXd kov = s2 * p_mat * (r_inv * r_inv.transpose()) * p_mat.transpose();
+
+    const double t = T_Quantil(f, 0.975);
+    ergebnis.parameter.resize(vorgaben.size());
+    std::vector<double> voll = kosten->Voll(frei.data());
+    for (std::size_t i = 0; i < vorgaben.size(); ++i) {
+        auto& p = ergebnis.parameter[i];
+        p.name = namen[i];
+        p.wert = voll[i];
+        p.fest = vorgaben[i].fest;
+    }
+    ergebnis.kovarianz.resize(k * k);
+    ergebnis.korrelationen.resize(k * k);
+    for (std::size_t a = 0; a < k; ++a) {
+        auto& p = ergebnis.parameter[kosten->Freie()[a]];
+        p.standardfehler = std::sqrt(kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(a)));
+        p.untergrenze = p.wert - t * p.standardfehler;
+        p.obergrenze = p.wert + t * p.standardfehler;
+        for (std::size_t b = 0; b < k; ++b) {
+            const double c = kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(b));
+            ergebnis.kovarianz[a * k + b] = c;
+            ergebnis.korrelationen[a * k + b] =
+                c / std::sqrt(kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(a)) *
+                              kov(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(b)));
+        }
+    }
+
+    long double mittel = 0;
+    for (double w : y)
+        mittel += w;
+    mittel /= static_cast<long double>(n);
+    long double sqt = 0;
+    for (double w : y)
+        sqt += (w - mittel) * (w - mittel);
+    ergebnis.restquadratsumme = static_cast<double>(rss);
+    ergebnis.freiheitsgrade = f;
+    ergebnis.reststandardabweichung = std::sqrt(s2);
+    ergebnis.r2 = sqt > 0 ? static_cast<double>(1 - rss / sqt) : std::numeric_limits<double>::quiet_NaN();
+    ergebnis.r2_adjustiert = sqt > 0 ? static_cast<double>(1 - (rss / f) / (sqt / static_cast<long double>(n - 1)))
+                                     : std::numeric_limits<double>::quiet_NaN();
+    // AIC of a least-squares fit with normal errors, the variance counted as a parameter.
+    const double nd = static_cast<double>(n);
+    ergebnis.aic = nd * std::log(static_cast<double>(rss) / nd) + 2.0 * static_cast<double>(k + 1) +
+                   nd * (std::log(2 * std::numbers::pi) + 1);
+    ergebnis.ok = true;
+    for (std::size_t a = 0; a < k; ++a)
+        for (std::size_t b = a + 1; b < k; ++b)
+            if (std::fabs(ergebnis.korrelationen[a * k + b]) > 0.99) {
+                ergebnis.meldung = "Warnung: die Parameter " + namen[kosten->Freie()[a]] + " und " +
+                                   namen[kosten->Freie()[b]] + " korrelieren stark (|r| > 0,99); das Modell hat "
+                                   "womöglich zu viele Parameter.";
+                return ergebnis;
+            }
+    return ergebnis;
+}
+
+} // namespace fitwerk
