@@ -48,6 +48,56 @@ ceres::Solver::Options Einstellungen()
     return o;
 }
 
+long double Quadratsumme(const std::vector<double>& r)
+{
+    long double summe = 0;
+    for (double w : r)
+        summe += static_cast<long double>(w) * w;
+    return summe;
+}
+
+// The trust region stops a hair's breadth before the minimum (its damping never quite
+// vanishes). Undamped Gauss-Newton steps from there land on it to the last digits, for a
+// model linear in its parameters in one step. A bound in force is left to the search.
+void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe> vorgaben, std::vector<double>& frei,
+                   std::vector<double>& residuen, Matrix& jacobi, Eigen::ColPivHouseholderQR<Matrix>& qr)
+{
+    const auto& index = kosten.Freie();
+    for (std::size_t j = 0; j < frei.size(); ++j) {
+        const auto& v = vorgaben[index[j]];
+        if (frei[j] <= v.unten || frei[j] >= v.oben)
+            return;
+    }
+    long double rss = Quadratsumme(residuen);
+    std::vector<double> neu(frei.size());
+    std::vector<double> r_neu(residuen.size());
+    Matrix j_neu(jacobi.rows(), jacobi.cols());
+    for (int schritt = 0; schritt < 8; ++schritt) {
+        const Eigen::VectorXd d =
+            qr.solve(-Eigen::Map<const Eigen::VectorXd>(residuen.data(), static_cast<Eigen::Index>(residuen.size())));
+        bool bewegt = false;
+        for (std::size_t j = 0; j < frei.size(); ++j) {
+            neu[j] = frei[j] + d(static_cast<Eigen::Index>(j));
+            const auto& v = vorgaben[index[j]];
+            if (!(neu[j] > v.unten && neu[j] < v.oben))
+                return;
+            bewegt = bewegt || neu[j] != frei[j];
+        }
+        if (!bewegt || !kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data()))
+            return;
+        const long double rss_neu = Quadratsumme(r_neu);
+        if (rss_neu > rss)
+            return;
+        frei = neu;
+        residuen = r_neu;
+        jacobi = j_neu;
+        qr.compute(jacobi);
+        if (rss_neu == rss)
+            return;
+        rss = rss_neu;
+    }
+}
+
 } // namespace
 
 Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
@@ -95,53 +145,70 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
             problem.SetParameterUpperBound(frei.data(), static_cast<int>(j), v.oben);
     }
 
-    // A fresh start from where the search stopped lets the trust region open up again; it
-    // settles fits that crept along a narrow valley.
+    // One search: Levenberg-Marquardt from the start values, begun afresh from where it
+    // stopped until it stays put (a fresh trust region settles fits that crept along a
+    // narrow valley). Leaves the free values at the result; the reason when it failed.
     Formelergebnis ergebnis;
-    ceres::Solver::Summary bericht;
-    int iterationen = 0;
-    for (int lauf = 0; lauf < 4; ++lauf) {
-        const std::vector<double> vorher = frei;
-        ceres::Solve(Einstellungen(), &problem, &bericht);
-        iterationen += static_cast<int>(bericht.iterations.size()) - 1;
-        if (bericht.termination_type != ceres::CONVERGENCE)
-            break;
-        bool gleich = true;
-        for (std::size_t j = 0; j < k; ++j)
-            gleich = gleich && std::fabs(frei[j] - vorher[j]) <= 1e-12 * std::max(std::fabs(frei[j]), 1e-300);
-        if (gleich && lauf > 0)
-            break;
-    }
-    ergebnis.iterationen = iterationen;
-    ergebnis.abbruchgrund = bericht.message;
-    if (bericht.termination_type == ceres::NO_CONVERGENCE)
-        return Abgelehnt("Die Anpassung konvergiert nicht innerhalb von " + std::to_string(iterationen) +
-                         " Iterationen. Andere Startwerte können helfen.");
-    if (bericht.termination_type != ceres::CONVERGENCE)
-        return Abgelehnt("Die Anpassung ist gescheitert: " + bericht.message);
-
-    for (std::size_t j = 0; j < k; ++j)
-        if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
-            return Abgelehnt("Der Parameter " + namen[kosten->Freie()[j]] +
-                             " läuft gegen unendlich: die Formel hat hier kein Minimum.");
-
+    const std::vector<double> anfang = frei;
     Matrix jacobi(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k));
     std::vector<double> residuen(n);
-    if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data()))
-        return Abgelehnt("Die Formel ist an der Lösung nicht überall definiert.");
+    Eigen::ColPivHouseholderQR<Matrix> qr;
+    const auto suchen = [&](double radius) -> std::string {
+        frei = anfang;
+        ceres::Solver::Options einstellungen = Einstellungen();
+        einstellungen.initial_trust_region_radius = radius;
+        ceres::Solver::Summary bericht;
+        for (int lauf = 0; lauf < 4; ++lauf) {
+            const std::vector<double> vorher = frei;
+            ceres::Solve(einstellungen, &problem, &bericht);
+            ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
+            if (bericht.termination_type != ceres::CONVERGENCE)
+                break;
+            bool gleich = true;
+            for (std::size_t j = 0; j < k; ++j)
+                gleich = gleich && std::fabs(frei[j] - vorher[j]) <= 1e-12 * std::max(std::fabs(frei[j]), 1e-300);
+            if (gleich && lauf > 0)
+                break;
+        }
+        ergebnis.abbruchgrund = bericht.message;
+        if (bericht.termination_type == ceres::NO_CONVERGENCE)
+            return "Die Anpassung konvergiert nicht innerhalb von " + std::to_string(ergebnis.iterationen) +
+                   " Iterationen. Andere Startwerte können helfen.";
+        if (bericht.termination_type != ceres::CONVERGENCE)
+            return "Die Anpassung ist gescheitert: " + bericht.message;
+        for (std::size_t j = 0; j < k; ++j)
+            if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
+                return "Der Parameter " + namen[kosten->Freie()[j]] +
+                       " läuft gegen unendlich: die Formel hat hier kein Minimum.";
+        if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data()))
+            return "Die Formel ist an der Lösung nicht überall definiert.";
+        // Rank and inverse through a column-pivoted QR of J: cond(J), not cond(J^T J).
+        qr.setThreshold(1e-12);
+        qr.compute(jacobi);
+        if (qr.rank() < static_cast<Eigen::Index>(k))
+            return "Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix ist singulär "
+                   "(zu viele Parameter oder ein Parameter ohne Einfluss).";
+        return {};
+    };
+    // A bold first step finds most minima fastest; where it leaps into a region without
+    // one (a parameter whose influence dies out), smaller first steps follow the valley.
+    std::string fehler;
+    for (const double radius : {1e4, 1e-2, 1e-5}) {
+        const std::string grund = suchen(radius);
+        if (grund.empty()) {
+            fehler.clear();
+            break;
+        }
+        if (fehler.empty())
+            fehler = grund;
+    }
+    if (!fehler.empty())
+        return Abgelehnt(fehler);
+    Nachschaerfen(*kosten, vorgaben, frei, residuen, jacobi, qr);
 
-    long double rss = 0;
-    for (double r : residuen)
-        rss += static_cast<long double>(r) * r;
+    const long double rss = Quadratsumme(residuen);
     const int f = static_cast<int>(n - k);
     const double s2 = static_cast<double>(rss / f);
-
-    // Rank and inverse through a column-pivoted QR of J: cond(J) and not cond(J^T J).
-    Eigen::ColPivHouseholderQR<Matrix> qr(jacobi);
-    qr.setThreshold(1e-12);
-    if (qr.rank() < static_cast<Eigen::Index>(k))
-        return Abgelehnt("Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix ist singulär "
-                         "(zu viele Parameter oder ein Parameter ohne Einfluss).");
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k))
                                   .template triangularView<Eigen::Upper>();
     const Eigen::MatrixXd r_inv = r.triangularView<Eigen::Upper>().solve(
@@ -192,12 +259,23 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     ergebnis.aic = nd * std::log(static_cast<double>(rss) / nd) + 2.0 * static_cast<double>(k + 1) +
                    nd * (std::log(2 * std::numbers::pi) + 1);
     ergebnis.ok = true;
+
+    // A relative error of the residuals' size is what double arithmetic leaves in every
+    // value of the curve; where the residuals are hardly larger, their sum of squares (and
+    // with it s and the standard errors) keeps only a few digits. Say so.
+    double groesstes_y = 0;
+    for (double w : y)
+        groesstes_y = std::max(groesstes_y, std::fabs(w));
+    const double aufloesung = std::numeric_limits<double>::epsilon() * groesstes_y;
+    if (std::sqrt(static_cast<double>(rss) / nd) < 2e6 * aufloesung)
+        ergebnis.meldung = "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
+                           "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.";
     for (std::size_t a = 0; a < k; ++a)
         for (std::size_t b = a + 1; b < k; ++b)
             if (std::fabs(ergebnis.korrelationen[a * k + b]) > 0.99) {
-                ergebnis.meldung = "Warnung: die Parameter " + namen[kosten->Freie()[a]] + " und " +
-                                   namen[kosten->Freie()[b]] + " korrelieren stark (|r| > 0,99); das Modell hat "
-                                   "womöglich zu viele Parameter.";
+                ergebnis.meldung += std::string(ergebnis.meldung.empty() ? "" : " ") + "Warnung: die Parameter " +
+                                    namen[kosten->Freie()[a]] + " und " + namen[kosten->Freie()[b]] +
+                                    " korrelieren stark (|r| > 0,99); das Modell hat womöglich zu viele Parameter.";
                 return ergebnis;
             }
     return ergebnis;
