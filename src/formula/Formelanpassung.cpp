@@ -16,7 +16,8 @@ namespace fitwerk {
 
 namespace {
 
-using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+// Column by column: the pivoted QR works down the columns of a tall Jacobian.
+using Matrix = Eigen::MatrixXd;
 
 std::string Zahl(double wert)
 {
@@ -35,6 +36,13 @@ Formelergebnis Abgelehnt(std::string meldung)
 
 ceres::Solver::Options Einstellungen()
 {
+    // Ceres reports through glog on standard error; its reasons reach the user in German
+    // through the summary instead.
+    static const bool leise = [] {
+        FLAGS_minloglevel = google::GLOG_FATAL;
+        return true;
+    }();
+    (void)leise;
     ceres::Solver::Options o;
     o.minimizer_type = ceres::TRUST_REGION;
     o.trust_region_strategy_type = ceres::LEVENBERG_MARQUARDT;
@@ -46,14 +54,6 @@ ceres::Solver::Options Einstellungen()
     o.logging_type = ceres::SILENT;
     o.minimizer_progress_to_stdout = false;
     return o;
-}
-
-long double Quadratsumme(const std::vector<double>& r)
-{
-    long double summe = 0;
-    for (double w : r)
-        summe += static_cast<long double>(w) * w;
-    return summe;
 }
 
 // The trust region stops a hair's breadth before the minimum (its damping never quite
@@ -68,7 +68,9 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
         if (frei[j] <= v.unten || frei[j] >= v.oben)
             return;
     }
-    long double rss = Quadratsumme(residuen);
+    // Compared in long double: in double the rounding of the residuals can make the
+    // minimum itself look a hair worse than a point next to it.
+    long double rss = kosten.Quadratsumme_Genau(frei.data());
     std::vector<double> neu(frei.size());
     std::vector<double> r_neu(residuen.size());
     Matrix j_neu(jacobi.rows(), jacobi.cols());
@@ -83,9 +85,9 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
                 return;
             bewegt = bewegt || neu[j] != frei[j];
         }
-        if (!bewegt || !kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data()))
+        if (!bewegt || !kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
             return;
-        const long double rss_neu = Quadratsumme(r_neu);
+        const long double rss_neu = kosten.Quadratsumme_Genau(neu.data());
         if (rss_neu > rss)
             return;
         frei = neu;
@@ -145,9 +147,8 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
             problem.SetParameterUpperBound(frei.data(), static_cast<int>(j), v.oben);
     }
 
-    // One search: Levenberg-Marquardt from the start values, begun afresh from where it
-    // stopped until it stays put (a fresh trust region settles fits that crept along a
-    // narrow valley). Leaves the free values at the result; the reason when it failed.
+    // One search: Levenberg-Marquardt from the start values. Leaves the free values at the
+    // result, the residuals, the Jacobian and its QR there; the reason when it failed.
     Formelergebnis ergebnis;
     const std::vector<double> anfang = frei;
     Matrix jacobi(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k));
@@ -157,19 +158,14 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         frei = anfang;
         ceres::Solver::Options einstellungen = Einstellungen();
         einstellungen.initial_trust_region_radius = radius;
+        // Long series: the steps from the normal equations (k x k) instead of a QR of the
+        // whole Jacobian. The step only has to lead downhill; the solution is settled
+        // and its covariance computed with a QR below.
+        if (n * k > 200000)
+            einstellungen.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
         ceres::Solver::Summary bericht;
-        for (int lauf = 0; lauf < 4; ++lauf) {
-            const std::vector<double> vorher = frei;
-            ceres::Solve(einstellungen, &problem, &bericht);
-            ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
-            if (bericht.termination_type != ceres::CONVERGENCE)
-                break;
-            bool gleich = true;
-            for (std::size_t j = 0; j < k; ++j)
-                gleich = gleich && std::fabs(frei[j] - vorher[j]) <= 1e-12 * std::max(std::fabs(frei[j]), 1e-300);
-            if (gleich && lauf > 0)
-                break;
-        }
+        ceres::Solve(einstellungen, &problem, &bericht);
+        ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
         ergebnis.abbruchgrund = bericht.message;
         if (bericht.termination_type == ceres::NO_CONVERGENCE)
             return "Die Anpassung konvergiert nicht innerhalb von " + std::to_string(ergebnis.iterationen) +
@@ -180,7 +176,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
             if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
                 return "Der Parameter " + namen[kosten->Freie()[j]] +
                        " läuft gegen unendlich: die Formel hat hier kein Minimum.";
-        if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data()))
+        if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data(), true))
             return "Die Formel ist an der Lösung nicht überall definiert.";
         // Rank and inverse through a column-pivoted QR of J: cond(J), not cond(J^T J).
         qr.setThreshold(1e-12);
@@ -206,7 +202,9 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         return Abgelehnt(fehler);
     Nachschaerfen(*kosten, vorgaben, frei, residuen, jacobi, qr);
 
-    const long double rss = Quadratsumme(residuen);
+    // The reported sum of squares from residuals in long double: where the curve comes
+    // close to the points, double residuals keep too few digits of it.
+    const long double rss = kosten->Quadratsumme_Genau(frei.data());
     const int f = static_cast<int>(n - k);
     const double s2 = static_cast<double>(rss / f);
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k))
@@ -266,7 +264,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     double groesstes_y = 0;
     for (double w : y)
         groesstes_y = std::max(groesstes_y, std::fabs(w));
-    const double aufloesung = std::numeric_limits<double>::epsilon() * groesstes_y;
+    const double aufloesung = static_cast<double>(std::numeric_limits<long double>::epsilon()) * groesstes_y;
     if (std::sqrt(static_cast<double>(rss) / nd) < 2e6 * aufloesung)
         ergebnis.meldung = "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
                            "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.";

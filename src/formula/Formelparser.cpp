@@ -47,22 +47,38 @@ double Kosinus_h(double a) { return std::cosh(a); }
 double Tangens_h(double a) { return std::tanh(a); }
 double Exponential(double a) { return std::exp(a); }
 
-double Summe(double a, double b) { return a + b; }
-double Differenz(double a, double b) { return a - b; }
-double Produkt(double a, double b) { return a * b; }
-double Quotient(double a, double b) { return a / b; }
-double Potenz(double a, double b) { return std::pow(a, b); }
-
 } // namespace
 
 Formelparser::Formelparser()
 {
     AddValIdent(Zahl_Lesen);
-    EnableBuiltInOprt(false);
+    // The program is read off the plain compiled form; no folding into special codes.
+    EnableOptimizer(false);
     InitCharSets();
     InitFun();
     InitConst();
     InitOprt();
+}
+
+Formelparser::Funktion Formelparser::Funktion_von(const mu::generic_callable_type& aufruf)
+{
+    using Zeiger = double (*)(double);
+    const struct {
+        Zeiger zeiger;
+        Funktion art;
+    } tabelle[] = {
+        {Minus, Funktion::Minus},      {Plus, Funktion::Plus},         {Exponential, Funktion::Exp},
+        {Ln, Funktion::Ln},            {Lg, Funktion::Lg},             {Wurzel, Funktion::Wurzel},
+        {Betrag, Funktion::Betrag},    {Sinus, Funktion::Sin},         {Kosinus, Funktion::Cos},
+        {Tangens, Funktion::Tan},      {Arkustangens, Funktion::Atan}, {Sinus_h, Funktion::Sinh},
+        {Kosinus_h, Funktion::Cosh},   {Tangens_h, Funktion::Tanh},
+    };
+    if (aufruf._pUserData != nullptr)
+        return Funktion::Keine;
+    for (const auto& eintrag : tabelle)
+        if (reinterpret_cast<mu::erased_fun_type>(eintrag.zeiger) == aufruf._pRawFun)
+            return eintrag.art;
+    return Funktion::Keine;
 }
 
 void Formelparser::InitCharSets()
@@ -97,11 +113,6 @@ void Formelparser::InitOprt()
 {
     DefineInfixOprt("-", Minus, mu::prINFIX);
     DefineInfixOprt("+", Plus, mu::prINFIX);
-    DefineOprt("+", Summe, mu::prADD_SUB, mu::oaLEFT, true);
-    DefineOprt("-", Differenz, mu::prADD_SUB, mu::oaLEFT, true);
-    DefineOprt("*", Produkt, mu::prMUL_DIV, mu::oaLEFT, true);
-    DefineOprt("/", Quotient, mu::prMUL_DIV, mu::oaLEFT, true);
-    DefineOprt("^", Potenz, mu::prPOW, mu::oaRIGHT, true);
 }
 
 void Formelparser::OnDetectVar(mu::string_type*, int&, int&) {}

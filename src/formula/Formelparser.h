@@ -11,7 +11,13 @@ namespace fitwerk {
 // constants) is switched off so that a formula means the same in every version.
 class Formelparser final : public mu::ParserBase {
 public:
+    // The functions of the language; Keine for a callback that is not one of them.
+    enum class Funktion { Keine, Minus, Plus, Exp, Ln, Lg, Wurzel, Betrag, Sin, Cos, Tan, Atan, Sinh, Cosh, Tanh };
+
     Formelparser();
+
+    // Which function a compiled call stands for.
+    static Funktion Funktion_von(const mu::generic_callable_type& aufruf);
 
 private:
     void InitCharSets() override;

@@ -19,7 +19,8 @@ struct Kurve {
     {
         std::vector<std::size_t> ordnung(xs.size());
         std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
-        std::stable_sort(ordnung.begin(), ordnung.end(), [&](auto a, auto b) { return xs[a] < xs[b]; });
+        if (!std::is_sorted(xs.begin(), xs.end()))
+            std::stable_sort(ordnung.begin(), ordnung.end(), [&](auto a, auto b) { return xs[a] < xs[b]; });
         for (auto i : ordnung)
             if (std::isfinite(xs[i]) && std::isfinite(ys[i])) {
                 x.push_back(xs[i]);

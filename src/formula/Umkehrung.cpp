@@ -4,7 +4,7 @@
 
 namespace fitwerk {
 
-std::vector<double> Umkehrung_Suchen(Formelauswertung& auswertung, std::span<const double> p, double y, double von,
+std::vector<double> Umkehrung_Suchen(const Formelauswertung& auswertung, std::span<const double> p, double y, double von,
                                      double bis)
 {
     constexpr int stuetzstellen = 4096;
