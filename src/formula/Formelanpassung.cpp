@@ -72,30 +72,32 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
     // minimum itself look a hair worse than a point next to it.
     long double rss = kosten.Quadratsumme_Genau(frei.data());
     std::vector<double> neu(frei.size());
-    std::vector<double> r_neu(residuen.size());
-    Matrix j_neu(jacobi.rows(), jacobi.cols());
-    for (int schritt = 0; schritt < 8; ++schritt) {
+    for (int schritt = 0; schritt < 4; ++schritt) {
         const Eigen::VectorXd d =
             qr.solve(-Eigen::Map<const Eigen::VectorXd>(residuen.data(), static_cast<Eigen::Index>(residuen.size())));
         bool bewegt = false;
         for (std::size_t j = 0; j < frei.size(); ++j) {
-            neu[j] = frei[j] + d(static_cast<Eigen::Index>(j));
+            const double schrittweite = d(static_cast<Eigen::Index>(j));
+            neu[j] = frei[j] + schrittweite;
             const auto& v = vorgaben[index[j]];
-            if (!(neu[j] > v.unten && neu[j] < v.oben))
+            if (!(neu[j] > v.unten && neu[j] < v.oben) || !std::isfinite(neu[j]))
                 return;
-            bewegt = bewegt || neu[j] != frei[j];
+            // Steps below the last few bits of a value change nothing worth a pass.
+            bewegt = bewegt || std::fabs(schrittweite) > 0x1p-50 * std::fabs(frei[j]);
         }
-        if (!bewegt || !kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
+        if (!bewegt)
             return;
         const long double rss_neu = kosten.Quadratsumme_Genau(neu.data());
-        if (rss_neu > rss)
+        if (!(rss_neu <= rss))
+            return;
+        std::vector<double> r_neu(residuen.size());
+        Matrix j_neu(jacobi.rows(), jacobi.cols());
+        if (!kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
             return;
         frei = neu;
-        residuen = r_neu;
-        jacobi = j_neu;
+        residuen.swap(r_neu);
+        jacobi.swap(j_neu);
         qr.compute(jacobi);
-        if (rss_neu == rss)
-            return;
         rss = rss_neu;
     }
 }
@@ -161,8 +163,12 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         // Long series: the steps from the normal equations (k x k) instead of a QR of the
         // whole Jacobian. The step only has to lead downhill; the solution is settled
         // and its covariance computed with a QR below.
-        if (n * k > 200000)
+        if (n * k > 200000) {
             einstellungen.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
+            // The last digits come from the Gauss-Newton steps below; the search need not
+            // creep towards them on a long series.
+            einstellungen.function_tolerance = 1e-10;
+        }
         ceres::Solver::Summary bericht;
         ceres::Solve(einstellungen, &problem, &bericht);
         ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
