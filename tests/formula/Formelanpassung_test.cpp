@@ -1,4 +1,6 @@
 #include "formula/Formelanpassung.h"
+#include "formula/Formelband.h"
+#include "formula/Formelprogramm.h"
 #include "formula/Nistproblem.h"
 
 #include "support/Vergleich.h"
@@ -206,6 +208,33 @@ TEST(Formelanpassung, AblehnungenNennenDenGrund)
     const auto wenige = Formel_Anpassen(Formel::Lesen("a + b*x + c*x^2"), drei, drei, Starts({0, 0, 0}));
     EXPECT_FALSE(wenige.ok);
     EXPECT_NE(wenige.meldung.find("mindestens 4 Meßwerte"), std::string::npos) << wenige.meldung;
+}
+
+} // namespace
+} // namespace fitwerk
+
+
+namespace fitwerk {
+namespace {
+
+// For a straight line the delta method is exact: the classical half widths
+// t·s·√(1/n + (x - x̄)²/Sxx) and t·s·√(1 + 1/n + (x - x̄)²/Sxx), with x̄ = 3, Sxx = 10, s² = 1.2.
+TEST(Formelanpassung, BandWieBeiDerGeraden)
+{
+    const std::vector<double> x = {1, 2, 3, 4, 5};
+    const std::vector<double> y = {1, 3, 2, 5, 4};
+    const auto formel = Formel::Lesen("a + b*x");
+    const auto e = Formel_Anpassen(formel, x, y, Starts({0, 0}));
+    ASSERT_TRUE(e.ok);
+    const Formelprogramm programm(formel);
+    const double t = 3.182446305284263;
+    for (double stelle : {-1.0, 3.0, 4.5, 10.0}) {
+        const auto band = Formelband(programm, e, stelle, 0.95);
+        const double h = 1.0 / 5 + (stelle - 3) * (stelle - 3) / 10;
+        EXPECT_NAHE_TOL(band.wert, 0.6 + 0.8 * stelle, 1e-12, 1e-12);
+        EXPECT_NAHE_TOL(band.vertrauen, t * std::sqrt(1.2 * h), 1e-9, 0) << stelle;
+        EXPECT_NAHE_TOL(band.vorhersage, t * std::sqrt(1.2 * (1 + h)), 1e-9, 0) << stelle;
+    }
 }
 
 } // namespace
