@@ -10,39 +10,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace fitwerk {
 namespace {
-
-double Stellen(double a, double r)
-{
-    return a == r ? 16 : -std::log10(std::fabs(a - r) / std::fabs(r));
-}
-
-std::vector<Nistproblem> Probleme()
-{
-    std::vector<Nistproblem> probleme;
-    for (const auto& eintrag : std::filesystem::directory_iterator(FITWERK_TESTDATEN "/nist-nls")) {
-        if (eintrag.path().extension() != ".dat")
-            continue;
-        std::ifstream datei(eintrag.path());
-        std::stringstream text;
-        text << datei.rdbuf();
-        if (auto p = Nistproblem_Lesen(eintrag.path().stem().string(), text.str()))
-            probleme.push_back(std::move(*p));
-    }
-    return probleme;
-}
 
 // Solved as the reference suites count it: every parameter to 6 significant digits, every
 // standard error to 3 and the residual sum of squares to 6.
 void BM_Nist_Referenzprobleme(benchmark::State& state)
 {
-    const auto probleme = Probleme();
+    const auto probleme = Nistprobleme_Laden(FITWERK_TESTDATEN "/nist-nls");
     int geloest = 0;
     int faelle = 0;
     for (auto _ : state) {
@@ -53,16 +30,16 @@ void BM_Nist_Referenzprobleme(benchmark::State& state)
             for (const auto* start : {&p.start1, &p.start2}) {
                 std::vector<Parametervorgabe> vorgaben;
                 for (const auto& name : formel.Parameter())
-                    vorgaben.push_back({.start = (*start)[static_cast<std::size_t>(std::stoi(name.substr(1)) - 1)]});
+                    vorgaben.push_back({.start = (*start)[Nist_Index(name)]});
                 const auto e = Formel_Anpassen(formel, p.x, p.y, vorgaben);
                 ++faelle;
                 if (!e.ok)
                     continue;
-                double stellen = Stellen(e.restquadratsumme, p.restquadratsumme);
+                double stellen = Korrekte_Stellen(e.restquadratsumme, p.restquadratsumme);
                 for (const auto& q : e.parameter) {
-                    const auto i = static_cast<std::size_t>(std::stoi(q.name.substr(1)) - 1);
-                    stellen = std::min(stellen, Stellen(q.wert, p.zertifiziert[i]));
-                    stellen = std::min(stellen, 2 * Stellen(q.standardfehler, p.standardabweichung[i]));
+                    const auto i = Nist_Index(q.name);
+                    stellen = std::min(stellen, Korrekte_Stellen(q.wert, p.zertifiziert[i]));
+                    stellen = std::min(stellen, 2 * Korrekte_Stellen(q.standardfehler, p.standardabweichung[i]));
                 }
                 geloest += stellen >= 6;
             }

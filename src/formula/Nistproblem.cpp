@@ -2,7 +2,12 @@
 
 #include "base/Zeichen.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace fitwerk {
 
@@ -135,6 +140,36 @@ std::optional<Nistproblem> Nistproblem_Lesen(std::string_view name, std::string_
         return std::nullopt;
     p.formel = Modell(modell);
     return p;
+}
+
+std::vector<Nistproblem> Nistprobleme_Laden(const std::string& ordner)
+{
+    std::vector<Nistproblem> probleme;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        if (eintrag.path().extension() != ".dat")
+            continue;
+        std::ifstream datei(eintrag.path(), std::ios::binary);
+        std::stringstream text;
+        text << datei.rdbuf();
+        if (auto p = Nistproblem_Lesen(eintrag.path().stem().string(), text.str()))
+            probleme.push_back(std::move(*p));
+    }
+    std::sort(probleme.begin(), probleme.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return probleme;
+}
+
+std::size_t Nist_Index(std::string_view name)
+{
+    std::size_t nummer = 0;
+    std::from_chars(name.data() + 1, name.data() + name.size(), nummer);
+    return nummer - 1;
+}
+
+double Korrekte_Stellen(double wert, double referenz)
+{
+    if (wert == referenz)
+        return 16;
+    return -std::log10(std::fabs(wert - referenz) / std::fabs(referenz));
 }
 
 } // namespace fitwerk

@@ -25,5 +25,11 @@ struct Nistproblem {
 
 // Reads the text of a .dat file; nullopt when it is not in that layout.
 std::optional<Nistproblem> Nistproblem_Lesen(std::string_view name, std::string_view text);
+// Every .dat file of the folder that reads as a problem, sorted by name.
+std::vector<Nistproblem> Nistprobleme_Laden(const std::string& ordner);
+// Position of a parameter named b1, b2, ... among NIST's values.
+std::size_t Nist_Index(std::string_view name);
+// Correct significant digits of a value against its reference (the log relative error).
+double Korrekte_Stellen(double wert, double referenz);
 
 } // namespace fitwerk

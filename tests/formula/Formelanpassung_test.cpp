@@ -8,43 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fitwerk {
 namespace {
 
-// Correct significant digits of a against the reference r (log relative error).
-double Stellen(double a, double r)
-{
-    if (a == r)
-        return 16;
-    return -std::log10(std::fabs(a - r) / std::fabs(r));
-}
-
 std::vector<Nistproblem> Alle_Probleme()
 {
-    std::vector<Nistproblem> probleme;
-    for (const auto& eintrag : std::filesystem::directory_iterator(FITWERK_TESTDATEN "/nist-nls")) {
-        if (eintrag.path().extension() != ".dat")
-            continue;
-        std::ifstream datei(eintrag.path());
-        std::stringstream text;
-        text << datei.rdbuf();
-        auto p = Nistproblem_Lesen(eintrag.path().stem().string(), text.str());
-        EXPECT_TRUE(p.has_value()) << eintrag.path();
-        if (p)
-            probleme.push_back(std::move(*p));
-    }
-    std::sort(probleme.begin(), probleme.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    auto probleme = Nistprobleme_Laden(FITWERK_TESTDATEN "/nist-nls");
+    EXPECT_GE(probleme.size(), 23u);
     return probleme;
-}
-
-// NIST names its parameters b1, b2, ...; the formula lists them as they first appear.
-std::size_t Nist_Index(const std::string& name)
-{
-    return static_cast<std::size_t>(std::stoi(name.substr(1)) - 1);
 }
 
 struct Bilanz {
@@ -58,10 +30,10 @@ Bilanz Vergleichen(const Nistproblem& p, const Formelergebnis& e)
     Bilanz b;
     for (const auto& q : e.parameter) {
         const auto i = Nist_Index(q.name);
-        b.parameter = std::min(b.parameter, Stellen(q.wert, p.zertifiziert[i]));
-        b.fehler = std::min(b.fehler, Stellen(q.standardfehler, p.standardabweichung[i]));
+        b.parameter = std::min(b.parameter, Korrekte_Stellen(q.wert, p.zertifiziert[i]));
+        b.fehler = std::min(b.fehler, Korrekte_Stellen(q.standardfehler, p.standardabweichung[i]));
     }
-    b.rss = Stellen(e.restquadratsumme, p.restquadratsumme);
+    b.rss = Korrekte_Stellen(e.restquadratsumme, p.restquadratsumme);
     return b;
 }
 
