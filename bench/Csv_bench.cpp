@@ -1,14 +1,17 @@
 // CSV import through the core: a file of a million lines read into preview text and
-// values, in the decimal mode a German file needs and in the plain "." mode.
+// values, in the decimal mode a German file needs and in the plain "." mode; the layout
+// guess on hostile and on large files; a file of nothing but empty lines.
 #include "Speicherzaehler.h"
 
 #include "base/Datei.h"
 #include "csv/CsvLesen.h"
+#include "csv/CsvRaten.h"
 #include "csv/CsvSchreiben.h"
 #include "data/TDaten.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <random>
@@ -98,5 +101,46 @@ void Csv_Export(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Csv_Export)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The layout guess on one line of "1;" repeated, range(0) bytes long, as the import dialog
+// meets it in a new file: the work grows with the line, not with its square.
+void Csv_Raten_Lange_Zeile(benchmark::State& state)
+{
+    std::string zeile;
+    while (zeile.size() < static_cast<std::size_t>(state.range(0)))
+        zeile += "1;";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Csv_Anfang_Raten(zeile, true));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Csv_Raten_Lange_Zeile)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A new file of any size is guessed from its first bytes alone, as the dialog reads them.
+void Csv_Raten_Dateianfang(benchmark::State& state)
+{
+    const std::string bytes = Datei_Lesen(Bench_Datei(static_cast<int>(state.range(0)), ','));
+    const std::string_view anfang(bytes.data(), std::min(bytes.size(), Csv_Probegroesse));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Csv_Anfang_Raten(anfang, anfang.size() == bytes.size()));
+}
+BENCHMARK(Csv_Raten_Dateianfang)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// range(0) bytes of empty lines: passed over while reading, they cost the text and no list.
+void Csv_Leerzeilen(benchmark::State& state)
+{
+    const std::string text(static_cast<std::size_t>(state.range(0)), '\n');
+    std::size_t spitze = 0;
+    for (auto _ : state) {
+        bench::Speicher_Zuruecksetzen();
+        const std::size_t vorher = bench::Speicher_Spitze();
+        const CsvInhalt inhalt = Csv_Lesen(text, CsvFormat{});
+        benchmark::DoNotOptimize(inhalt.X.data());
+        spitze = bench::Speicher_Spitze() - vorher;
+    }
+    state.counters["Spitze_MiB"] = static_cast<double>(spitze) / (1024.0 * 1024.0);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Csv_Leerzeilen)->Arg(20 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace

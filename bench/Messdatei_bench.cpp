@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace {
@@ -111,5 +113,51 @@ void Messdatei_Lesen_Behauptet(benchmark::State& state)
     Lesen_Messen(state, datei);
 }
 BENCHMARK(Messdatei_Lesen_Behauptet)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+// Entries placed before "Anzahl": the memory follows the three points used, not the n
+// entries (the file is read twice instead).
+void Messdatei_Lesen_Eintraege_Vor_Anzahl(benchmark::State& state)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    const std::string datei = Bench_Datei("vorab-" + std::to_string(state.range(0)));
+    std::string text = "[Daten]\r\n";
+    for (int i = 0; i < state.range(0); ++i)
+        text += "x" + std::to_string(i) + "=1,25\r\n";
+    Datei_Schreiben(datei, text + "Anzahl=3\r\n");
+    Lesen_Messen(state, datei);
+}
+BENCHMARK(Messdatei_Lesen_Eintraege_Vor_Anzahl)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Random bytes of `mb` megabytes. Without zero bytes and behind a valid header, as garbage in
+// a text entry (ohne_null = 1), they are read to the end: the time must grow linearly with
+// the size. With zero bytes, as any binary file has, the file is refused at its first piece.
+void Messdatei_Zufallsbytes(benchmark::State& state)
+{
+    const auto groesse = static_cast<std::size_t>(state.range(0)) << 20;
+    const bool ohne_null = state.range(1) != 0;
+    const std::string datei = Bench_Datei("zufall-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
+    std::string text = ohne_null ? "[Daten]\r\nAnzahl=1\r\n[Einstellungen]\r\nTitel=" : "";
+    std::mt19937_64 zufall(1);
+    while (text.size() < groesse) {
+        const std::uint64_t wort = zufall();
+        for (int i = 0; i < 8; ++i) {
+            const auto byte = static_cast<char>(wort >> (8 * i));
+            text += ohne_null && byte == 0 ? '\x81' : byte;
+        }
+    }
+    Datei_Schreiben(datei, text);
+    for (auto _ : state) {
+        TDaten d;
+        try {
+            d.LoadfromFile(datei);
+        } catch (const EDateifehler&) {
+        }
+        benchmark::DoNotOptimize(d.Feld().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    std::filesystem::remove(datei);
+}
+BENCHMARK(Messdatei_Zufallsbytes)->ArgNames({"mb", "ohne_null"})->Args({50, 0})->Args({4, 1})->Args({16, 1})->Args({50, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -132,18 +132,24 @@ int main(int argc, char* argv[])
     haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/kalibrierung.tab")); });
     haupt.Aktion("Kalibrierung1")->trigger();
     Foto(haupt.Kalibrierformular(), QStringLiteral("23_kalibrierung"));
+    // Narrowed, the figures scroll instead of running into each other.
+    const QSize kalibriergroesse = haupt.Kalibrierformular()->size();
+    haupt.Kalibrierformular()->resize(300, 360);
+    Foto(haupt.Kalibrierformular(), QStringLiteral("23_kalibrierung_schmal"));
+    haupt.Kalibrierformular()->resize(kalibriergroesse);
     haupt.Kalibrierformular()->close();
     schaetzen("Schaetzwerte_Y", {QStringLiteral("0,05"), QStringLiteral("0,25"), QStringLiteral("0,45")},
               QStringLiteral("24_schaetzwerte_kalibrierung"));
     schaetz.hide();
 
-    // CSV import with a previewed file (title line, German decimals, Windows-1252) read
-    // as the dialog preselects it, and the export settings.
+    // CSV import with a previewed file (title line, German decimals, Windows-1252, one
+    // reading that is no number) read as the dialog preselects it, and the export settings.
     {
         QByteArray text = "Nr;\"Zeit [s]\";\"Temperatur [\xB0" "C]\";\"Bemerkung\"\r\n";
         for (int i = 0; i < 24; ++i)
             text += QByteArray::number(i + 1) + ';' + QByteArray::number(i * 30) + ';' +
-                    QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',') +
+                    (i == 9 ? QByteArray("defekt")
+                            : QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',')) +
                     (i == 5 ? ";\"nachgeheizt\"" : ";") + "\r\n";
         QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("abkuehlung.csv")));
         if (datei.open(QIODevice::WriteOnly))
@@ -210,6 +216,15 @@ int main(int argc, char* argv[])
         plotdialog.LogY->setChecked(true);
         plotdialog.startbut->click();
         Foto(&chart, QStringLiteral("39_grafik_logarithmisch"));
+        // Both axes logarithmic with the residuals below: decades with their minor ticks.
+        chart.close();
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.LogX->click(); // proposes a positive lower limit
+        plotdialog.startbut->click();
+        chart.Eintrag("Residuenzeigen1")->trigger();
+        Foto(&chart, QStringLiteral("39_grafik_logarithmisch_xy"));
+        chart.Eintrag("Residuenzeigen1")->trigger();
+        plotdialog.LogX->setChecked(false);
         plotdialog.LogY->setChecked(false);
         chart.close();
         // The calibration example with its limit lines.

@@ -429,12 +429,11 @@ void Tinfodialog::Archiv_Holen(const QUrl& adresse, double installiert, double s
     }
     Rueckfragen::Dateiwahl wahl{Texte.Speichern_Titel, Texte.Filter, 1,
                                 Endung_Ersetzen(QCoreApplication::applicationFilePath(), QStringLiteral(".zip")), QStringLiteral("zip")};
-    const std::optional<QString> gewaehlt = Dialoge().Speichern(this, wahl);
+    const std::optional<QString> gewaehlt = Speicherziel_Waehlen(
+        this, wahl, [](const QString& name, int) { return Endung_Ersetzen(name, QStringLiteral(".zip")); });
     if (!gewaehlt || Geschlossen)
         return;
-    const QString ziel = Endung_Ersetzen(*gewaehlt, QStringLiteral(".zip"));
-    if (!Ersetzen_Erlaubt(this, *gewaehlt, ziel))
-        return;
+    const QString& ziel = *gewaehlt;
     try {
         Datei_Schreiben(QFile::encodeName(ziel).toStdString(),
                         std::string_view(archiv.Daten.constData(), static_cast<std::size_t>(archiv.Daten.size())));

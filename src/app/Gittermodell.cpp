@@ -1,8 +1,10 @@
 #include "app/Gittermodell.h"
 
+#include "uikit/Klartext.h"
 #include "base/Zahlformat.h"
 #include "regression/TRegression.h"
 #include "report/Zahlenstil.h"
+#include "uikit/Zellen.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace fitwerk {
@@ -29,25 +32,6 @@ QString Zahltext(double wert, int stil, int stellen)
     return QString::fromStdString(Zahl2Text(wert, stil, stellen));
 }
 
-// A cell text as a number, with "," or "." as decimal separator like the measurement file.
-// Typed numbers are short ASCII texts: they skip the detour through a QByteArray.
-bool Zahl_Lesen(const QString& text, double& wert)
-{
-    std::array<char, 64> puffer{};
-    if (text.size() < static_cast<qsizetype>(puffer.size())) {
-        std::size_t n = 0;
-        for (QChar c : text) {
-            if (c.unicode() >= 0x80)
-                break;
-            puffer[n++] = static_cast<char>(c.unicode());
-        }
-        if (n == static_cast<std::size_t>(text.size()))
-            return Text2Zahl(std::string_view(puffer.data(), n), wert);
-    }
-    const QByteArray utf8 = text.toUtf8();
-    return Text2Zahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), wert);
-}
-
 } // namespace
 
 void Gittermodell::Zelle::Setzen(const QString& text)
@@ -57,7 +41,7 @@ void Gittermodell::Zelle::Setzen(const QString& text)
         Text = QLatin1String("");
     Belegt = !Text.isEmpty();
     Wert = std::numeric_limits<double>::quiet_NaN();
-    Zahl = Belegt && Zahl_Lesen(Text, Wert);
+    Zahl = Belegt && Zelltext_Lesen(Text, Wert);
     if (!Zahl)
         Wert = std::numeric_limits<double>::quiet_NaN();
 }
@@ -164,7 +148,7 @@ QVariant Gittermodell::data(const QModelIndex& index, int rolle) const
         return {};
     case Qt::ToolTipRole:
         if (zelle && zelle->Fehlerhaft())
-            return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(index.row() + 1).arg(zelle->Anzeige());
+            return Tipptext(fitwerk::Keine_Zahl(index.row() + 1, zelle->Anzeige()));
         return {};
     case Qt::ForegroundRole:
         // The output columns are disabled only to keep the cursor out; their numbers are
@@ -245,7 +229,23 @@ QString Gittermodell::Keine_Zahl() const
             continue;
         for (const Zelle* zelle : {&z.X, &z.Y})
             if (zelle->Fehlerhaft())
-                return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(i + 1).arg(zelle->Anzeige());
+                return fitwerk::Keine_Zahl(static_cast<int>(i) + 1, zelle->Anzeige());
+    }
+    return {};
+}
+
+QString Gittermodell::Speicherhindernis() const
+{
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const Zeile& z = Zeilen[i];
+        const int zeile = static_cast<int>(i) + 1;
+        for (const auto& [zelle, andere, name] : {std::tuple{&z.X, &z.Y, "X"}, std::tuple{&z.Y, &z.X, "Y"}}) {
+            const QString ort = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile).arg(QString::fromLatin1(name));
+            if (zelle->Fehlerhaft())
+                return ort + QStringLiteral("„%1“ ist keine Zahl.").arg(zelle->Anzeige());
+            if (!zelle->Belegt && andere->Belegt)
+                return ort + QStringLiteral("der Wert fehlt.");
+        }
     }
     return {};
 }

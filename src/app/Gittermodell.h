@@ -58,9 +58,8 @@ public:
 
     explicit Gittermodell(QObject* eltern = nullptr);
 
-    // Background of an excluded point's mark, and of a cell that holds no number.
+    // Background of an excluded point's mark.
     static QColor Ausschlussfarbe() { return {238, 238, 128}; }
-    static QColor Fehlerfarbe() { return {255, 200, 200}; }
     // The text without leading and trailing blanks and control characters.
     static QString Beschneiden(const QString& text);
     // True when nothing but blanks and control characters is left.
@@ -83,6 +82,9 @@ public:
     // "Zeile 3: „abc“ ist keine Zahl." for the first cell of a point that holds no number;
     // empty when every point is made of numbers.
     QString Keine_Zahl() const;
+    // What keeps the rows from being saved as they stand: the first cell, by row and column,
+    // that holds no number or is empty beside a filled one. Empty when nothing does.
+    QString Speicherhindernis() const;
 
     // Direct access for the grid's whole-column passes; they report their changes
     // once with Spalten_Geaendert instead of cell by cell.

@@ -1,5 +1,6 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Sanduhr.h"
@@ -60,7 +61,7 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
     Arbeitsflaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
     setCentralWidget(Arbeitsflaeche);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    Statustext = new QLabel(this);
+    Statustext = Klartext(new QLabel(this));
     Statustext->setObjectName(QStringLiteral("Statustext"));
     Statustext->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(Statustext, 1);
@@ -80,6 +81,8 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
         });
     });
     resize(1000, 700);
+    // Where the user left the window last time.
+    Befehl([this] { Formpos_Laden(this); });
 }
 
 Tanwendungsfenster::~Tanwendungsfenster()
@@ -105,6 +108,8 @@ void Tanwendungsfenster::Fenster_Anlegen()
     Gitterfenster->setWindowIcon(Symbole::Eingabe());
     Gitterfenster->showMaximized();
     FAusgabeFormular = new TAusgabeFormular(this);
+    // Estimates appended with no report in the viewer go below a fresh one.
+    FAusgabeFormular->Seitenquelle = [this] { Bericht_Laden(); };
     FAusschlussformular = new Tausschlussformular(dok, *this);
     FSchaetzwertEingabe = new Tschaetzwerteingabe(dok, *this, *FAusgabeFormular);
     FKalibrierformular = new TKalibrierformular(this, dok.Regression());
@@ -162,6 +167,7 @@ void Tanwendungsfenster::Dokument_Geaendert()
     Check_Werte();
     Regressionshaken_Setzen();
     Statuszeile_Setzen();
+    Bericht_Nachfuehren();
     // Not through Befehl: a notification must not take over the grid's editor again.
     if (FKalibrierformular->isVisible()) {
         try {
@@ -180,7 +186,9 @@ void Tanwendungsfenster::Statuszeile_Setzen()
         text = FDokument->Anpassungsfehler();
     if (text.isEmpty())
         text = FDokument->Modellmeldung().simplified();
-    if (text.isEmpty())
+    // Without a fit (no data, too few points) the regression object still holds the
+    // equation of the data before: it is not shown.
+    if (text.isEmpty() && regression.Ok() && FDokument->Daten().Anzahl() > 0)
         text = QString::fromStdString(regression.Gleichung() + " (R=" + Format_F(regression.Regression(), 4) + ")");
     Status_Setzen(text);
 }
@@ -267,14 +275,25 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
     const int modus = eintrag->data().toInt();
     std::uint8_t grad = FDokument->Regression().Polynomgrad();
     if (modus == Poly_Regress) {
-        const auto eingabe = Dialoge().Eingabe(this, QStringLiteral("Ordnung des Polynoms festlegen"),
-                                               QStringLiteral("Wie viele Koeffizienten hat das Polynom"), QString());
+        // The number asked for is stored as the degree: the line below the question says so.
+        const auto eingabe = Dialoge().Eingabe(
+            this, QStringLiteral("Ordnung des Polynoms festlegen"),
+            QStringLiteral("Wie viele Koeffizienten hat das Polynom\n"
+                           "Grad des Polynoms: 3 ergibt 4 Koeffizienten; 0 legt das Polynom durch alle Punkte."),
+            QString());
         if (!eingabe)
             return;
         int wert = 0;
-        const std::string text = eingabe->trimmed().toStdString();
-        if (!Ganzzahl_Lesen(text, wert))
-            wert = 0;
+        const QString text = eingabe->trimmed();
+        // Anything but a whole number is refused rather than read as 0, which would lay the
+        // polynomial through every point.
+        if (!Ganzzahl_Lesen(text.toStdString(), wert)) {
+            const QString regel = QStringLiteral("Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100.");
+            Dialoge().Fehler(this, (text.isEmpty() ? QStringLiteral("Es wurde kein Grad eingegeben. ")
+                                                   : QStringLiteral("„%1“ ist keine ganze Zahl. ").arg(text)) +
+                                       regel);
+            return;
+        }
         if (wert < 0 || wert > TPolynom::Maximalgrad) {
             Dialoge().Fehler(this, QStringLiteral("Der Grad des Polynoms muss zwischen 0 und 100 liegen."));
             return;
@@ -297,18 +316,46 @@ TDatenAusgabe Tanwendungsfenster::Bericht() const
 
 void Tanwendungsfenster::Statistischewerte1Click()
 {
+    Bericht_Laden();
+    FAusgabeFormular->Zeigen();
+}
+
+void Tanwendungsfenster::Bericht_Laden()
+{
     TDatenAusgabe ausgabe = Bericht();
     const Sanduhr sanduhr;
     const QString datei = Berichtsdatei_Schreiben(ausgabe);
-    if (FDokument->Daten().Anzahl() <= Anzeigezeilen) {
-        FAusgabeFormular->Seite_Oeffnen(datei);
-        return;
-    }
+    QString gezeigt;
     // The viewer needs seconds per thousand rows to lay out a table: it shows the first
     // ones and says how many follow; the file holds them all.
-    ausgabe.Tabellenzeilen = Anzeigezeilen;
-    const std::string gezeigt = Seite_Kodieren(ausgabe.Seite());
-    FAusgabeFormular->Seite_Oeffnen(datei, QString::fromLatin1(gezeigt.data(), static_cast<qsizetype>(gezeigt.size())));
+    if (FDokument->Daten().Anzahl() > Anzeigezeilen) {
+        ausgabe.Tabellenzeilen = Anzeigezeilen;
+        const std::string seite = Seite_Kodieren(ausgabe.Seite());
+        gezeigt = QString::fromLatin1(seite.data(), static_cast<qsizetype>(seite.size()));
+    }
+    FAusgabeFormular->Seite_Setzen(datei, gezeigt);
+    const QString& name = FDokument->Dateiname();
+    FAusgabeFormular->setWindowTitle(QStringLiteral("Ausgabe – ") +
+                                     (name.isEmpty() ? QStringLiteral("unbenannt") : QFileInfo(name).fileName()));
+    Bericht_Im_Fenster = true;
+}
+
+void Tanwendungsfenster::Bericht_Nachfuehren()
+{
+    if (!Bericht_Im_Fenster)
+        return;
+    if (FAusgabeFormular->isVisible()) {
+        try {
+            Bericht_Laden();
+            return;
+        } catch (const std::exception& e) {
+            FAusgabeFormular->Leeren(QStringLiteral("Zu den geänderten Daten gibt es keine Auswertung: ") +
+                                     QString::fromUtf8(e.what()));
+        }
+    } else {
+        FAusgabeFormular->Leeren();
+    }
+    Bericht_Im_Fenster = false;
 }
 
 void Tanwendungsfenster::Kalibrierung_Zeigen()

@@ -122,6 +122,11 @@ private:
     void Offnenclick();
     bool Speichern1Click();
     bool Speichernunter1Click();
+    // False, after telling the user which cell, when the grid's rows cannot be saved as they stand.
+    bool Gitter_Speicherbar();
+    // Saves into `name` after asking what must be asked: a file another program changed,
+    // characters the file cannot hold. False when the user declines.
+    bool Speichern_Nach(const QString& name);
     bool Sichern_Abfragen(bool mit_abbrechen);
     void Statistischewerte1Click();
     void Schaetzwerte(bool x_bekannt);
@@ -129,6 +134,10 @@ private:
     void Kalibrierung_Zeigen();
     // The report of the document's data set and fit.
     TDatenAusgabe Bericht() const;
+    // The report put into the viewer, without showing it; its caption names the file.
+    void Bericht_Laden();
+    // The viewer's report follows the document: refreshed while shown, dropped while hidden.
+    void Bericht_Nachfuehren();
     // The viewer shows at most this many rows of the value table.
     static constexpr int Anzeigezeilen = 1000;
     // Writes the report into a file the user chooses: as the HTML page, or as plain text.
@@ -136,6 +145,8 @@ private:
     void Hilfe_Zeigen(int kontext);
 
     Dokument* FDokument = nullptr;
+    // The viewer holds the document's report (and not another page).
+    bool Bericht_Im_Fenster = false;
 
     QMdiArea* Arbeitsflaeche = nullptr;
     QMdiSubWindow* Gitterfenster = nullptr;

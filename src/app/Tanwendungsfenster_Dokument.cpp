@@ -5,6 +5,7 @@
 #include "app/Teingabeformular.h"
 #include "csv/TCSVImport.h"
 #include "settings/Dateienliste.h"
+#include "settings/Einstellungsspeicher.h"
 #include "uikit/Fortschrittsfenster.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Sanduhr.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace fitwerk {
 
@@ -66,6 +68,7 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
     if (dateiname.endsWith(QLatin1Char('.')))
         dateiname += QStringLiteral("tab");
     QString fehler;
+    Lesebericht bericht;
     try {
         Sanduhr sanduhr;
         // A large file shows how far the reading has come and may be stopped.
@@ -73,13 +76,20 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
         Fortschrittsfenster fortschritt(this, QStringLiteral("Öffnen"),
                                         QStringLiteral("Die Datei „%1“ wird gelesen …").arg(datei.fileName()),
                                         datei.size());
-        // Loaded completely before it replaces anything: a file that cannot be read, or
-        // whose reading is stopped, leaves the document as it was.
-        fehler = FDokument->Laden(dateiname, fortschritt.Melder());
+        // Loaded completely before it replaces anything: a file that cannot be read, is no
+        // measurement file, or whose reading is stopped, leaves the document as it was.
+        fehler = FDokument->Laden(dateiname, fortschritt.Melder(), &bericht);
     } catch (const EAbgebrochen&) {
         return;
     }
     FDateienliste->Hinzufuegen(dateiname);
+    // What the reading passed over is told before the user works with the data.
+    if (!bericht.Leer()) {
+        QStringList hinweise;
+        for (const std::string& hinweis : bericht.Hinweise(dateiname.toStdString()))
+            hinweise << QString::fromStdString(hinweis);
+        Dialoge().Information(this, hinweise.join(QStringLiteral("\r\n\r\n")));
+    }
     if (!fehler.isEmpty())
         Dialoge().Fehler(this, fehler);
 }
@@ -105,18 +115,17 @@ void Tanwendungsfenster::Importieren()
 
 bool Tanwendungsfenster::Speichern1Click()
 {
+    if (!Gitter_Speicherbar())
+        return false;
     if (FDokument->Dateiname().isEmpty())
         return Speichernunter1Click();
-    {
-        Sanduhr sanduhr;
-        FDokument->Speichern(FDokument->Dateiname());
-    }
-    FDateienliste->Hinzufuegen(FDokument->Dateiname());
-    return true;
+    return Speichern_Nach(FDokument->Dateiname());
 }
 
 bool Tanwendungsfenster::Speichernunter1Click()
 {
+    if (!Gitter_Speicherbar())
+        return false;
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Werte speichern");
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
@@ -124,13 +133,50 @@ bool Tanwendungsfenster::Speichernunter1Click()
     wahl.Filterindex = 1;
     wahl.Dateiname = FDokument->Dateiname();
     const auto name = Speicherziel_Waehlen(this, wahl, QStringLiteral("tab"));
-    if (!name)
-        return false;
+    return name && Speichern_Nach(*name);
+}
+
+bool Tanwendungsfenster::Gitter_Speicherbar()
+{
+    // Written back, the rows would lose a cell that holds no number or stands alone: the
+    // save is refused instead, and the file and the changed mark stay as they are.
+    const QString hindernis = FEingabeformular->Speicherhindernis();
+    if (hindernis.isEmpty())
+        return true;
+    Dialoge().Fehler(this, QStringLiteral("Die Daten wurden nicht gespeichert.\r\n") + hindernis +
+                               QStringLiteral("\r\nBitte berichtigen Sie die Zelle oder löschen Sie die Zeile."));
+    return false;
+}
+
+bool Tanwendungsfenster::Speichern_Nach(const QString& name)
+{
+    if (name == FDokument->Dateiname() && FDokument->Fremd_Geaendert()) {
+        const QString frage =
+            QStringLiteral("Die Datei „%1“ wurde inzwischen von einem anderen Programm geändert. Wenn Sie jetzt "
+                           "speichern, gehen diese Änderungen verloren.\r\n\r\nTrotzdem speichern?")
+                .arg(name);
+        if (Dialoge().Frage(this, frage, false) != Rueckfragen::Antwort::Ja)
+            return false;
+    }
+    const std::vector<Unkodierbar> verlust = FDokument->Unkodierbar_In(name);
+    if (!verlust.empty()) {
+        QString frage = QStringLiteral("Die Messdatei „%1“ wird in Windows-1252 gespeichert. Diese Zeichen kann sie "
+                                       "nicht aufnehmen; sie würden als „?“ gespeichert:")
+                            .arg(name);
+        for (const Unkodierbar& u : verlust)
+            frage += QStringLiteral("\r\n%1 „%2“: %3")
+                         .arg(QString::fromStdString(u.Name), QString::fromStdString(u.Text),
+                              QString::fromStdString(u.Zeichen));
+        frage += QStringLiteral("\r\n\r\nTrotzdem speichern? Mit „Nein“ wird nicht gespeichert; die Texte ändern "
+                                "Sie unter Einstellungen › Messdaten.");
+        if (Dialoge().Frage(this, frage, false) != Rueckfragen::Antwort::Ja)
+            return false;
+    }
     {
         Sanduhr sanduhr;
-        FDokument->Speichern(*name);
+        FDokument->Speichern(name);
     }
-    FDateienliste->Hinzufuegen(*name);
+    FDateienliste->Hinzufuegen(name);
     return true;
 }
 
@@ -142,7 +188,10 @@ void Tanwendungsfenster::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
-    Befehl([this] { FDateienliste->Speichern(); });
+    Befehl([this] {
+        FDateienliste->Speichern();
+        Formpos_Speichern(this);
+    });
     QApplication::closeAllWindows();
     ereignis->accept();
 }

@@ -158,6 +158,8 @@ void Tanwendungsfenster::Menues_Anlegen()
                 const QString datei = Temporaerordner() + QStringLiteral("/genauigkeit.html");
                 Datei_Schreiben(datei.toStdString(), Seite_Kodieren(Genauigkeit_Html(Genauigkeit_Pruefen())));
                 FAusgabeFormular->Seite_Oeffnen(datei);
+                FAusgabeFormular->setWindowTitle(QStringLiteral("Ausgabe – Genauigkeit"));
+                Bericht_Im_Fenster = false;
             });
     Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
         auto* info = new Tinfodialog(this);
@@ -237,7 +239,10 @@ void Tanwendungsfenster::Fenstermenue_Aufbauen()
     Fenster1->addSeparator();
     int nummer = 1;
     for (QMdiSubWindow* fenster : Arbeitsflaeche->subWindowList()) {
-        QAction* aktion = Fenster1->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
+        // The title is the user's: an "&" in it is shown, not taken for an access key.
+        QString titel = fenster->windowTitle();
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* aktion = Fenster1->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(titel));
         aktion->setCheckable(true);
         aktion->setChecked(fenster == Arbeitsflaeche->activeSubWindow());
         connect(aktion, &QAction::triggered, this, [this, fenster] { Arbeitsflaeche->setActiveSubWindow(fenster); });

@@ -4,6 +4,7 @@
 #include "document/Dokument.h"
 #include "report/Zahlenstil.h"
 #include "uikit/Bedienung.h"
+#include "uikit/Zellen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,16 +150,17 @@ void Teingabeformular::Form2Daten(const QString& was)
 
 void Teingabeformular::Uebernehmen()
 {
-    if (QWidget* editor = Offener_Editor()) {
-        QAbstractItemDelegate* delegat = gitter->itemDelegate();
-        emit delegat->commitData(editor);
-        emit delegat->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    Editor_Uebernehmen(*gitter);
 }
 
 QString Teingabeformular::Keine_Zahl() const
 {
     return modell->Keine_Zahl();
+}
+
+QString Teingabeformular::Speicherhindernis() const
+{
+    return modell->Speicherhindernis();
 }
 
 void Teingabeformular::Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte)
@@ -258,7 +260,7 @@ void Teingabeformular::Fenster_Anpassen()
 
 bool Teingabeformular::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == gitter && Offener_Editor() == nullptr) {
+    if (objekt == gitter && Offener_Editor(*gitter) == nullptr) {
         if (ereignis->type() == QEvent::KeyPress)
             return Taste(static_cast<QKeyEvent*>(ereignis));
         // The grid's clipboard keys win over shortcuts of the menus.
@@ -272,17 +274,6 @@ bool Teingabeformular::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
-}
-
-QWidget* Teingabeformular::Offener_Editor() const
-{
-    // In-place editors are the only widgets on the viewport; a closed one is hidden first.
-    for (QObject* kind : gitter->viewport()->children()) {
-        auto* w = qobject_cast<QWidget*>(kind);
-        if (w && !w->isHidden())
-            return w;
-    }
-    return nullptr;
 }
 
 bool Teingabeformular::Taste(QKeyEvent* ereignis)

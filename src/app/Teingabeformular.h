@@ -38,6 +38,8 @@ public:
     void Uebernehmen();
     // The first point cell that holds no number, named ("Zeile 3: „abc“ ist keine Zahl."), or empty.
     QString Keine_Zahl() const;
+    // Gittermodell::Speicherhindernis of the grid's rows.
+    QString Speicherhindernis() const;
 
     QTableView* Gitter() const { return gitter; }
     Gittermodell* Modell() const { return modell; }
@@ -60,7 +62,6 @@ private:
     void Zeilen_Setzen(std::vector<Gittermodell::Zeile> zeilen, int zeile, int spalte);
 
     // Keys that reach the grid while no in-place editor is open.
-    QWidget* Offener_Editor() const;
     bool Taste(QKeyEvent* ereignis);
     void Markieren(const QModelIndex& zelle, bool ausgeschlossen);
     void Auswahl_Loeschen();

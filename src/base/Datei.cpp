@@ -55,6 +55,38 @@ bool Datei_Existiert(const std::string& pfad)
     return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+Dateistand Datei_Stand(const std::string& pfad)
+{
+    struct stat info {};
+    Dateistand stand;
+    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stand;
+    stand.Vorhanden = true;
+    stand.Groesse = static_cast<long long>(info.st_size);
+    stand.Zeit_ns = static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec;
+    return stand;
+}
+
+std::string Datei_Anfang(const std::string& pfad, std::size_t anzahl)
+{
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string anfang(anzahl, '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        const ssize_t n = ::read(fd, anfang.data() + gelesen, anzahl - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    anfang.resize(gelesen);
+    return anfang;
+}
+
 namespace {
 
 // Opens the file, tells its size, then hands it over in pieces as they are read.

@@ -17,6 +17,18 @@ public:
 };
 
 [[nodiscard]] bool Datei_Existiert(const std::string& pfad);
+
+// Size and time of the last change of a file, to notice when another program wrote it.
+struct Dateistand {
+    bool Vorhanden = false;
+    long long Groesse = 0;
+    long long Zeit_ns = 0; // modification time in nanoseconds since 1970
+    bool operator==(const Dateistand&) const = default;
+};
+// The state of the file now; Vorhanden is false when it does not exist or is no file.
+[[nodiscard]] Dateistand Datei_Stand(const std::string& pfad);
+// The first `anzahl` bytes of the file (fewer when it is shorter); empty when it cannot be read.
+[[nodiscard]] std::string Datei_Anfang(const std::string& pfad, std::size_t anzahl);
 // Reads the whole file; raises EDateifehler when it cannot.
 [[nodiscard]] std::string Datei_Lesen(const std::string& pfad);
 // Hands the file to f in pieces of at most `stueck` bytes as they are read, so a large

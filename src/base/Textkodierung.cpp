@@ -1,5 +1,7 @@
 #include "base/Textkodierung.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -71,18 +73,24 @@ std::size_t Utf8_Zeichen(std::string_view text, std::size_t pos, char32_t& cp)
 }
 
 // Runs iconv over the whole input; on a sequence it cannot convert, `ersatz` is asked
-// how many input bytes to skip and what to put out instead.
+// how many input bytes to skip and what to put out instead. The output grows by doubling
+// only when it is full, so the time stays linear however many bytes need a stand-in.
 template <class Ersatz>
 std::string Umwandeln(std::string_view eingabe, const char* von, const char* nach, Ersatz&& ersatz)
 {
     iconv_t cd = ::iconv_open(nach, von);
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("Zeichensatz nicht verfügbar: ") + von + " -> " + nach);
+    struct Schliessen {
+        iconv_t cd;
+        ~Schliessen() { ::iconv_close(cd); }
+    } schliessen{cd};
     std::string ausgabe;
     ausgabe.resize(eingabe.size() * 2 + 16);
     char* ein = const_cast<char*>(eingabe.data());
     std::size_t ein_rest = eingabe.size();
     std::size_t geschrieben = 0;
+    std::string stueck;
     while (ein_rest > 0) {
         char* aus = ausgabe.data() + geschrieben;
         std::size_t aus_rest = ausgabe.size() - geschrieben;
@@ -95,30 +103,65 @@ std::string Umwandeln(std::string_view eingabe, const char* von, const char* nac
             continue;
         }
         // EILSEQ or EINVAL (truncated sequence at the end)
-        std::string stueck;
-        const std::size_t ueberspringen =
-            ersatz(std::string_view(ein, ein_rest), stueck);
-        ausgabe.resize(geschrieben);
-        ausgabe += stueck;
-        geschrieben = ausgabe.size();
-        ausgabe.resize(geschrieben + ein_rest * 2 + 16);
+        stueck.clear();
+        const std::size_t ueberspringen = ersatz(std::string_view(ein, ein_rest), stueck);
+        if (ausgabe.size() - geschrieben < stueck.size())
+            ausgabe.resize((ausgabe.size() + stueck.size()) * 2);
+        std::memcpy(ausgabe.data() + geschrieben, stueck.data(), stueck.size());
+        geschrieben += stueck.size();
         ein += ueberspringen;
         ein_rest -= ueberspringen;
     }
     ausgabe.resize(geschrieben);
-    ::iconv_close(cd);
     return ausgabe;
 }
+
+// The UTF-8 form of each byte of the code page, as iconv converts it once; the five bytes
+// the code page leaves undefined keep their value as C1 controls. A single-byte code then
+// decodes byte by byte, whatever share of the input is not ASCII.
+struct Windows1252_Tafel {
+    std::array<std::array<char, 4>, 256> Zeichen{};
+    std::array<unsigned char, 256> Laenge{};
+
+    Windows1252_Tafel()
+    {
+        for (unsigned wert = 0; wert < 256; ++wert) {
+            const char byte = static_cast<char>(wert);
+            std::string utf8;
+            if (wert < 0x80)
+                utf8 = std::string(1, byte);
+            else
+                utf8 = Umwandeln(std::string_view(&byte, 1), "WINDOWS-1252", "UTF-8", [wert](std::string_view, std::string& stueck) {
+                    Utf8_Anhaengen(stueck, wert);
+                    return std::size_t{1};
+                });
+            Laenge[wert] = static_cast<unsigned char>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), Zeichen[wert].begin());
+        }
+    }
+};
 
 std::string Von_Windows1252(std::string_view bytes)
 {
     if (Nur_Ascii(bytes))
         return std::string(bytes);
-    // The five bytes the code page leaves undefined keep their value as C1 controls.
-    return Umwandeln(bytes, "WINDOWS-1252", "UTF-8", [](std::string_view rest, std::string& stueck) {
-        Utf8_Anhaengen(stueck, static_cast<unsigned char>(rest[0]));
-        return std::size_t{1};
-    });
+    static const Windows1252_Tafel tafel;
+    std::size_t laenge = 0;
+    for (const char c : bytes)
+        laenge += tafel.Laenge[static_cast<unsigned char>(c)];
+    std::string text(laenge, '\0');
+    char* aus = text.data();
+    for (const char c : bytes) {
+        const auto wert = static_cast<unsigned char>(c);
+        if (wert < 0x80) {
+            *aus++ = c;
+            continue;
+        }
+        const auto& zeichen = tafel.Zeichen[wert];
+        for (unsigned i = 0; i < tafel.Laenge[wert]; ++i)
+            *aus++ = zeichen[i];
+    }
+    return text;
 }
 
 std::string Nach_Windows1252(std::string_view utf8)
@@ -131,6 +174,25 @@ std::string Nach_Windows1252(std::string_view utf8)
         stueck += (laenge > 0 && cp >= 0x80 && cp <= 0x9F) ? static_cast<char>(cp) : '?';
         return laenge > 0 ? laenge : std::size_t{1};
     });
+}
+
+std::vector<std::string> Nicht_In_Windows1252(std::string_view utf8)
+{
+    std::vector<std::string> zeichen;
+    if (Nur_Ascii(utf8))
+        return zeichen;
+    Umwandeln(utf8, "UTF-8", "WINDOWS-1252", [&zeichen](std::string_view rest, std::string&) {
+        char32_t cp = 0;
+        const std::size_t laenge = Utf8_Zeichen(rest, 0, cp);
+        // The C1 controls are kept as their byte values (see Nach_Windows1252).
+        if (laenge == 0 || cp < 0x80 || cp > 0x9F) {
+            std::string eines(rest.substr(0, std::max<std::size_t>(laenge, 1)));
+            if (std::find(zeichen.begin(), zeichen.end(), eines) == zeichen.end())
+                zeichen.push_back(std::move(eines));
+        }
+        return laenge > 0 ? laenge : std::size_t{1};
+    });
+    return zeichen;
 }
 
 std::string Von_Utf16(std::string_view bytes, const char* zeichensatz)
@@ -223,19 +285,18 @@ bool Ist_Utf8(std::string_view bytes)
 
 std::string Text_Dekodieren(std::string_view bytes, Textkodierung& kodierung)
 {
-    if (bytes.starts_with(Bom_Utf8)) {
-        kodierung = Textkodierung::Utf8Bom;
+    kodierung = Kodierung_Nach_Marke(bytes);
+    switch (kodierung) {
+    case Textkodierung::Utf8Bom:
         return Utf8_Bereinigen(bytes.substr(Bom_Utf8.size()));
-    }
-    if (bytes.starts_with(Bom_Utf16Le)) {
-        kodierung = Textkodierung::Utf16LeBom;
+    case Textkodierung::Utf16LeBom:
         return Von_Utf16(bytes.substr(2), "UTF-16LE");
-    }
-    if (bytes.starts_with(Bom_Utf16Be)) {
-        kodierung = Textkodierung::Utf16BeBom;
+    case Textkodierung::Utf16BeBom:
         return Von_Utf16(bytes.substr(2), "UTF-16BE");
+    case Textkodierung::Windows1252:
+    case Textkodierung::Utf8:
+        break;
     }
-    kodierung = Textkodierung::Windows1252;
     return Von_Windows1252(bytes);
 }
 
@@ -285,6 +346,24 @@ std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierun
     if (kodierung == Textkodierung::Utf8 || (kodierung == Textkodierung::Windows1252 && Nur_Ascii(utf8)))
         return std::move(utf8);
     return Text_Kodieren(utf8, kodierung);
+}
+
+std::vector<std::string> Nicht_Kodierbar(std::string_view utf8, Textkodierung kodierung)
+{
+    if (kodierung != Textkodierung::Windows1252)
+        return {};
+    return Nicht_In_Windows1252(utf8);
+}
+
+Textkodierung Kodierung_Nach_Marke(std::string_view anfang)
+{
+    if (anfang.starts_with(Bom_Utf8))
+        return Textkodierung::Utf8Bom;
+    if (anfang.starts_with(Bom_Utf16Le))
+        return Textkodierung::Utf16LeBom;
+    if (anfang.starts_with(Bom_Utf16Be))
+        return Textkodierung::Utf16BeBom;
+    return Textkodierung::Windows1252;
 }
 
 std::string Latin1_Html_Kodieren(std::string_view utf8)

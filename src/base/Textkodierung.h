@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fitwerk {
 
@@ -26,6 +27,13 @@ std::string Text_Dekodieren_Erkennen(std::string_view bytes, Textkodierung& kodi
 std::string Text_Kodieren(std::string_view utf8, Textkodierung kodierung);
 // As above, taking the text over where it needs no conversion.
 std::string Text_Kodieren_Uebernehmen(std::string&& utf8, Textkodierung kodierung);
+
+// The characters of the UTF-8 text that the encoding cannot hold (Text_Kodieren would
+// write them as "?"), each once, in the order they first appear; empty for the encodings
+// of Unicode.
+std::vector<std::string> Nicht_Kodierbar(std::string_view utf8, Textkodierung kodierung);
+// The encoding that the mark at the start of a file's bytes stands for; without one, Windows-1252.
+Textkodierung Kodierung_Nach_Marke(std::string_view anfang);
 
 // ISO-8859-1 without a mark; characters outside it become numeric character references.
 std::string Latin1_Html_Kodieren(std::string_view utf8);

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -166,6 +167,42 @@ void Allgemein_Anhaengen(std::string& text, double wert, int genauigkeit, int un
         text += Sondertext(wert);
     else
         Allgemein(text, Dezimalzahl::Zerlegen(wert, genauigkeit), genauigkeit, untergrenze, exponentstellen, format);
+}
+
+// The shortest digits that read back as the same double, as std::to_chars finds them.
+Dezimalzahl Kuerzeste(double wert)
+{
+    std::array<char, 64> puffer{};
+    const auto ende =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::fabs(wert), std::chars_format::scientific).ptr;
+    Druck d;
+    const char* p = puffer.data();
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.')
+            d.Ziffern[static_cast<std::size_t>(d.Anzahl++)] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ende, exponent);
+    d.Exponent = exponent;
+    Dezimalzahl z = Aus_Druck(d, d.Anzahl, std::signbit(wert));
+    z.Runden(d.Anzahl); // drops trailing zeros
+    return z;
+}
+
+// Whether the digits read back as exactly `wert`.
+bool Liest_Zurueck(const Dezimalzahl& z, double wert)
+{
+    if (z.Null())
+        return wert == 0.0;
+    std::array<char, 48> puffer{};
+    std::size_t n = 0;
+    puffer[n++] = '.';
+    for (std::size_t i = 0; i < z.Ziffern.size(); ++i)
+        puffer[n++] = z.Ziffern[i];
+    puffer[n++] = 'e';
+    n = static_cast<std::size_t>(std::to_chars(puffer.data() + n, puffer.data() + puffer.size(), z.Punkt).ptr - puffer.data());
+    double gelesen = 0.0;
+    const auto [zeiger, fehler] = std::from_chars(puffer.data(), puffer.data() + n, gelesen);
+    return fehler == std::errc{} && (z.Negativ ? -gelesen : gelesen) == wert;
 }
 
 // Reads an ASCII number with "." as separator, as from_chars does, without its "inf"
@@ -385,17 +422,56 @@ std::string Format_G(double wert, int stellen, const Gebietsschema& format)
 
 std::string Ini_Zahl(double wert, const Gebietsschema& format)
 {
-    return Allgemein_Text(wert, Doppelgenauigkeit, -4, 0, format);
+    std::string text;
+    Ini_Zahl_Anhaengen(text, wert, format);
+    return text;
 }
 
 void Ini_Zahl_Anhaengen(std::string& text, double wert, const Gebietsschema& format)
 {
-    Allgemein_Anhaengen(text, wert, Doppelgenauigkeit, -4, 0, format);
+    if (!std::isfinite(wert)) {
+        text += Sondertext(wert);
+        return;
+    }
+    // Fifteen digits as ever, so files stay as they were; where those do not give the
+    // value back (1.7976931348623157E308), the shortest digits that do. For a normal double
+    // the two agree: fifteen-digit decimals lie further apart than two doubles, so the
+    // shortest digits, when there are at most fifteen, are the nearest fifteen-digit
+    // decimal; and when fifteen read back, the shortest have no more. Only subnormal values
+    // need the check.
+    Dezimalzahl z;
+    if (std::fabs(wert) >= DBL_MIN) {
+        z = Kuerzeste(wert);
+    } else {
+        z = Dezimalzahl::Zerlegen(wert, Doppelgenauigkeit);
+        if (!Liest_Zurueck(z, wert))
+            z = Kuerzeste(wert);
+    }
+    Allgemein(text, z, Doppelgenauigkeit, -4, 0, format);
 }
 
 bool Text2Zahl(std::string_view text, double& wert)
 {
-    return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
+    // A number as files hold it (a sign, then digits or a separator first and last) is
+    // converted at once; from_chars refuses whatever else it holds, as the common reader
+    // would. Blanks around, NAN, INF and long texts take the common reader.
+    const auto ziffer = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    std::array<char, 64> ascii; // filled below as far as it is read
+    const std::size_t vorzeichen = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() <= vorzeichen || text.size() - vorzeichen > ascii.size() || !ziffer(text[vorzeichen]) ||
+        !ziffer(text.back()))
+        return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
+    const std::size_t laenge = text.size() - vorzeichen;
+    std::memcpy(ascii.data(), text.data() + vorzeichen, laenge);
+    // The first comma is the separator; a second one ends the number early, so from_chars
+    // refuses it as the common reader does.
+    if (auto* komma = static_cast<char*>(std::memchr(ascii.data(), ',', laenge)))
+        *komma = '.';
+    double gelesen = 0.0;
+    if (!Ascii_Lesen(std::string_view(ascii.data(), laenge), gelesen))
+        return false;
+    wert = text[0] == '-' ? -gelesen : gelesen;
+    return true;
 }
 
 bool Text2Zahl_Lokal(std::string_view text, double& wert, const Gebietsschema& format)

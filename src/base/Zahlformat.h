@@ -83,7 +83,7 @@ std::string Format_F(double wert, int nachkommastellen, const Gebietsschema& for
 std::string Format_G(double wert, int stellen, const Gebietsschema& format = Systemformat());
 
 // How floating-point values are written into measurement and settings files: at most 15
-// significant digits, shortest form; scientific when |wert| < 0.0001 or >= 1e15, with
+// significant digits (more where 15 do not read back as the same double), shortest form; scientific when |wert| < 0.0001 or >= 1e15, with
 // the exponent as "E", a minus sign only when negative, no leading zeros (1E-5, 1E20).
 std::string Ini_Zahl(double wert, const Gebietsschema& format = Systemformat());
 // The same, appended to text (for writing many numbers into one buffer).

@@ -1,5 +1,6 @@
 #include "calibration/Kalibrierintervalle.h"
 
+#include "uikit/Klartext.h"
 #include "calibration/Kalibriertabelle.h"
 #include "regression/TRegression.h"
 #include "report/Zahlenstil.h"
@@ -14,7 +15,7 @@ namespace fitwerk {
 Kalibrierintervalle::Kalibrierintervalle(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("Kalibrierintervalle"));
-    titel = new QLabel(this);
+    titel = Klartext(new QLabel(this));
     titel->setWordWrap(true);
     tabelle = new QTableWidget(0, 5, this);
     tabelle->setObjectName(QStringLiteral("Intervalle"));

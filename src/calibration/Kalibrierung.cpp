@@ -156,14 +156,16 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
         zahlen = zahlen && std::isfinite(p.X) && std::isfinite(p.Y);
         k.X_Min = std::isnan(k.X_Min) ? p.X : std::min(k.X_Min, p.X);
         k.X_Max = std::isnan(k.X_Max) ? p.X : std::max(k.X_Max, p.X);
+        ++k.N;
     }
+    // Refused before any work on the points.
+    if (!zahlen)
+        return ablehnen(Kalibriertext::Keine_Zahlen);
     const Geradenanpassung g = Geradenanpassung::Anpassen(punkte);
     // Without spread the line's formulas flag a division; the refusals below say it in words.
     Gleitkomma_Loeschen();
     const Zentrierte_Summen& s = g.Summen;
     k.N = s.N;
-    if (!zahlen)
-        return ablehnen(Kalibriertext::Keine_Zahlen);
     if (k.N < 3)
         return ablehnen(Kalibriertext::Zu_wenige);
     if (!(s.Sxx > 0))

@@ -1,5 +1,6 @@
 #include "calibration/TKalibrierformular.h"
 
+#include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"
 #include "calibration/Kalibriertabelle.h"
 #include "calibration/Kalibriertexte.h"
@@ -15,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -89,7 +92,7 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
         Kenngroessen->addWidget(Text(werte, Symbol(z.Symbol, z.Index)), zeile++, 1);
     }
     Kenngroessen->addWidget(new QLabel(QStringLiteral("Arbeitsbereich"), werte), zeile, 0);
-    Bereich = new QLabel(werte);
+    Bereich = Klartext(new QLabel(werte));
     Bereich->setObjectName(QStringLiteral("Bereich"));
     Kenngroessen->addWidget(Bereich, zeile + 1, 0, 1, 3);
 
@@ -106,7 +109,7 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     for (const Kalibrierpruefung& p : Kalibrierpruefungen(FErgebnis))
         Pruefungen->addWidget(new QLabel(QString::fromUtf8(p.Name), tests), zeile++, 0);
 
-    Meldung = new QLabel(this);
+    Meldung = Klartext(new QLabel(this));
     Meldung->setObjectName(QStringLiteral("Meldung"));
     Meldung->setWordWrap(true);
     Meldung->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -117,20 +120,39 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     connect(hilfe, &QPushButton::clicked, this, [this] { Hilfe_Zeigen(this, Hilfe_Kalibrierung); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes it as it closes every dialog.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(hilfe);
     knoepfe->addWidget(schliessen);
 
+    // The figures scroll when the window is too small for them: wrapped verdicts need more
+    // height as the window narrows, which a window's minimum size does not follow.
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Inhalt"));
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(werte);
+    spalte->addWidget(tests);
+    spalte->addWidget(Meldung);
+    spalte->addStretch(1);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("Rollbereich"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidget(inhalt);
+
+    // The settings stay in view (and among the window's own controls, which are stored).
     auto* anordnung = new QVBoxLayout(this);
     anordnung->addWidget(vorgaben);
-    anordnung->addWidget(werte);
-    anordnung->addWidget(tests);
-    anordnung->addWidget(Meldung);
-    anordnung->addStretch(1);
+    anordnung->addWidget(rollen, 1);
     anordnung->addLayout(knoepfe);
 
-    resize(620, sizeHint().height());
+    resize(620, vorgaben->sizeHint().height() + inhalt->sizeHint().height() + knoepfe->sizeHint().height() +
+                    3 * anordnung->spacing() + anordnung->contentsMargins().top() +
+                    anordnung->contentsMargins().bottom());
     Formwerte_Laden(this);
     Vorgaben_Uebernehmen();
     const auto geaendert = [this] {
@@ -154,7 +176,7 @@ QLabel* TKalibrierformular::Wertfeld(QGridLayout* raster, int zeile, int spalte,
 {
     if (QLayoutItem* feld = raster->itemAtPosition(zeile, spalte))
         return qobject_cast<QLabel*>(feld->widget());
-    auto* wert = new QLabel(raster->parentWidget());
+    auto* wert = Klartext(new QLabel(raster->parentWidget()));
     wert->setObjectName(QLatin1String(name));
     wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (spalte == 2 || raster == Pruefungen)

@@ -131,16 +131,13 @@ void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation rich
 
 void Teilung_Setzen(QLogValueAxis* achse)
 {
-    const double min = achse->min();
-    const double max = achse->max();
-    if (!(min > 0.0) || !(max > min))
-        return;
-    const double dekaden = std::log10(max / min);
-    const double basis = dekaden >= 2.5 ? 10.0 : dekaden >= 0.9 ? 2.0 : std::pow(max / min, 0.25);
-    if (achse->base() != basis)
-        achse->setBase(basis);
+    // Decades, with the multiples 2 to 9 of each as minor ticks between them.
+    if (achse->base() != 10.0)
+        achse->setBase(10.0);
+    if (achse->minorTickCount() != Nebenstriche_Dekade)
+        achse->setMinorTickCount(Nebenstriche_Dekade);
     // Localised numbers need a precision in the format.
-    const QString format = basis == 10.0 || basis == 2.0 ? QStringLiteral("%.4g") : QStringLiteral("%.3g");
+    const QString format = QStringLiteral("%.4g");
     if (achse->labelFormat() != format)
         achse->setLabelFormat(format);
 }

@@ -45,8 +45,9 @@ struct Abbildung {
 // Major ticks of a linear axis at round values, as many as fit the chart's plot area with
 // room for their labels.
 void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation richtung);
-// Ticks of a logarithmic axis, which stand at the powers of its base: 10 across several
-// decades, 2 across one or two, and across less a base that still gives a few ticks.
+// Ticks of a logarithmic axis: major ones at the powers of ten, minor ones at the multiples
+// 2 to 9 of each power (Qt places a decade's 8 minor ticks there).
+constexpr int Nebenstriche_Dekade = 8;
 void Teilung_Setzen(QLogValueAxis* achse);
 
 } // namespace fitwerk

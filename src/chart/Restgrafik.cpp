@@ -49,8 +49,11 @@ Restgrafik::Restgrafik(QWidget* eltern)
     QFont titel = FY->titleFont();
     titel.setPointSize(10);
     titel.setBold(false);
-    FY->setTitleFont(titel);
-    FY->setTitleBrush(Qt::black);
+    for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FX), static_cast<QAbstractAxis*>(FLogX),
+                                 static_cast<QAbstractAxis*>(FY)}) {
+        achse->setTitleFont(titel);
+        achse->setTitleBrush(Qt::black);
+    }
     FY->setTitleText(QStringLiteral("Y − F(X)"));
     FChart->addAxis(FX, Qt::AlignBottom);
     FChart->addAxis(FLogX, Qt::AlignBottom);
@@ -78,6 +81,9 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
     Nulllinie = nullptr;
     FX->setVisible(!v.LogX);
     FLogX->setVisible(v.LogX);
+    // Read on its own, the panel names its X axis as the chart above does.
+    for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FX), static_cast<QAbstractAxis*>(FLogX)})
+        achse->setTitleText(QString::fromStdString(daten.DimensionX).toHtmlEscaped());
     QAbstractAxis* gewollt = AchseX();
     for (QAbstractAxis* achse : FChart->axes())
         achse->setGridLineVisible(v.Gitternetz);

@@ -41,9 +41,11 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSvgGenerator>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -284,6 +286,12 @@ void Tchartform::Menues_Anlegen()
     datei->setObjectName(QStringLiteral("Datei1"));
     Befehl(datei, "Speichern1", QStringLiteral("&Speichern"), &Tchartform::Speichern1Click);
     Befehl(datei, "Drucken1", QStringLiteral("&Drucken"), &Tchartform::Drucken1Click);
+    datei->addSeparator();
+    // The modal chart is left as a dialog is: Esc, or Ctrl+W as other windows close.
+    QAction* schliessen = datei->addAction(QStringLiteral("Sch&ließen"));
+    schliessen->setObjectName(QStringLiteral("Schliessen1"));
+    schliessen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
     Befehl(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &Tchartform::Kopieren1Click);
@@ -846,6 +854,12 @@ void Tchartform::Save(const QString& dateiname)
     Schreiben(dateiname, inhalt);
 }
 
+QString Tchartform::Klartitel() const
+{
+    // The chart shows its title as rich text, so it holds it escaped.
+    return QTextDocumentFragment::fromHtml(FChart->title()).toPlainText();
+}
+
 QByteArray Tchartform::Vektorbild(bool pdf)
 {
     QByteArray inhalt;
@@ -856,7 +870,7 @@ QByteArray Tchartform::Vektorbild(bool pdf)
     if (pdf) {
         QPdfWriter schreiber(&puffer);
         schreiber.setCreator(QStringLiteral("Fitwerk"));
-        schreiber.setTitle(FChart->title());
+        schreiber.setTitle(Klartitel());
         // At the screen's resolution text keeps its size against the drawing; the page is
         // the chart.
         schreiber.setResolution(FAnsicht->logicalDpiX());
@@ -871,7 +885,7 @@ QByteArray Tchartform::Vektorbild(bool pdf)
         generator.setSize(groesse);
         generator.setResolution(FAnsicht->logicalDpiX());
         generator.setViewBox(QRect(QPoint(0, 0), groesse));
-        generator.setTitle(FChart->title());
+        generator.setTitle(Klartitel());
         generator.setDescription(QStringLiteral("Fitwerk"));
         maler.begin(&generator);
         Zeichnen(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
@@ -883,20 +897,27 @@ QByteArray Tchartform::Vektorbild(bool pdf)
 
 void Tchartform::Speichern1Click()
 {
-    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString(), QStringLiteral("png")};
-    const auto name = Dialoge().Speichern(this, wahl);
-    if (!name)
-        return;
-    const int art = wahl.Filterindex == 2 || wahl.Filterindex == 3 ? wahl.Filterindex : 1;
-    const QString datei = Endung_Erzwingen(*name, art == 2 ? QStringLiteral("svg") : art == 3 ? QStringLiteral("pdf")
-                                                                                               : QStringLiteral("png"));
-    if (!Ersetzen_Erlaubt(this, *name, datei))
+    // The extension typed decides the format; a name without one of them gets the format
+    // of the filter picked, and its extension.
+    static const QString endungen[] = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString(), QString()};
+    std::size_t art = 0;
+    const auto datei = Speicherziel_Waehlen(this, wahl, [&art](const QString& gewaehlt, int filter) {
+        const auto getippt = std::find(std::begin(endungen), std::end(endungen), Endung_Von(gewaehlt));
+        if (getippt != std::end(endungen)) {
+            art = static_cast<std::size_t>(getippt - std::begin(endungen));
+            return gewaehlt;
+        }
+        art = filter == 2 || filter == 3 ? static_cast<std::size_t>(filter - 1) : 0;
+        return Endung_Erzwingen(gewaehlt, endungen[art]);
+    });
+    if (!datei)
         return;
     const Sanduhr sanduhr;
-    if (art == 1)
-        Save(datei);
+    if (art == 0)
+        Save(*datei);
     else
-        Schreiben(datei, Vektorbild(art == 3));
+        Schreiben(*datei, Vektorbild(art == 2));
 }
 
 void Tchartform::Drucken1Click()
@@ -904,7 +925,7 @@ void Tchartform::Drucken1Click()
     // Printed at the screen's resolution, so that text and lines keep the proportions of
     // the window; the output stays vector graphics.
     QPrinter drucker(QPrinter::ScreenResolution);
-    drucker.setDocName(FChart->title());
+    drucker.setDocName(Klartitel());
     drucker.setFullPage(true);
     const QSize groesse = Bildgroesse();
     drucker.setPageOrientation(groesse.width() >= groesse.height() ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -147,6 +147,8 @@ private:
     // Both axes of a direction, linear and logarithmic.
     QList<QAbstractAxis*> Achsen(Qt::Orientation richtung) const;
     QByteArray Vektorbild(bool pdf);
+    // The title as the chart shows it, for the documents made of the chart.
+    QString Klartitel() const;
     void Neu_Zeichnen();
 
     // A shown chart follows the document.

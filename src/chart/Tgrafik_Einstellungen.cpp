@@ -1,5 +1,6 @@
 #include "chart/Tgrafik_Einstellungen.h"
 
+#include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
@@ -62,7 +63,8 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, QWidget* feld)
 
 QLabel* Infotext(QWidget* eltern, const char* name)
 {
-    auto* text = new QLabel(QStringLiteral("Label2"), eltern);
+    // It names the dimension the user typed.
+    auto* text = Klartext(new QLabel(QStringLiteral("Label2"), eltern));
     text->setObjectName(QLatin1String(name));
     text->setMinimumWidth(200);
     return text;

@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
 #include "base/Zahlformat.h"
+#include "calibration/Kalibriertabelle.h"
 #include "calibration/Kalibrierung.h"
 #include "cli/Json.h"
 #include "cli/Kalibrierung_Json.h"
@@ -26,13 +27,14 @@ constexpr const char* Gebrauch =
     "Aufruf:\n"
     "  fitwerk-cli fit DATEI [--mode M] [--degree D]\n"
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
-    "  fitwerk-cli report DATEI [--mode M] [--degree D] [-o AUSGABE]\n"
+    "  fitwerk-cli report DATEI [--mode M] [--degree D] [--kalibrierung [--alpha A] [--k K] [--m M]] [-o AUSGABE]\n"
     "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
     "  fitwerk-cli selbsttest\n"
     "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
-    "  --csv-decimal point|comma|auto (auto)\n";
+    "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)\n"
+    "Zeilen ohne Zahl in den Spalten X und Y werden übersprungen (Hinweis auf stderr), leere Zeilen ohne Hinweis.\n";
 
 // A usage error: reported with the usage text and exit status 2.
 class EAufruf final : public std::runtime_error {
@@ -52,6 +54,8 @@ struct Auftrag {
     bool Csv = false;
     CsvFormat Csvformat; // the import dialog's initial choices
     Kalibriereinstellungen Kalibrierung_mit;
+    bool Kalibrierabschnitt = false; // report: with the section on the calibration
+    bool Kalibrieroptionen = false;
 };
 
 bool Csv_Endung(const std::string& datei)
@@ -172,8 +176,14 @@ Auftrag Lesen(const std::vector<std::string>& a)
         } else if (arg == "--csv-decimal") {
             auftrag.Csv = true;
             auftrag.Csvformat.Dezimal = Csv_Dezimal(wert());
-        } else if (kalibrierung && (arg == "--alpha" || arg == "--k" || arg == "--m")) {
+        } else if (arg == "--csv-ausschluss") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.SpalteAusschluss = Ganzzahl(wert(), "--csv-ausschluss");
+        } else if (arg == "--kalibrierung" && auftrag.Befehl == "report") {
+            auftrag.Kalibrierabschnitt = true;
+        } else if ((kalibrierung || auftrag.Befehl == "report") && (arg == "--alpha" || arg == "--k" || arg == "--m")) {
             Kalibrieroption(arg, wert(), auftrag.Kalibrierung_mit);
+            auftrag.Kalibrieroptionen = true;
         } else if (arg == "-o" && auftrag.Befehl == "report") {
             auftrag.Ausgabe = wert();
         } else if (auftrag.Datei.empty() && !arg.starts_with("--")) {
@@ -189,6 +199,8 @@ Auftrag Lesen(const std::vector<std::string>& a)
     }
     if (auftrag.Datei.empty())
         throw EAufruf("Es fehlt die Messdatei.");
+    if (auftrag.Befehl == "report" && auftrag.Kalibrieroptionen && !auftrag.Kalibrierabschnitt)
+        throw EAufruf("Die Optionen --alpha, --k und --m gelten für report nur mit --kalibrierung.");
     auftrag.Csv = auftrag.Csv || Csv_Endung(auftrag.Datei);
     if (auftrag.Befehl == "eval" && auftrag.Werte.empty())
         throw EAufruf("Es fehlen die Werte.");
@@ -244,20 +256,30 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
 
 // Reads the file once, as opening it in the program does, and returns the image of its
 // sections other than the points; a CSV file as the import dialog reads two of its
-// columns (NaN kept, sorted, none excluded), with an empty image.
-IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten)
+// columns (lines without a number left out and named on err, sorted), with an empty image.
+// What the reading of a measurement file passed over goes to err too, as the program shows
+// it before the data.
+IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 {
-    if (!auftrag.Csv)
-        return daten.LoadfromFile(auftrag.Datei);
-    Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat), daten);
+    if (!auftrag.Csv) {
+        Lesebericht bericht;
+        IniBild bild = daten.LoadfromFile(auftrag.Datei, {}, &bericht);
+        for (const std::string& hinweis : bericht.Hinweise(auftrag.Datei))
+            err << "Warnung: " << hinweis << '\n';
+        return bild;
+    }
+    const CsvInhalt inhalt = Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat);
+    if (const std::string hinweis = Csv_Hinweis(inhalt); !hinweis.empty())
+        err << hinweis << '\n';
+    Csv_Uebernehmen(inhalt, daten);
     return IniBild{};
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
 // file, which stores none); --degree sets the polynomial degree first.
-std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression)
+std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression, std::ostream& err)
 {
-    const IniBild abschnitte = Daten_Lesen(auftrag, daten);
+    const IniBild abschnitte = Daten_Lesen(auftrag, daten, err);
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
@@ -285,7 +307,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
     if (auftrag.Befehl == "kalibrierung") {
-        Daten_Lesen(auftrag, daten);
+        Daten_Lesen(auftrag, daten, err);
         const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
         out << Kalibrierung_Json(k, auftrag.Werte);
         if (k.Ok)
@@ -294,7 +316,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         return 1;
     }
     TRegression regression;
-    const std::string meldung = Anpassen(auftrag, daten, regression);
+    const std::string meldung = Anpassen(auftrag, daten, regression, err);
     if (auftrag.Befehl == "fit") {
         Json_Schreiben(out, regression, meldung);
     } else if (auftrag.Befehl == "eval") {
@@ -304,7 +326,9 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         }
     } else {
         TDatenAusgabe ausgabe;
-        const Ausgabeformate formate = Ausgabeformate::Startwerte();
+        Ausgabeformate formate = Ausgabeformate::Startwerte();
+        formate.Kalibrierung = auftrag.Kalibrierabschnitt;
+        Kalibriervorgaben() = auftrag.Kalibrierung_mit;
         ausgabe.Daten = &daten;
         ausgabe.Regression = &regression;
         ausgabe.Formate = &formate;

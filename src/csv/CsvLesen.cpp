@@ -1,112 +1,54 @@
 #include "csv/CsvLesen.h"
 
 #include "base/Datei.h"
-#include "base/Zeichen.h"
 #include "data/TDaten.h"
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <system_error>
+#include <numeric>
 
 namespace fitwerk {
 
 namespace {
 
-constexpr double Keine_Zahl = std::numeric_limits<double>::quiet_NaN();
-
 // Lines between two reports of progress: often enough for a smooth bar, rare enough to
 // cost nothing.
 constexpr std::size_t Meldeabstand = 1 << 15;
 
-bool Ziffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
+// Line numbers a note names before it cuts the list short.
+constexpr std::size_t Genannte_Zeilen = 10;
 
-// Checks the number's form in a text that already has "." as its separator and reads it.
-bool Ascii_Zahl(std::string_view text, double& wert)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    bool negativ = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negativ = text[i] == '-';
-        ++i;
-    }
-    const std::size_t anfang = i;
-    std::size_t ziffern = 0;
-    for (; i < n && Ziffer(text[i]); ++i)
-        ++ziffern;
-    if (i < n && text[i] == '.')
-        for (++i; i < n && Ziffer(text[i]); ++i)
-            ++ziffern;
-    if (ziffern == 0)
-        return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponent = 0;
-        for (; i < n && Ziffer(text[i]); ++i)
-            ++exponent;
-        if (exponent == 0)
-            return false;
-    }
-    if (i != n)
-        return false;
-
-    // from_chars takes neither a plus sign nor a leading "+" in the exponent's place, so
-    // the sign is handled here; "1." and ".5" are fine for it.
-    const char* von = text.data() + anfang;
-    const char* bis = text.data() + n;
-    double gelesen = 0.0;
-    const auto [ende, fehler] = std::from_chars(von, bis, gelesen);
-    if (fehler == std::errc::result_out_of_range) {
-        // Underflow reads as zero (or a subnormal), overflow is no number.
-        long double lang = 0.0L;
-        const auto [ende2, fehler2] = std::from_chars(von, bis, lang);
-        if (fehler2 != std::errc{} || ende2 != bis || std::fabs(lang) > DBL_MAX)
-            return false;
-        gelesen = static_cast<double>(lang);
-    } else if (fehler != std::errc{} || ende != bis) {
-        return false;
-    }
-    wert = negativ ? -gelesen : gelesen;
-    return true;
-}
-
-// The fields X and Y of one line, found in one pass over it.
+// The fields a reading converts, found in one pass over the line.
 struct Zeilenfelder {
-    std::size_t Anzahl = 0;
-    std::string_view X;
-    std::string_view Y;
-    bool X_da = false;
-    bool Y_da = false;
+    enum : std::size_t { X, Y, Ausschluss, Anzahl_Gesucht };
+    std::size_t Anzahl = 0; // fields in the line
+    std::array<std::string_view, Anzahl_Gesucht> Feld{};
+    std::array<bool, Anzahl_Gesucht> Da{};
 };
 
-Zeilenfelder Teilen(std::string_view zeile, char trenner, long long ix, long long iy)
+// Column numbers (from 1) as field indices; a number below 1 names no field.
+std::array<long long, Zeilenfelder::Anzahl_Gesucht> Indizes(const CsvFormat& format)
+{
+    return {static_cast<long long>(format.SpalteX) - 1, static_cast<long long>(format.SpalteY) - 1,
+            static_cast<long long>(format.SpalteAusschluss) - 1};
+}
+
+Zeilenfelder Teilen(std::string_view zeile, char trenner, const std::array<long long, Zeilenfelder::Anzahl_Gesucht>& index)
 {
     Zeilenfelder f;
     if (zeile.empty())
         return f;
-    std::size_t anfang = 0;
-    for (long long k = 0;; ++k) {
+    for (std::size_t anfang = 0;;) {
         std::size_t ende = zeile.find(trenner, anfang);
         const bool letztes = ende == std::string_view::npos;
         if (letztes)
             ende = zeile.size();
-        if (k == ix) {
-            f.X = zeile.substr(anfang, ende - anfang);
-            f.X_da = true;
-        }
-        if (k == iy) {
-            f.Y = zeile.substr(anfang, ende - anfang);
-            f.Y_da = true;
-        }
+        for (std::size_t g = 0; g < Zeilenfelder::Anzahl_Gesucht; ++g)
+            if (index[g] == static_cast<long long>(f.Anzahl)) {
+                f.Feld[g] = zeile.substr(anfang, ende - anfang);
+                f.Da[g] = true;
+            }
         ++f.Anzahl;
         if (letztes)
             return f;
@@ -115,40 +57,58 @@ Zeilenfelder Teilen(std::string_view zeile, char trenner, long long ix, long lon
 }
 
 // A missing field converts like text that is no number.
-bool Wert(bool da, std::string_view feld, char dezimal, char gruppe, double& wert)
+bool Wert(const Zeilenfelder& f, std::size_t g, char dezimal, char gruppe, double& wert)
 {
-    return da && Csv_Zahl(feld, dezimal, gruppe, wert);
+    return f.Da[g] && Csv_Zahl(f.Feld[g], dezimal, gruppe, wert);
 }
 
-void Werte_Anhaengen(CsvInhalt& inhalt, const Zeilenfelder& f, Dezimalmodus modus)
+// X and Y of a line in the chosen decimal mode; false when either is no number.
+bool Werte(const Zeilenfelder& f, Dezimalmodus modus, double& x, double& y)
 {
-    double x = Keine_Zahl;
-    double y = Keine_Zahl;
     switch (modus) {
     case Dezimalmodus::Punkt:
-        Wert(f.X_da, f.X, '.', ',', x);
-        Wert(f.Y_da, f.Y, '.', ',', y);
-        break;
+        return Wert(f, Zeilenfelder::X, '.', ',', x) && Wert(f, Zeilenfelder::Y, '.', ',', y);
     case Dezimalmodus::Komma:
-        Wert(f.X_da, f.X, ',', '.', x);
-        Wert(f.Y_da, f.Y, ',', '.', y);
-        break;
-    case Dezimalmodus::Automatisch: {
+        return Wert(f, Zeilenfelder::X, ',', '.', x) && Wert(f, Zeilenfelder::Y, ',', '.', y);
+    case Dezimalmodus::Automatisch:
         // Both values must read with the comma; otherwise each tries the point alone.
-        double kx = Keine_Zahl;
-        double ky = Keine_Zahl;
-        if (Wert(f.X_da, f.X, ',', '\0', kx) && Wert(f.Y_da, f.Y, ',', '\0', ky)) {
-            x = kx;
-            y = ky;
-        } else {
-            Wert(f.X_da, f.X, '.', '\0', x);
-            Wert(f.Y_da, f.Y, '.', '\0', y);
-        }
-        break;
+        if (Wert(f, Zeilenfelder::X, ',', '\0', x) && Wert(f, Zeilenfelder::Y, ',', '\0', y))
+            return true;
+        return Wert(f, Zeilenfelder::X, '.', '\0', x) && Wert(f, Zeilenfelder::Y, '.', '\0', y);
     }
+    return false;
+}
+
+// A flag is set by any number but 0; an empty field or text leaves the point included.
+char Ausschlussflag(const Zeilenfelder& f)
+{
+    double wert = 0;
+    return static_cast<char>((Wert(f, Zeilenfelder::Ausschluss, '.', '\0', wert) ||
+                              Wert(f, Zeilenfelder::Ausschluss, ',', '\0', wert)) &&
+                             wert != 0);
+}
+
+void Werte_Anhaengen(CsvInhalt& inhalt, const Zeilenfelder& f, const CsvFormat& format, std::size_t nummer)
+{
+    double x = 0;
+    double y = 0;
+    if (!Werte(f, format.Dezimal, x, y)) {
+        inhalt.Ohne_Zahl.push_back(nummer);
+        return;
     }
     inhalt.X.push_back(x);
     inhalt.Y.push_back(y);
+    if (format.SpalteAusschluss >= 1)
+        inhalt.Ausschluss.push_back(Ausschlussflag(f));
+}
+
+// A field of the heading line names its column unless it is empty or a number.
+std::string Name(const std::vector<std::string>& felder, int spalte)
+{
+    if (spalte < 1 || static_cast<std::size_t>(spalte) > felder.size())
+        return {};
+    const std::string& feld = felder[static_cast<std::size_t>(spalte) - 1];
+    return Csv_Zahlfeld(feld) ? std::string() : feld;
 }
 
 } // namespace
@@ -197,6 +157,16 @@ std::string_view CsvInhalt::Zeile(std::size_t i) const
     return text.substr(anfang, (ende == std::string_view::npos ? text.size() : ende) - anfang);
 }
 
+std::size_t CsvInhalt::Zeilennummer(std::size_t i) const
+{
+    const auto nach = std::upper_bound(Spruenge.begin(), Spruenge.end(), i,
+                                       [](std::size_t index, const Sprung& s) { return index < s.Index; });
+    if (nach == Spruenge.begin())
+        return i + 1;
+    const Sprung& s = *std::prev(nach);
+    return s.Nummer + (i - s.Index);
+}
+
 namespace {
 
 // Text without a byte-order mark that is valid UTF-8 (plain ASCII included) needs no
@@ -213,44 +183,74 @@ std::string Dekodieren(std::string bytes, Textkodierung& kodierung)
     return Text_Dekodieren_Erkennen(bytes, kodierung);
 }
 
+bool Zeilenende(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// At most as many lines as hold a character: a file of empty lines reserves nothing.
+std::size_t Zeilen_Hoechstens(std::string_view text)
+{
+    std::size_t zeilen = text.empty() || Zeilenende(text.back()) ? 0 : 1;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        zeilen += Zeilenende(text[i]) && !Zeilenende(text[i - 1]) ? 1 : 0;
+    return zeilen;
+}
+
 CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const Fortschritt& fortschritt)
 {
     CsvInhalt inhalt;
     inhalt.Text = Dekodieren(std::move(bytes), inhalt.Kodierung);
     const std::string_view text(inhalt.Text);
     // One allocation for each list instead of a chain of growing copies.
-    const auto zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t zeilen = Zeilen_Hoechstens(text);
     inhalt.Zeilenanfaenge.reserve(zeilen);
     inhalt.X.reserve(zeilen);
     inhalt.Y.reserve(zeilen);
+    if (format.SpalteAusschluss >= 1)
+        inhalt.Ausschluss.reserve(zeilen);
 
-    const long long ix = static_cast<long long>(format.SpalteX) - 1;
-    const long long iy = static_cast<long long>(format.SpalteY) - 1;
-    const std::size_t erste = format.Startzeile > 1 ? static_cast<std::size_t>(format.Startzeile) - 1 : 0;
+    const auto index = Indizes(format);
+    const auto erste = static_cast<std::size_t>(std::max(format.Startzeile, 1));
+    std::size_t ueberschrift = 0; // the last line shown above the start line, plus one
+    bool gesprungen = false;
 
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t nummer = inhalt.Zeilenanfaenge.size();
-        if (fortschritt && nummer % Meldeabstand == 0 && nummer > 0 && !fortschritt(pos, text.size())) {
+    for (std::size_t nummer = 1; pos < text.size(); ++nummer) {
+        if (fortschritt && nummer % Meldeabstand == 0 && !fortschritt(pos, text.size())) {
             inhalt.Vollstaendig = false;
             break;
         }
-        std::size_t ende = pos;
-        while (ende < text.size() && text[ende] != '\n' && text[ende] != '\r')
-            ++ende;
-        const Zeilenfelder felder = Teilen(text.substr(pos, ende - pos), format.Feldtrenner, ix, iy);
-        inhalt.Zeilenanfaenge.push_back(pos);
-        if (felder.Anzahl > inhalt.Spaltenzahl)
-            inhalt.Spaltenzahl = felder.Anzahl;
-        if (nummer >= erste)
-            Werte_Anhaengen(inhalt, felder, format.Dezimal);
-
-        pos = ende;
+        inhalt.Gelesene_Zeilen = nummer;
+        const std::size_t anfang = pos;
+        while (pos < text.size() && !Zeilenende(text[pos]))
+            ++pos;
+        const std::string_view zeile = text.substr(anfang, pos - anfang);
         if (pos < text.size() && text[pos++] == '\r' && pos < text.size() && text[pos] == '\n')
             ++pos;
+        if (Leere_Zeile(zeile, format.Feldtrenner)) {
+            gesprungen = true;
+            continue;
+        }
+        if (gesprungen)
+            inhalt.Spruenge.push_back({inhalt.Zeilenanfaenge.size(), nummer});
+        gesprungen = false;
+        inhalt.Zeilenanfaenge.push_back(anfang);
+        const Zeilenfelder felder = Teilen(zeile, format.Feldtrenner, index);
+        inhalt.Spaltenzahl = std::max(inhalt.Spaltenzahl, felder.Anzahl);
+        if (nummer >= erste)
+            Werte_Anhaengen(inhalt, felder, format, nummer);
+        else
+            ueberschrift = inhalt.Zeilenanfaenge.size();
     }
     if (fortschritt && inhalt.Vollstaendig)
         fortschritt(text.size(), text.size());
+
+    if (ueberschrift > 0) {
+        const auto namen = Felder_Mit_Markern(inhalt.Zeile(ueberschrift - 1), format.Feldtrenner, format.Textmarker);
+        inhalt.NameX = Name(namen, format.SpalteX);
+        inhalt.NameY = Name(namen, format.SpalteY);
+    }
     return inhalt;
 }
 
@@ -268,63 +268,37 @@ CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, cons
 
 void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten)
 {
-    const int anzahl = static_cast<int>(inhalt.X.size());
+    const std::size_t anzahl = inhalt.X.size();
+    const bool flags = inhalt.Ausschluss.size() == anzahl;
+    std::vector<std::size_t> reihe(anzahl);
+    std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+    // Every value is a number, so the order is total; equal X stay in the file's order.
+    std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) { return inhalt.X[a] < inhalt.X[b]; });
+    Wertefeld punkte(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        punkte[i] = {inhalt.X[reihe[i]], inhalt.Y[reihe[i]], flags && inhalt.Ausschluss[reihe[i]] != 0};
     daten.Clear();
-    daten.SetAnzahl(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
-        daten.SetX(i, inhalt.X[static_cast<std::size_t>(i)]);
-        daten.SetY(i, inhalt.Y[static_cast<std::size_t>(i)]);
-    }
-    daten.Sort(true);
+    daten.Werte_Uebernehmen(std::move(punkte));
+    daten.DimensionX = inhalt.NameX.empty() ? "X" : inhalt.NameX;
+    daten.DimensionY = inhalt.NameY.empty() ? "Y" : inhalt.NameY;
 }
 
-std::size_t Csv_Ohne_Zahl(const CsvInhalt& inhalt)
+std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern)
 {
-    std::size_t ohne = 0;
-    for (std::size_t i = 0; i < inhalt.X.size(); ++i)
-        ohne += std::isnan(inhalt.X[i]) || std::isnan(inhalt.Y[i]) ? 1 : 0;
-    return ohne;
+    std::string liste;
+    for (std::size_t i = 0; i < nummern.size() && i < Genannte_Zeilen; ++i)
+        liste += (i > 0 ? ", " : "") + std::to_string(nummern[i]);
+    if (nummern.size() > Genannte_Zeilen)
+        liste += ", …";
+    return liste;
 }
 
-std::size_t Feldzahl(std::string_view zeile, char trenner)
+std::string Csv_Hinweis(const CsvInhalt& inhalt)
 {
-    return Teilen(zeile, trenner, -1, -1).Anzahl;
-}
-
-std::string_view Feld(std::string_view zeile, char trenner, std::size_t index)
-{
-    return Teilen(zeile, trenner, static_cast<long long>(index), -1).X;
-}
-
-std::string_view Textmarker_Entfernen(std::string_view feld, char marker)
-{
-    feld = Getrimmt(feld);
-    if (marker != '\0' && feld.size() >= 2 && feld.front() == marker && feld.back() == marker)
-        feld = feld.substr(1, feld.size() - 2);
-    return feld;
-}
-
-bool Csv_Zahl(std::string_view feld, char dezimal, char gruppe, double& wert)
-{
-    // The text is copied with "." as the only separator; a point that is not the
-    // decimal separator (nor dropped as grouping) must not read as one.
-    std::array<char, 64> kurz{};
-    std::string lang;
-    char* ziel = kurz.data();
-    if (feld.size() > kurz.size()) {
-        lang.resize(feld.size());
-        ziel = lang.data();
-    }
-    std::size_t n = 0;
-    for (const char c : feld) {
-        if (c == gruppe && gruppe != '\0')
-            continue;
-        if (c == dezimal)
-            ziel[n++] = '.';
-        else
-            ziel[n++] = c == '.' ? '#' : c;
-    }
-    return Ascii_Zahl(std::string_view(ziel, n), wert);
+    const std::size_t n = inhalt.Ohne_Zahl.size();
+    if (n == 0)
+        return {};
+    return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") + " ohne Zahl übersprungen: " + Zeilennummern_Text(inhalt.Ohne_Zahl);
 }
 
 } // namespace fitwerk

@@ -2,6 +2,7 @@
 
 #include "base/Fortschritt.h"
 #include "base/Textkodierung.h"
+#include "csv/CsvFelder.h"
 
 #include <cstddef>
 #include <functional>
@@ -23,8 +24,9 @@ enum class Dezimalmodus {
 // The choices of one reading, as the import dialog offers them.
 struct CsvFormat {
     int Startzeile = 1; // the first line converted, counted from 1
-    int SpalteX = 2;    // column numbers count from 1; below 1 gives NaN
+    int SpalteX = 2;    // column numbers count from 1; below 1 gives no number
     int SpalteY = 3;
+    int SpalteAusschluss = 0; // the column of exclusion flags; 0 for none
     char Feldtrenner = ';';
     char Textmarker = '"'; // '\0': none
     Dezimalmodus Dezimal = Dezimalmodus::Automatisch;
@@ -39,20 +41,39 @@ Dezimalmodus Dezimalmodus_von(int index);
 int Feldtrenner_Index(char trenner);
 int Dezimalmodus_Index(Dezimalmodus modus);
 
-// The result of a reading: the decoded text for the preview, where each line begins, and
-// the values of the two columns, one entry per line from the start line on.
+// The result of a reading. Lines of nothing but separators and blanks are passed over:
+// they are neither shown nor converted. Of the other lines the preview keeps where each
+// begins; from the start line on, a line whose X and Y are numbers gives one value pair,
+// any other is left out and its number noted.
 struct CsvInhalt {
     std::string Text; // UTF-8
-    std::vector<std::size_t> Zeilenanfaenge;
-    std::size_t Spaltenzahl = 0; // most fields in one line
+    std::vector<std::size_t> Zeilenanfaenge; // of the lines shown
+    std::size_t Spaltenzahl = 0;             // most fields in one line
+    std::size_t Gelesene_Zeilen = 0;         // of the file, empty ones included
     std::vector<double> X;
     std::vector<double> Y;
+    std::vector<char> Ausschluss;       // beside X and Y when a column of flags was chosen
+    std::vector<std::size_t> Ohne_Zahl; // numbers (from 1) of the lines left out for want of a number
+    // The names in the line above the first one converted, at the X and Y columns; empty
+    // where that line holds none (or a number).
+    std::string NameX;
+    std::string NameY;
     Textkodierung Kodierung = Textkodierung::Windows1252;
     bool Vollstaendig = true; // false when the reading was stopped early
 
     [[nodiscard]] std::size_t Zeilenzahl() const { return Zeilenanfaenge.size(); }
-    // Line i (from 0) without its line end.
+    // Line i (from 0) of those shown, without its line end.
     [[nodiscard]] std::string_view Zeile(std::size_t i) const;
+    // Its number in the file, counted from 1 with the lines passed over.
+    [[nodiscard]] std::size_t Zeilennummer(std::size_t i) const;
+
+    // Where the numbering jumps over passed lines: from line `Index` of those shown on,
+    // the file's numbers go on from `Nummer`.
+    struct Sprung {
+        std::size_t Index;
+        std::size_t Nummer;
+    };
+    std::vector<Sprung> Spruenge;
 };
 
 // Decodes the bytes (Windows-1252 unless a UTF-8 or UTF-16 mark says otherwise, or the
@@ -63,25 +84,15 @@ CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const Forts
 // The same for a file; raises EDateifehler when it cannot be read.
 CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const Fortschritt& fortschritt = {});
 
-// The values replace the points of the data set as they are, NaN included: sorted by X,
-// none excluded. Texts and dimensions stay.
+// The value pairs replace the points of the data set, with their exclusion flags, sorted
+// by X (pairs of equal X keep the file's order). The names above the columns become the
+// dimensions; a column without one is called "X" or "Y". The title stays.
 void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten);
 
-// Lines read (from the start line on) whose X or Y is no number.
-[[nodiscard]] std::size_t Csv_Ohne_Zahl(const CsvInhalt& inhalt);
-
-// Fields of a line split at every separator; an empty line has none.
-[[nodiscard]] std::size_t Feldzahl(std::string_view zeile, char trenner);
-// Field `index` (from 0) of a line, empty when the line has fewer fields.
-[[nodiscard]] std::string_view Feld(std::string_view zeile, char trenner, std::size_t index);
-
-// Blanks and control characters around the field removed, then one pair of markers
-// around it, if it has both. The marker '\0' removes none.
-[[nodiscard]] std::string_view Textmarker_Entfernen(std::string_view feld, char marker);
-
-// A number as the import converts a field: an optional sign, digits with at most one
-// decimal separator and an optional exponent; nothing around it. Grouping characters
-// ('\0' for none) are dropped first. False leaves wert alone.
-bool Csv_Zahl(std::string_view feld, char dezimal, char gruppe, double& wert);
+// What was left out, in words: "2 Zeilen ohne Zahl übersprungen: 3, 4" (the first few
+// line numbers); empty when every line gave a value pair.
+[[nodiscard]] std::string Csv_Hinweis(const CsvInhalt& inhalt);
+// Just the list of line numbers: "3, 4", cut short with "…" after the first few.
+[[nodiscard]] std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern);
 
 } // namespace fitwerk

@@ -6,8 +6,10 @@ namespace fitwerk {
 
 // A guess at the layout of a CSV file from its first lines: the field separator (";",
 // ",", tab or blank), the decimal mode, the X and Y columns as the first two columns that
-// hold numbers, and the start line after any heading or units lines. What cannot be told
-// (no numbers at all) keeps the value of `vorgabe`; the text marker is never guessed.
+// hold numbers, the start line after any heading or units lines, and a column of
+// exclusion flags (named "Ausschluss", or only 0 and 1 behind the measured columns).
+// What cannot be told (no numbers at all) keeps the value of `vorgabe`; the text marker
+// is never guessed. The work grows with the length of the lines looked at, not faster.
 [[nodiscard]] CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe = {});
 
 // The first bytes of a file are enough for the guess, however long the file.

@@ -7,6 +7,9 @@
 #include "csv/CsvLesen.h"
 #include "data/TDaten.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace fitwerk {
 
 CsvExportformat CsvExportformat::Aus_Indizes(int feldtrenner, int textmarker, int dezimaltrenner)
@@ -23,16 +26,48 @@ CsvExportformat CsvExportformat::Aus_Indizes(int feldtrenner, int textmarker, in
     return format;
 }
 
+std::string CsvExportformat::Fehler() const
+{
+    if (Dezimaltrenner.find(Feldtrenner) == std::string::npos)
+        return {};
+    return "Das Komma kann nicht zugleich Feldtrenner und Dezimalzeichen sein: die Werte wären in der Datei "
+           "nicht mehr zu trennen. Bitte für eines von beiden etwas anderes wählen.";
+}
+
+namespace {
+
+std::string Kopffeld(std::string text, const CsvExportformat& format)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::string marker = format.Textmarker;
+    if (marker.empty() && text.find_first_of(std::string{format.Feldtrenner, '"'}) != std::string::npos)
+        marker = "\"";
+    if (marker.empty())
+        return text;
+    std::string feld = marker;
+    for (const char c : text) {
+        feld += c;
+        if (c == marker[0])
+            feld += c;
+    }
+    return feld + marker;
+}
+
+} // namespace
+
 std::string Csv_Text(const TDaten& daten, const CsvExportformat& format)
 {
+    if (const std::string fehler = format.Fehler(); !fehler.empty())
+        throw std::invalid_argument(fehler);
     Gebietsschema zahlen = Systemformat();
     zahlen.Dezimaltrenner = format.Dezimaltrenner;
     const char s = format.Feldtrenner;
-    const std::string& m = format.Textmarker;
 
     std::string text;
     text.reserve(64 + daten.Feld().size() * 32);
-    text += m + daten.DimensionX + m + s + m + daten.DimensionY + m + s + m + "Ausschluss" + m + "\r\n";
+    text += Kopffeld(daten.DimensionX, format) + s + Kopffeld(daten.DimensionY, format) + s +
+            Kopffeld("Ausschluss", format) + "\r\n";
     for (const Werttyp& punkt : daten.Feld()) {
         text += Ini_Zahl(punkt.X, zahlen);
         text += s;

@@ -83,6 +83,11 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     startzeile = Zahlfeld(this, "startzeile", 1);
     Spalte1 = Zahlfeld(this, "Spalte1", 2);
     Spalte2 = Zahlfeld(this, "Spalte2", 3);
+    // 0 for none: a file may carry exclusion flags beside its values, as the export writes them.
+    SpalteAusschluss = Zahlfeld(this, "SpalteAusschluss", 0);
+    SpalteAusschluss->setMinimum(0);
+    SpalteAusschluss->setValue(0);
+    SpalteAusschluss->setSpecialValueText(QStringLiteral("keine"));
     Texttrenner = Textmarker_Gruppe(this);
     Feldtrenner = Feldtrenner_Gruppe(this);
     Dezimaltrenner = Dezimal_Gruppe(this, true);
@@ -96,6 +101,10 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     YModell = new Wertemodell(this);
     XWerte = Liste(this, "XWerte", XModell);
     YWerte = Liste(this, "YWerte", YModell);
+    Hinweis = new QLabel(this);
+    Hinweis->setObjectName(QStringLiteral("Hinweis"));
+    Hinweis->setTextFormat(Qt::PlainText);
+    Hinweis->setWordWrap(true);
 
     Vorschauinhalt = new Vorschaumodell(this);
     Vorschau = new QTableView(this);
@@ -119,6 +128,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     zahlen->addRow(Beschriftung(this, QStringLiteral("Ab Zeile:"), startzeile), startzeile);
     zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte X-Werte:"), Spalte1), Spalte1);
     zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Y-Werte:"), Spalte2), Spalte2);
+    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Ausschluss:"), SpalteAusschluss), SpalteAusschluss);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(OkButton);
     knoepfe->addWidget(Closebutton);
@@ -136,6 +146,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     mitte->addWidget(XWerte, 1, 4);
     mitte->addWidget(Beschriftung(this, QStringLiteral("Y-Werte:"), YWerte), 0, 5);
     mitte->addWidget(YWerte, 1, 5);
+    mitte->addWidget(Hinweis, 2, 4, 1, 2);
     mitte->addLayout(knoepfe, 0, 6, 2, 1);
     mitte->setColumnStretch(4, 1);
     mitte->setColumnStretch(5, 1);
@@ -152,7 +163,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     anordnung->activate();
     setFixedSize(std::max(anordnung->minimumSize().width(), 1000), 660);
 
-    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2})
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss})
         connect(feld, &QSpinBox::valueChanged, this, &TCSVImport::DateinameChange);
     for (Optionsgruppe* gruppe : {Texttrenner, Feldtrenner, Dezimaltrenner})
         connect(gruppe, &Optionsgruppe::Geaendert, this, &TCSVImport::DateinameChange);
@@ -170,7 +181,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
 // reading that change would start must not reach members already gone.
 TCSVImport::~TCSVImport()
 {
-    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2})
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss})
         feld->disconnect(this);
 }
 
@@ -185,6 +196,7 @@ CsvFormat TCSVImport::Format() const
     format.Startzeile = startzeile->value();
     format.SpalteX = Spalte1->value();
     format.SpalteY = Spalte2->value();
+    format.SpalteAusschluss = SpalteAusschluss->value();
     format.Feldtrenner = Feldtrenner_Zeichen(Feldtrenner->ItemIndex());
     format.Textmarker = Textmarker_Zeichen(Texttrenner->ItemIndex());
     format.Dezimal = Dezimalmodus_von(Dezimaltrenner->ItemIndex());
@@ -230,10 +242,12 @@ void TCSVImport::Format_Raten(const QString& pfad)
     const QByteArray anfang = datei.read(static_cast<qint64>(Csv_Probegroesse));
     const CsvFormat geraten = Csv_Anfang_Raten(std::string_view(anfang.constData(), static_cast<std::size_t>(anfang.size())),
                                                datei.atEnd(), Format());
-    const QSignalBlocker s0(startzeile), s1(Spalte1), s2(Spalte2), s3(Feldtrenner), s4(Dezimaltrenner);
+    const QSignalBlocker s0(startzeile), s1(Spalte1), s2(Spalte2), s3(SpalteAusschluss), s4(Feldtrenner),
+        s5(Dezimaltrenner);
     startzeile->setValue(geraten.Startzeile);
     Spalte1->setValue(geraten.SpalteX);
     Spalte2->setValue(geraten.SpalteY);
+    SpalteAusschluss->setValue(geraten.SpalteAusschluss);
     Feldtrenner->SetItemIndex(Feldtrenner_Index(geraten.Feldtrenner));
     Dezimaltrenner->SetItemIndex(Dezimalmodus_Index(geraten.Dezimal));
 }
@@ -241,10 +255,10 @@ void TCSVImport::Format_Raten(const QString& pfad)
 void TCSVImport::Anzeigen(bool gelesen)
 {
     const CsvInhalt* inhalt = gelesen ? &Inhalt : nullptr;
-    Vorschauinhalt->Setzen(inhalt, Gelesen.Feldtrenner, Gelesen.Textmarker, Gelesen.Startzeile, Gelesen.SpalteX,
-                           Gelesen.SpalteY);
+    Vorschauinhalt->Setzen(inhalt, Gelesen);
     XModell->Setzen(gelesen ? &Inhalt.X : nullptr);
     YModell->Setzen(gelesen ? &Inhalt.Y : nullptr);
+    Hinweis->setText(gelesen ? QString::fromStdString(Csv_Hinweis(Inhalt)) : QString());
 }
 
 void TCSVImport::Import1Click()
@@ -259,15 +273,21 @@ void TCSVImport::Datei_Vorgeben(const QString& pfad)
 
 void TCSVImport::OkButtonClick()
 {
-    if (!Uebernahme_Bestaetigt())
+    bool gefragt = false;
+    if (!Uebernahme_Bestaetigt(gefragt))
         return;
     accept();
-    Bed.Befehl([this] { Uebernehmen(); });
+    Bed.Befehl([this, gefragt] {
+        Uebernehmen();
+        // The lines left out are named once: in the question, or here.
+        if (const std::string hinweis = Csv_Hinweis(Inhalt); !gefragt && !hinweis.empty())
+            Dialoge().Information(Bed.Rahmen(), QString::fromStdString(hinweis));
+    });
 }
 
-// A reading cut short, or choices that give mostly no numbers, are imported only when the
-// user says so; No leaves the dialog open to choose again.
-bool TCSVImport::Uebernahme_Bestaetigt()
+// A reading cut short, or choices that leave out most lines for want of a number, are
+// imported only when the user says so; No leaves the dialog open to choose again.
+bool TCSVImport::Uebernahme_Bestaetigt(bool& gefragt)
 {
     const auto ja = [this](const QString& frage) {
         return Dialoge().Frage(this, frage, false) == Rueckfragen::Antwort::Ja;
@@ -275,12 +295,17 @@ bool TCSVImport::Uebernahme_Bestaetigt()
     if (!Inhalt.Vollstaendig &&
         !ja(QStringLiteral("Das Lesen wurde abgebrochen: nur die ersten %1 Zeilen der Datei sind gelesen. "
                            "Nur diese übernehmen?")
-                .arg(static_cast<qulonglong>(Inhalt.Zeilenzahl()))))
+                .arg(static_cast<qulonglong>(Inhalt.Gelesene_Zeilen))))
         return false;
-    const auto zeilen = static_cast<qulonglong>(Inhalt.X.size());
-    const auto ohne = static_cast<qulonglong>(Csv_Ohne_Zahl(Inhalt));
-    return 2 * ohne <= zeilen ||
-           ja(QStringLiteral("Von %1 Zeilen sind %2 keine Zahlen. Trotzdem übernehmen?").arg(zeilen).arg(ohne));
+    const auto ohne = static_cast<qulonglong>(Inhalt.Ohne_Zahl.size());
+    const auto zeilen = static_cast<qulonglong>(Inhalt.X.size()) + ohne;
+    if (2 * ohne <= zeilen)
+        return true;
+    gefragt = true;
+    return ja(QStringLiteral("Von %1 Zeilen haben %2 keine Zahl und werden übersprungen: %3. Trotzdem übernehmen?")
+                  .arg(zeilen)
+                  .arg(ohne)
+                  .arg(QString::fromStdString(Zeilennummern_Text(Inhalt.Ohne_Zahl))));
 }
 
 // The imported values make an untitled document in the regression mode in force; Save

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QListView;
 class QPushButton;
 class QSpinBox;
@@ -35,8 +36,8 @@ public:
     // Puts a file into the file name field (a file handed to the program), which reads it.
     void Datei_Vorgeben(const QString& pfad);
 
-    // The result of the last reading: one value per line from the start line on, NaN
-    // where a field is no number or is missing.
+    // The result of the last reading: one value per line from the start line on that
+    // holds a number in both columns.
     const std::vector<double>& X() const { return Inhalt.X; }
     const std::vector<double>& Y() const { return Inhalt.Y; }
 
@@ -50,6 +51,7 @@ public:
     QSpinBox* startzeile = nullptr;
     QSpinBox* Spalte1 = nullptr;
     QSpinBox* Spalte2 = nullptr;
+    QSpinBox* SpalteAusschluss = nullptr;
     Optionsgruppe* Texttrenner = nullptr;
     Optionsgruppe* Feldtrenner = nullptr;
     Optionsgruppe* Dezimaltrenner = nullptr;
@@ -58,6 +60,7 @@ public:
     QPushButton* Closebutton = nullptr;
     QListView* XWerte = nullptr;
     QListView* YWerte = nullptr;
+    QLabel* Hinweis = nullptr; // names the lines left out
     QTableView* Vorschau = nullptr;
 
 protected:
@@ -70,7 +73,7 @@ private:
     void FormCreate();
     void Vorschau_Lesen();
     void Format_Raten(const QString& pfad);
-    bool Uebernahme_Bestaetigt();
+    bool Uebernahme_Bestaetigt(bool& gefragt);
     void Anzeigen(bool gelesen);
     void Uebernehmen();
 

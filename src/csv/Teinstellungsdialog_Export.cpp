@@ -43,7 +43,7 @@ Teinstellungsdialog_Export::Teinstellungsdialog_Export(Dokument& dokument, Bedie
     OkButton->setDefault(true);
     Closebutton = Knopf(this, "Closebutton", QStringLiteral("&Abbruch"));
     Helpbutton = Knopf(this, "Helpbutton", QStringLiteral("&Hilfe"));
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, &Teinstellungsdialog_Export::OkButtonClick);
     connect(Closebutton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Helpbutton, &QPushButton::clicked, this, &Teinstellungsdialog_Export::Helpbutclick);
 
@@ -63,8 +63,31 @@ Teinstellungsdialog_Export::Teinstellungsdialog_Export(Dokument& dokument, Bedie
     Beim_Zeigen = {Texttrenner->ItemIndex(), Feldtrenner->ItemIndex(), Dezimaltrenner->ItemIndex()};
 }
 
+CsvExportformat Teinstellungsdialog_Export::Format() const
+{
+    return CsvExportformat::Aus_Indizes(Feldtrenner->ItemIndex(), Texttrenner->ItemIndex(), Dezimaltrenner->ItemIndex());
+}
+
+// A choice that would write a file no reader can split is refused at once; the dialog
+// stays open to change it.
+bool Teinstellungsdialog_Export::Format_Abgelehnt(QWidget* eltern) const
+{
+    const std::string fehler = Format().Fehler();
+    if (!fehler.empty())
+        Dialoge().Fehler(eltern, QString::fromStdString(fehler));
+    return !fehler.empty();
+}
+
+void Teinstellungsdialog_Export::OkButtonClick()
+{
+    if (!Format_Abgelehnt(this))
+        accept();
+}
+
 void Teinstellungsdialog_Export::Export1Click()
 {
+    if (Format_Abgelehnt(Bed.Rahmen()))
+        return;
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Werte speichern");
     wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
@@ -76,9 +99,7 @@ void Teinstellungsdialog_Export::Export1Click()
     if (!name)
         return;
     Letzter_Name = *name;
-    const CsvExportformat format =
-        CsvExportformat::Aus_Indizes(Feldtrenner->ItemIndex(), Texttrenner->ItemIndex(), Dezimaltrenner->ItemIndex());
-    Csv_Schreiben(Csv_Dateiname(QFile::encodeName(*name).toStdString()), Dok.Daten(), format);
+    Csv_Schreiben(Csv_Dateiname(QFile::encodeName(*name).toStdString()), Dok.Daten(), Format());
 }
 
 void Teinstellungsdialog_Export::Helpbutclick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "csv/CsvSchreiben.h"
+
 #include <QDialog>
 
 #include <array>
@@ -24,6 +26,8 @@ public:
     // The main window's CSV export command: asks for the file and writes it.
     void Export1Click();
     void Helpbutclick();
+    // Ok keeps the choices, unless the comma would separate both the fields and the decimals.
+    void OkButtonClick();
 
     Optionsgruppe* Texttrenner = nullptr;
     Optionsgruppe* Feldtrenner = nullptr;
@@ -38,6 +42,9 @@ protected:
     void reject() override;
 
 private:
+    CsvExportformat Format() const;
+    bool Format_Abgelehnt(QWidget* eltern) const;
+
     Dokument& Dok;
     Bedienung& Bed;
     std::array<int, 3> Beim_Zeigen{};

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "csv/CsvLesen.h"
+
 #include <QAbstractTableModel>
 
 namespace fitwerk {
 
-struct CsvInhalt;
-
-// The preview of a CSV reading: one row per line of the file, one column per field. Cells
+// The preview of a CSV reading: one row per line shown, headed by its number in the file,
+// one column per field; the lines left out for want of a number are marked. Cells
 // are split from the line only when the view shows them, so a long file needs no item
 // per cell. The columns only grow while the dialog lives, as in the original grid.
 class Vorschaumodell final : public QAbstractTableModel {
@@ -17,8 +18,8 @@ public:
 
     // The reading shown, split with the separator and marker it was read with; the
     // content must outlive the model or the next call. Lines before the start line are
-    // greyed, the X and Y columns named in the header (numbers from 1).
-    void Setzen(const CsvInhalt* inhalt, char trenner, char marker, int startzeile, int spalte_x, int spalte_y);
+    // greyed, the X, Y and exclusion columns named in the header (numbers from 1).
+    void Setzen(const CsvInhalt* inhalt, const CsvFormat& format);
 
     int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
     int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
@@ -28,11 +29,7 @@ public:
 private:
     const CsvInhalt* Inhalt = nullptr;
     int Spalten = 0;
-    char Trenner = ';';
-    char Marker = '"';
-    int Startzeile = 1;
-    int SpalteX = 0;
-    int SpalteY = 0;
+    CsvFormat Format;
 };
 
 } // namespace fitwerk

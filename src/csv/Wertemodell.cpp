@@ -23,7 +23,7 @@ QVariant Wertemodell::data(const QModelIndex& index, int rolle) const
     if (rolle != Qt::DisplayRole || Werte == nullptr || index.row() < 0 ||
         index.row() >= static_cast<int>(Werte->size()))
         return {};
-    // The general form with the locale's separator, "NAN" for what was no number.
+    // The general form with the locale's separator.
     return QString::fromStdString(Ini_Zahl((*Werte)[static_cast<std::size_t>(index.row())]));
 }
 

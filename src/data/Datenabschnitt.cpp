@@ -4,7 +4,11 @@
 #include "base/Zeichen.h"
 #include "base/Zahlformat.h"
 #include "data/IniBild.h"
+#include "data/IniZeile.h"
 #include "data/Messdatei.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace fitwerk {
 
@@ -41,12 +45,20 @@ void Datenabschnitt::Anzahl_Festlegen(int anzahl, const std::string& dateiname)
     Anzahl_Bekannt = true;
     Punkte.assign(static_cast<std::size_t>(anzahl), Werttyp{});
     Gelesen.assign(Punkte.size(), 0);
-    for (const Frueh& eintrag : Vorab)
-        Setzen(eintrag.Art, eintrag.Index, eintrag.Wert);
-    Vorab = {};
 }
 
-void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wert)
+bool Datenabschnitt::Wert_Lesen(Feldart art, std::string_view wert, double& zahl)
+{
+    if (art == Feldart::A) {
+        int ausschluss = 0;
+        const bool lesbar = Ganzzahl_Lesen(wert, ausschluss);
+        zahl = lesbar && ausschluss != 0 ? 1.0 : 0.0;
+        return lesbar;
+    }
+    return Text2Zahl(wert, zahl) && std::isfinite(zahl);
+}
+
+void Datenabschnitt::Eintragen(Feldart art, std::size_t index, bool lesbar, double zahl)
 {
     if (index >= Punkte.size())
         return;
@@ -55,12 +67,57 @@ void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wer
         return;
     Gelesen[index] |= bit;
     Werttyp& w = Punkte[index];
-    int ausschluss = 0;
-    switch (art) {
-    case Feldart::X: Text2Zahl(wert, w.X); break;
-    case Feldart::Y: Text2Zahl(wert, w.Y); break;
-    case Feldart::A: w.Ausschluss = Ganzzahl_Lesen(wert, ausschluss) && ausschluss != 0; break;
+    if (!lesbar) {
+        FBericht.Unlesbar((art == Feldart::X ? "x" : art == Feldart::Y ? "y" : "a") + std::to_string(index));
+        return;
     }
+    switch (art) {
+    case Feldart::X: w.X = zahl; break;
+    case Feldart::Y: w.Y = zahl; break;
+    case Feldart::A: w.Ausschluss = zahl != 0.0; break;
+    }
+}
+
+void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wert)
+{
+    // An entry of a field already read, or beyond the count, is not even converted.
+    if (index >= Punkte.size() || (Gelesen[index] & static_cast<std::uint8_t>(art)) != 0)
+        return;
+    double zahl = 0.0;
+    const bool lesbar = Wert_Lesen(art, wert, zahl);
+    Eintragen(art, index, lesbar, zahl);
+}
+
+void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf)
+{
+    vorlauf.Eintraege.clear();
+    const char* const anfang = zeilen.data();
+    const char* const ende = anfang + zeilen.size();
+    for (const char* p = anfang; p < ende;) {
+        const char* z = IniZeile::Zeilenende(p, ende);
+        const IniZeile teile = IniZeile::Zerlegen(std::string_view(p, static_cast<std::size_t>(z - p)));
+        if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
+            vorlauf.Gelesen = static_cast<std::size_t>(p - anfang);
+            return;
+        }
+        Feldart art{};
+        std::size_t index = 0;
+        if (teile.Zeilenart == IniZeile::Art::Eintrag && Punktschluessel(teile.Name, art, index) && index < anzahl) {
+            double zahl = 0.0;
+            const bool lesbar = Wert_Lesen(art, teile.Wert, zahl);
+            vorlauf.Eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
+        }
+        if (z == ende)
+            break;
+        p = z + 1;
+    }
+    vorlauf.Gelesen = zeilen.size();
+}
+
+void Datenabschnitt::Uebernehmen(const Vorlauf& vorlauf)
+{
+    for (const Vorgelesen& e : vorlauf.Eintraege)
+        Eintragen(e.Art, e.Index, e.Lesbar, e.Wert);
 }
 
 void Datenabschnitt::Eintrag(std::string_view name, std::string_view wert, const std::string& dateiname)
@@ -70,19 +127,36 @@ void Datenabschnitt::Eintrag(std::string_view name, std::string_view wert, const
     if (Punktschluessel(name, art, index)) {
         if (Anzahl_Bekannt)
             Setzen(art, index, wert);
-        else if (index < static_cast<std::size_t>(Maximalanzahl))
-            Vorab.push_back({art, index, std::string(wert)});
+        else
+            Verworfen = true;
     } else if (!Anzahl_Bekannt && Gleich_Ohne_Fall(name, "Anzahl")) {
         int anzahl = Vorgabe;
-        Ganzzahl_Lesen(wert, anzahl);
+        if (Ganzzahl_Lesen(wert, anzahl))
+            Angegeben = anzahl;
+        else
+            Anzahl_Unlesbar = true;
         Anzahl_Festlegen(anzahl, dateiname);
     }
+}
+
+Datenabschnitt Datenabschnitt::Nochmal(const std::string& dateiname)
+{
+    Datenabschnitt neu(Vorgabe);
+    neu.Angegeben = Angegeben;
+    neu.Anzahl_Unlesbar = Anzahl_Unlesbar;
+    neu.Anzahl_Festlegen(Anzahl_Bekannt ? static_cast<int>(Punkte.size()) : Vorgabe, dateiname);
+    return neu;
 }
 
 Wertefeld Datenabschnitt::Werte(const std::string& dateiname)
 {
     if (!Anzahl_Bekannt)
         Anzahl_Festlegen(Vorgabe, dateiname);
+    if (Anzahl_Unlesbar)
+        FBericht.Unlesbar("Anzahl");
+    if (Angegeben >= 0)
+        FBericht.Anzahl_Setzen(Angegeben, static_cast<std::size_t>(std::count_if(
+                                              Gelesen.begin(), Gelesen.end(), [](std::uint8_t g) { return (g & 3) == 3; })));
     Gelesen = {};
     return std::move(Punkte);
 }

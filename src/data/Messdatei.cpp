@@ -5,11 +5,15 @@
 #include "base/Zahlformat.h"
 #include "data/Datenabschnitt.h"
 #include "data/IniBild.h"
+#include "data/Speicherpruefung.h"
 #include "data/TDaten.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace fitwerk {
 
@@ -17,12 +21,27 @@ namespace {
 
 constexpr std::string_view Daten_Abschnitt = "Daten";
 constexpr std::string_view Einstellungen = "Einstellungen";
+constexpr std::string_view Ohne_Daten = "sie enthält keinen Abschnitt [Daten].";
+// Pieces of point lines at least this large are read by two threads.
+constexpr std::size_t Teilungsgroesse = std::size_t{1} << 16;
 
 void Texte_Lesen(const IniBild& bild, TDaten& daten)
 {
-    daten.DimensionX = bild.Lesen(Einstellungen, "DimensionX", "");
-    daten.DimensionY = bild.Lesen(Einstellungen, "Dimensiony", "");
-    daten.Titel = bild.Lesen(Einstellungen, "Titel", "");
+    // One pass that stops when all three are found, without storing the section's entries:
+    // a section of garbage costs no more than reading it.
+    const std::pair<std::string_view, std::string*> texte[] = {
+        {"DimensionX", &daten.DimensionX}, {"Dimensiony", &daten.DimensionY}, {"Titel", &daten.Titel}};
+    bool gefunden[3] = {false, false, false};
+    for (const auto& [name, text] : texte)
+        text->clear();
+    bild.Durchlaufen(Einstellungen, [&](std::string_view name, std::string_view wert) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!gefunden[i] && Gleich_Ohne_Fall(name, texte[i].first)) {
+                gefunden[i] = true;
+                texte[i].second->assign(wert);
+            }
+        return !(gefunden[0] && gefunden[1] && gefunden[2]);
+    });
 }
 
 void Zeile_Beginnen(std::string& zeilen, char feld, std::string_view index)
@@ -32,10 +51,18 @@ void Zeile_Beginnen(std::string& zeilen, char feld, std::string_view index)
     zeilen += '=';
 }
 
+std::string Keine_Messdatei(const std::string& dateiname, std::string_view grund)
+{
+    return "Die Datei „" + dateiname + "“ ist keine Messdatei: " + std::string(grund);
+}
+
 } // namespace
 
 void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten)
 {
+    // The last guard: a value that is no number never reaches a file.
+    if (const std::string fehler = Nicht_Endlich(daten); !fehler.empty())
+        throw EDateifehler(fehler);
     // The section goes into one buffer in the form the file holds; the image only keeps it.
     const Gebietsschema& format = Systemformat();
     const Wertefeld& feld = daten.Feld();
@@ -61,14 +88,25 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten)
     bild.Schreiben(Einstellungen, "Titel", daten.Titel);
 }
 
-void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname)
+void Messdatei_Daten_Lesen(const IniBild& bild, TDaten& daten, const std::string& dateiname, Lesebericht* bericht)
 {
+    if (!bild.Abschnitt_Vorhanden(Daten_Abschnitt))
+        throw EDateifehler(Keine_Messdatei(dateiname, Ohne_Daten));
+    const auto lesen = [&](Datenabschnitt& abschnitt) {
+        bild.Durchlaufen(Daten_Abschnitt, [&](std::string_view name, std::string_view wert) {
+            abschnitt.Eintrag(name, wert, dateiname);
+            return true;
+        });
+    };
     Datenabschnitt abschnitt(daten.Anzahl());
-    bild.Durchlaufen(Daten_Abschnitt, [&](std::string_view name, std::string_view wert) {
-        abschnitt.Eintrag(name, wert, dateiname);
-        return true;
-    });
+    lesen(abschnitt);
+    if (abschnitt.Vorab_Verworfen()) {
+        abschnitt = abschnitt.Nochmal(dateiname);
+        lesen(abschnitt);
+    }
     daten.Werte_Uebernehmen(abschnitt.Werte(dateiname));
+    if (bericht != nullptr)
+        *bericht = abschnitt.Bericht();
     Texte_Lesen(bild, daten);
 }
 
@@ -82,15 +120,17 @@ namespace {
 // decoded. UTF-16 is decoded whole first: then the image holds the whole file, "Daten"
 // included, `ganz` is set and `abschnitt` has seen nothing.
 IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Datenabschnitt* abschnitt, bool& ganz,
-                         const Fortschritt& fortschritt = {})
+                         bool& daten_gesehen, const Fortschritt& fortschritt = {})
 {
     std::string andere; // lines of the other sections
     std::string zeile;  // a line that runs on into the next piece
     enum class Ort { Vorspann, Daten, Andere } ort = Ort::Vorspann;
     const auto zeile_lesen = [&](std::string_view z) {
         const IniZeile teile = IniZeile::Zerlegen(z);
-        if (teile.Zeilenart == IniZeile::Art::Abschnitt)
+        if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
             ort = Gleich_Ohne_Fall(teile.Name, Daten_Abschnitt) ? Ort::Daten : Ort::Andere;
+            daten_gesehen = daten_gesehen || ort == Ort::Daten;
+        }
         if (ort == Ort::Daten) {
             if (abschnitt != nullptr && teile.Zeilenart == IniZeile::Art::Eintrag)
                 abschnitt->Eintrag(teile.Name, teile.Wert, dateiname);
@@ -99,19 +139,59 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             andere += '\n';
         }
     };
+    const auto einzeln = [&](std::string_view ganze) {
+        IniZeile::Zeilen(ganze, [&](std::string_view z) {
+            zeile_lesen(z);
+            return true;
+        });
+    };
+    Datenabschnitt::Vorlauf vorlauf; // the later half of a piece, read ahead
+    static const bool zwei_kerne = std::thread::hardware_concurrency() >= 2;
+    // Whole lines. Where they are points of a section whose count is known, a second thread
+    // reads the later half ahead while this one reads the first; its entries are entered
+    // afterwards, in file order, unless the first half left the section.
+    const auto ganze_lesen = [&](std::string_view ganze) {
+        // The reading thread has the piece to read and the later half to enter besides:
+        // it takes a little less than half of the lines.
+        const std::size_t mitte = ganze.size() * 9 / 20;
+        const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
+        if (!zwei_kerne || abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest() ||
+            ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
+            einzeln(ganze);
+            return;
+        }
+        const std::string_view erste(ganze.data(), static_cast<std::size_t>(trennung - ganze.data()));
+        const std::string_view zweite = ganze.substr(erste.size() + 1);
+        auto voraus = std::async(std::launch::async, [zweite, anzahl = abschnitt->Punktzahl(), &vorlauf] {
+            Datenabschnitt::Vorlesen(zweite, anzahl, vorlauf);
+        });
+        einzeln(erste);
+        voraus.get();
+        if (ort != Ort::Daten) {
+            einzeln(zweite);
+            return;
+        }
+        abschnitt->Uebernehmen(vorlauf);
+        einzeln(zweite.substr(vorlauf.Gelesen));
+    };
     const auto zeilen_lesen = [&](std::string_view text) {
         const char* p = text.data();
         const char* const ende = p + text.size();
-        for (const char* z = IniZeile::Zeilenende(p, ende); z != ende; p = z + 1, z = IniZeile::Zeilenende(p, ende)) {
-            if (zeile.empty()) {
-                zeile_lesen(std::string_view(p, static_cast<std::size_t>(z - p)));
-            } else {
-                zeile.append(p, z);
-                zeile_lesen(zeile);
-                zeile.clear();
-            }
+        if (!zeile.empty()) { // the line that ran on from the piece before
+            const char* z = IniZeile::Zeilenende(p, ende);
+            zeile.append(p, z);
+            if (z == ende)
+                return;
+            zeile_lesen(zeile);
+            zeile.clear();
+            p = z + 1;
         }
-        zeile.append(p, ende);
+        const char* letzte = ende;
+        while (letzte > p && letzte[-1] != '\n' && letzte[-1] != '\r')
+            --letzte;
+        if (letzte > p)
+            ganze_lesen(std::string_view(p, static_cast<std::size_t>(letzte - 1 - p)));
+        zeile.assign(letzte, ende);
     };
 
     // The first three bytes tell the encoding.
@@ -121,10 +201,15 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     bool utf16 = false;
     std::string ganz_text; // a UTF-16 file
     const auto annehmen = [&](std::string_view text) {
-        if (utf16)
+        if (utf16) {
             ganz_text += text;
-        else
-            zeilen_lesen(text);
+            return;
+        }
+        // No text file of ours holds a zero byte: a picture or other binary file is refused
+        // at its first piece instead of being read to the end.
+        if (std::memchr(text.data(), 0, text.size()) != nullptr)
+            throw EDateifehler(Keine_Messdatei(dateiname, "sie ist keine Textdatei."));
+        zeilen_lesen(text);
     };
     const auto entscheiden = [&] {
         bekannt = true;
@@ -146,8 +231,11 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     if (!bekannt)
         entscheiden();
     ganz = utf16;
-    if (utf16)
-        return IniBild::Aus_Text(std::move(ganz_text));
+    if (utf16) {
+        IniBild bild = IniBild::Aus_Text(std::move(ganz_text));
+        daten_gesehen = bild.Abschnitt_Vorhanden(Daten_Abschnitt);
+        return bild;
+    }
     if (!zeile.empty())
         zeile_lesen(zeile);
     return IniBild::Aus_Text(utf8_marke ? "\xEF\xBB\xBF" + andere : std::move(andere));
@@ -155,16 +243,27 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
 
 } // namespace
 
-IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck, const Fortschritt& fortschritt)
+IniBild Messdatei_Lesen(const std::string& dateiname, TDaten& daten, std::size_t stueck, const Fortschritt& fortschritt,
+                        Lesebericht* bericht)
 {
     Datenabschnitt abschnitt(daten.Anzahl());
     bool ganz = false;
-    IniBild bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz, fortschritt);
+    bool daten_gesehen = false;
+    IniBild bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz, daten_gesehen, fortschritt);
     if (ganz) {
-        Messdatei_Daten_Lesen(bild, daten, dateiname);
+        Messdatei_Daten_Lesen(bild, daten, dateiname, bericht);
         return bild;
     }
+    if (!daten_gesehen)
+        throw EDateifehler(Keine_Messdatei(dateiname, Ohne_Daten));
+    if (abschnitt.Vorab_Verworfen()) {
+        // Point entries before the count: the file once more, now that the count is known.
+        abschnitt = abschnitt.Nochmal(dateiname);
+        bild = Abschnitte_Lesen(dateiname, stueck, &abschnitt, ganz, daten_gesehen, fortschritt);
+    }
     daten.Werte_Uebernehmen(abschnitt.Werte(dateiname));
+    if (bericht != nullptr)
+        *bericht = abschnitt.Bericht();
     Texte_Lesen(bild, daten);
     return bild;
 }
@@ -176,7 +275,8 @@ IniBild Messdatei_Abschnitte_Lesen(const std::string& dateiname, std::size_t stu
     if (!std::filesystem::exists(dateiname, fehler) && !fehler)
         return IniBild{};
     bool ganz = false;
-    return Abschnitte_Lesen(dateiname, stueck, nullptr, ganz);
+    bool daten_gesehen = false;
+    return Abschnitte_Lesen(dateiname, stueck, nullptr, ganz, daten_gesehen);
 }
 
 } // namespace fitwerk

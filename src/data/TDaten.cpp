@@ -152,10 +152,10 @@ void TDaten::SaveToFile(const std::string& dateiname) const
     bild.Speichern(dateiname);
 }
 
-IniBild TDaten::LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt)
+IniBild TDaten::LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt, Lesebericht* bericht)
 {
     // Unlike saving, opening needs the file: a missing one is an error, not an empty set.
-    IniBild andere = Messdatei_Lesen(dateiname, *this, Lesestueck, fortschritt);
+    IniBild andere = Messdatei_Lesen(dateiname, *this, Lesestueck, fortschritt, bericht);
     Sort(true);
     return andere;
 }

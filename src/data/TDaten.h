@@ -2,6 +2,7 @@
 
 #include "base/Fortschritt.h"
 #include "data/IniBild.h"
+#include "data/Lesebericht.h"
 #include "data/Werttyp.h"
 
 #include <stdexcept>
@@ -48,9 +49,11 @@ public:
 
     // Sections "Daten" and "Einstellungen" of a measurement file. Opening reads the file
     // once and returns the image of its sections other than "Daten" (the regression's
-    // among them), so nothing need read the file again.
+    // among them), so nothing need read the file again; `bericht` receives what the
+    // reading noticed (unreadable values, missing points).
     void SaveToFile(const std::string& dateiname) const;
-    IniBild LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt = {});
+    IniBild LoadfromFile(const std::string& dateiname, const Fortschritt& fortschritt = {},
+                         Lesebericht* bericht = nullptr);
 
     static std::string Replacepoint2Komma(std::string source);
     static std::string Replacekomma2Point(std::string source);

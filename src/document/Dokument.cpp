@@ -1,6 +1,8 @@
 #include "document/Dokument.h"
 
 #include "base/Gleitkomma.h"
+#include "data/Messdatei.h"
+#include "regression/Regressionsabschnitt.h"
 #include "document/Datenaenderung.h"
 #include "document/Modusaenderung.h"
 
@@ -95,16 +97,19 @@ void Dokument::Neu()
     FVerlauf->clear();
     FDaten = Leere_Daten();
     FDateiname.clear();
+    FDateistand = {};
     ++FStand;
     Anpassen();
     Melden();
 }
 
-QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt)
+QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt, Lesebericht* bericht)
 {
     TDaten daten;
+    // Taken before the reading: a change while it runs is noticed at the next save.
+    const Dateistand stand = Datei_Stand(name.toStdString());
     // The file is read once: the data set hands back the image of its other sections.
-    const IniBild bild = daten.LoadfromFile(name.toStdString(), fortschritt);
+    const IniBild bild = daten.LoadfromFile(name.toStdString(), fortschritt, bericht);
     TRegression regression;
     regression.Setdaten(daten.Feld());
     QString fehler;
@@ -119,6 +124,7 @@ QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt)
     FRegression = std::move(regression);
     ++FStand;
     FDateiname = name;
+    FDateistand = stand;
     FGewaehlt = FRegression.Mode();
     FAnpassungsfehler = fehler;
     FModellmeldung = meldung;
@@ -128,13 +134,31 @@ QString Dokument::Laden(const QString& name, const Fortschritt& fortschritt)
 
 void Dokument::Speichern(const QString& name)
 {
-    FDaten.SaveToFile(name.toStdString());
-    FRegression.SaveToFile(name.toStdString());
+    // One image, one write: a failure leaves the whole old file.
+    const std::string datei = name.toStdString();
+    IniBild bild = IniBild::Laden(datei);
+    Messdatei_Daten_Schreiben(bild, FDaten);
+    Regressionsabschnitt_Schreiben(bild, FRegression);
+    bild.Speichern(datei);
+    FDateistand = Datei_Stand(datei);
     FDateiname = name;
     if (FVerlauf->isClean())
         Melden();
     else
         FVerlauf->setClean();
+}
+
+bool Dokument::Fremd_Geaendert() const
+{
+    if (FDateiname.isEmpty())
+        return false;
+    const Dateistand jetzt = Datei_Stand(FDateiname.toStdString());
+    return jetzt.Vorhanden && jetzt != FDateistand;
+}
+
+std::vector<Unkodierbar> Dokument::Unkodierbar_In(const QString& name) const
+{
+    return Messdatei_Unkodierbar(FDaten, Messdatei_Kodierung(name.toStdString()));
 }
 
 void Dokument::Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wertefeld& neu)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/Datei.h"
 #include "base/Fortschritt.h"
+#include "data/Lesebericht.h"
+#include "data/Speicherpruefung.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
@@ -54,10 +57,18 @@ public:
     // Reads a measurement file and fits its stored mode. A file that cannot be read raises
     // and leaves the document untouched; a fit that raises keeps the file's data and
     // returns the fault's text. The history starts afresh. `fortschritt` hears of the
-    // reading; stopped there, EAbgebrochen is raised and nothing changes.
-    QString Laden(const QString& name, const Fortschritt& fortschritt = {});
-    // Writes data set and mode; afterwards the document carries that name and is unchanged.
+    // reading; stopped there, EAbgebrochen is raised and nothing changes. `bericht`
+    // receives what the reading noticed (values that are no numbers, missing points).
+    QString Laden(const QString& name, const Fortschritt& fortschritt = {}, Lesebericht* bericht = nullptr);
+    // Writes data set and mode in one write; afterwards the document carries that name and
+    // is unchanged. A failed write leaves the file, the name and the changed flag as they were.
     void Speichern(const QString& name);
+
+    // Whether another program changed or replaced the document's file since it was read
+    // or saved here (size or modification time differ). A file that is gone counts as not changed.
+    [[nodiscard]] bool Fremd_Geaendert() const;
+    // The texts that would lose characters when saved into `name` (in that file's encoding).
+    [[nodiscard]] std::vector<Unkodierbar> Unkodierbar_In(const QString& name) const;
 
     // The texts of an empty data set, as the measurement settings propose them.
     static TDaten Leere_Daten();
@@ -84,6 +95,7 @@ private:
     QString FDateiname;
     QString FAnpassungsfehler;
     QString FModellmeldung;
+    Dateistand FDateistand; // of the file when it was read or saved here
     int FGewaehlt = Keine;
     unsigned FStand = 0;
     QUndoStack* FVerlauf;

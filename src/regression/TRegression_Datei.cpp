@@ -2,6 +2,7 @@
 
 #include "data/IniBild.h"
 #include "data/Messdatei.h"
+#include "regression/Regressionsabschnitt.h"
 
 namespace fitwerk {
 
@@ -12,9 +13,14 @@ constexpr std::string_view Abschnitt = "Regression";
 void TRegression::SaveToFile(const std::string& dateiname) const
 {
     IniBild bild = IniBild::Laden(dateiname);
-    bild.Abschnitt_Loeschen(Abschnitt);
-    bild.Schreiben_Ganzzahl(Abschnitt, "Art", Modus);
+    Regressionsabschnitt_Schreiben(bild, *this);
     bild.Speichern(dateiname);
+}
+
+void Regressionsabschnitt_Schreiben(IniBild& bild, const TRegression& regression)
+{
+    bild.Abschnitt_Loeschen(Abschnitt);
+    bild.Schreiben_Ganzzahl(Abschnitt, "Art", regression.Mode());
 }
 
 std::string TRegression::LoadfromFile(const std::string& dateiname)

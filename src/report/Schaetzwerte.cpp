@@ -68,8 +68,9 @@ Zeilenliste Schaetzwerte_Block(const TRegression& regression, const std::vector<
                                const std::string& ueberschrift, const Gebietsschema& format)
 {
     const std::vector<Schaetzpaar> paare = Schaetzpaare(regression, werte, x_bekannt, format);
-    std::size_t wx = 0;
-    std::size_t wy = 0;
+    // Each column at least as wide as its heading, so the columns stay apart.
+    std::size_t wx = std::char_traits<char>::length(Kopf_X);
+    std::size_t wy = std::char_traits<char>::length(Kopf_Y);
     for (const Schaetzpaar& paar : paare) {
         wx = std::max(wx, paar.X.size());
         wy = std::max(wy, paar.Y.size());

@@ -1,8 +1,10 @@
 #include "report/Schaetzwertmodell.h"
 
-#include "base/Zahlformat.h"
+#include "uikit/Klartext.h"
+#include "uikit/Zellen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fitwerk {
 
@@ -60,12 +62,16 @@ bool Schaetzwertmodell::Zahl(int zeile, double* wert) const
     if (text.isEmpty())
         return false;
     double gelesen = 0;
-    const QByteArray utf8 = text.toUtf8();
-    if (!Text2Zahl_Lokal(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), gelesen))
+    if (!Zelltext_Lesen(text.trimmed(), gelesen) || !std::isfinite(gelesen))
         return false;
     if (wert)
         *wert = gelesen;
     return true;
+}
+
+bool Schaetzwertmodell::Fehlerhaft(int zeile) const
+{
+    return !Zelle(1, zeile).trimmed().isEmpty() && !Zahl(zeile);
 }
 
 int Schaetzwertmodell::rowCount(const QModelIndex& eltern) const
@@ -86,6 +92,11 @@ QVariant Schaetzwertmodell::data(const QModelIndex& index, int rolle) const
         return Zelle(index.column() + 1, index.row() + 1);
     if (rolle == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    const bool fehler = index.column() == 0 && Fehlerhaft(index.row() + 1);
+    if (rolle == Qt::BackgroundRole && fehler)
+        return Fehlerfarbe();
+    if (rolle == Qt::ToolTipRole && fehler)
+        return Tipptext(Keine_Zahl(index.row() + 1, Zelle(1, index.row() + 1)));
     return {};
 }
 

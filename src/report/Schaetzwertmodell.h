@@ -26,8 +26,11 @@ public:
     void Zelle_Setzen(int spalte, int zeile, const QString& text);
     // Column 0 of rows 1 to the last := 1, 2, 3, ...
     void Nummerieren();
-    // Whether the typed value of a row reads as a number in the locale's notation.
+    // Whether the typed value of a row reads as a finite number, with "," or "." as decimal
+    // separator like the data grid.
     [[nodiscard]] bool Zahl(int zeile, double* wert = nullptr) const;
+    // A typed value that is no number: its cell is marked.
+    [[nodiscard]] bool Fehlerhaft(int zeile) const;
 
     int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
     int columnCount(const QModelIndex& eltern = QModelIndex()) const override;

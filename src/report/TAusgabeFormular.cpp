@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -82,11 +83,34 @@ QString Latin1_Lesen(const QString& pfad)
 
 void TAusgabeFormular::Seite_Oeffnen(const QString& pfad, const QString& gezeigt)
 {
+    Seite_Setzen(pfad, gezeigt);
+    Zeigen();
+}
+
+void TAusgabeFormular::Seite_Setzen(const QString& pfad, const QString& gezeigt)
+{
+    const int stelle = WebBrowser1->verticalScrollBar()->value();
+    const bool ersetzt = Seite_Da();
     Anzeige = gezeigt.isEmpty() ? Latin1_Lesen(pfad) : gezeigt;
     Pfad = pfad;
     Fragmente.clear();
     WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(pfad));
     WebBrowser1->setHtml(Anzeige);
+    if (ersetzt)
+        WebBrowser1->verticalScrollBar()->setValue(stelle);
+}
+
+void TAusgabeFormular::Leeren(const QString& hinweis)
+{
+    Pfad.clear();
+    Anzeige.clear();
+    Fragmente.clear();
+    setWindowTitle(QStringLiteral("Ausgabe"));
+    WebBrowser1->setPlainText(hinweis);
+}
+
+void TAusgabeFormular::Zeigen()
+{
     show();
     raise();
     activateWindow();
@@ -94,6 +118,8 @@ void TAusgabeFormular::Seite_Oeffnen(const QString& pfad, const QString& gezeigt
 
 void TAusgabeFormular::Anhaengen(const QString& html)
 {
+    if (!Seite_Da() && Seitenquelle)
+        Seitenquelle();
     Fragmente += html + QStringLiteral("\r\n");
     QTextCursor cursor(WebBrowser1->document());
     cursor.movePosition(QTextCursor::End);
@@ -103,9 +129,7 @@ void TAusgabeFormular::Anhaengen(const QString& html)
     cursor.insertHtml(html);
     WebBrowser1->setTextCursor(cursor);
     WebBrowser1->ensureCursorVisible();
-    show();
-    raise();
-    activateWindow();
+    Zeigen();
 }
 
 std::string TAusgabeFormular::Quelle() const
@@ -122,29 +146,41 @@ std::string TAusgabeFormular::Quelle() const
     return seite;
 }
 
+namespace {
+
+void Seite_Verlangen(bool da)
+{
+    if (!da)
+        throw std::runtime_error("Das Fenster zeigt keine Auswertung.");
+}
+
+} // namespace
+
 void TAusgabeFormular::Speichern_Unter()
 {
+    Seite_Verlangen(Seite_Da());
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Auswertung speichern");
     wahl.Filter = Filter_Html + QStringLiteral(";;") + Filter_Text;
     wahl.Endung = QStringLiteral("html");
-    const auto name = Dialoge().Speichern(this, wahl);
-    if (!name)
-        return;
     // The filter chosen decides the form; an HTML name may end in .htm as well.
-    const bool html = wahl.Filterindex != 2;
-    const QString endung = QFileInfo(*name).suffix().toLower();
-    const QString ziel = !html                                          ? Endung_Erzwingen(*name, QStringLiteral("txt"))
-                         : endung == QLatin1String("htm") || endung == QLatin1String("html") ? *name
-                                                                                             : Endung_Erzwingen(*name, QStringLiteral("html"));
-    if (!Ersetzen_Erlaubt(this, *name, ziel))
+    bool html = true;
+    const auto ziel = Speicherziel_Waehlen(this, wahl, [&html](const QString& gewaehlt, int filter) {
+        html = filter != 2;
+        const QString endung = Endung_Von(gewaehlt);
+        if (html && (endung == QLatin1String("htm") || endung == QLatin1String("html")))
+            return gewaehlt;
+        return Endung_Erzwingen(gewaehlt, html ? QStringLiteral("html") : QStringLiteral("txt"));
+    });
+    if (!ziel)
         return;
     const Sanduhr sanduhr;
-    Bericht_Schreiben(ziel, Quelle(), html);
+    Bericht_Schreiben(*ziel, Quelle(), html);
 }
 
 void TAusgabeFormular::Drucken()
 {
+    Seite_Verlangen(Seite_Da());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(WebBrowser1->documentTitle().isEmpty() ? windowTitle() : WebBrowser1->documentTitle());
     if (!Dialoge().Drucken(this, drucker))

@@ -21,9 +21,20 @@ public:
     // `gezeigt`, the window shows that shortened copy of the page instead (a page of many
     // thousand rows would take the viewer minutes to lay out); saving writes the file.
     void Seite_Oeffnen(const QString& pfad, const QString& gezeigt = {});
+    // The same without showing the window; a page put in place of another keeps the place
+    // the reader had scrolled to.
+    void Seite_Setzen(const QString& pfad, const QString& gezeigt = {});
+    // No page any more (its data have gone): the window shows the note, and saving,
+    // printing and copying have nothing to give.
+    void Leeren(const QString& hinweis = {});
+    [[nodiscard]] bool Seite_Da() const { return !Pfad.isEmpty(); }
+    // Shows the window and brings it to the front.
+    void Zeigen();
     // Appends an HTML fragment to the end of the page shown, shows the window and brings it
-    // to the front.
+    // to the front. Without a page, Seitenquelle puts one in place first, so a fragment
+    // never stands alone.
     void Anhaengen(const QString& html);
+    std::function<void()> Seitenquelle;
 
     // The page shown, appended fragments included, as HTML or as text (a dialog offers
     // both); Ctrl+S.

@@ -3,6 +3,7 @@
 #include "uikit/Hilfe.h"
 #include "uikit/Rueckfragen.h"
 #include "uikit/Speicherziel.h"
+#include "uikit/Zellen.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
 #include "base/Datei.h"
@@ -140,7 +141,13 @@ QAction* Tschaetzwerteingabe::Eintrag(QMenu* menue, const char* name, const QStr
 {
     QAction* aktion = menue->addAction(text);
     aktion->setObjectName(QString::fromLatin1(name));
-    connect(aktion, &QAction::triggered, this, [this, befehl] { Bed.Befehl([this, befehl] { (this->*befehl)(); }); });
+    // The value being typed counts: the open editor is committed first.
+    connect(aktion, &QAction::triggered, this, [this, befehl] {
+        Bed.Befehl([this, befehl] {
+            Editor_Uebernehmen(*gitter);
+            (this->*befehl)();
+        });
+    });
     return aktion;
 }
 
@@ -212,8 +219,11 @@ void Tschaetzwerteingabe::Form2Daten()
     Gelesen = 0;
     for (int zeile = 1; zeile < modell->Zeilen(); ++zeile) {
         double wert = 0;
-        if (!modell->Zahl(zeile, &wert))
+        // No estimate beside a value that is not (or no longer) a number.
+        if (!modell->Zahl(zeile, &wert)) {
+            modell->Zelle_Setzen(2, zeile, QString());
             continue;
+        }
         FWerte[static_cast<std::size_t>(Gelesen++)] = wert;
         modell->Zelle_Setzen(2, zeile, QString::fromStdString(Schaetzwert_Text(regression, wert, X_Bereich)));
     }
@@ -284,14 +294,10 @@ std::optional<QString> Tschaetzwerteingabe::Dateiname(const QString& titel, cons
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = titel;
     wahl.Filter = filter;
-    const auto name = Dialoge().Speichern(this, wahl);
-    if (!name)
-        return std::nullopt;
-    // A name without extension gets one; the file then written may exist already.
-    const QString ziel = QFileInfo(*name).suffix().isEmpty() ? *name + endung : *name;
-    if (!Ersetzen_Erlaubt(this, *name, ziel))
-        return std::nullopt;
-    return ziel;
+    // A name without extension gets one; any other extension stays.
+    return Speicherziel_Waehlen(this, wahl, [&endung](const QString& gewaehlt, int) {
+        return QFileInfo(gewaehlt).suffix().isEmpty() ? gewaehlt + endung : gewaehlt;
+    });
 }
 
 // The estimates as CSV with ";" between the fields and the locale's decimal separator.

@@ -1,5 +1,6 @@
 #include "settings/Dateienliste.h"
 
+#include "uikit/Klartext.h"
 #include "data/IniBild.h"
 #include "settings/Einstellungsspeicher.h"
 
@@ -97,7 +98,7 @@ void Dateienliste::Menue_Aufbauen()
         QAction* eintrag = neu(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(kurz).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         eintrag->setData(pfad);
         eintrag->setStatusTip(pfad);
-        eintrag->setToolTip(pfad);
+        eintrag->setToolTip(Tipptext(pfad));
         connect(eintrag, &QAction::triggered, this, [this, pfad] {
             Liste.removeAll(pfad);
             Menue_Aufbauen();

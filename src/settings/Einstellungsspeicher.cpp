@@ -377,10 +377,15 @@ void Formpos_Speichern(QWidget* form)
 {
     const std::string abschnitt = Text(form->objectName());
     IniBild bild = IniBild::Laden(Pfad(Einstellungsspeicher::Inidatei()));
-    bild.Schreiben_Ganzzahl(abschnitt, "Width", form->width());
-    bild.Schreiben_Ganzzahl(abschnitt, "Height", form->height());
-    bild.Schreiben_Ganzzahl(abschnitt, "Left", form->x());
-    bild.Schreiben_Ganzzahl(abschnitt, "Top", form->y());
+    // A maximised window keeps the place it returns to, and comes back maximised.
+    const bool maximiert = form->isMaximized();
+    const QRect lage = maximiert ? form->normalGeometry() : form->geometry();
+    const QPoint ecke = maximiert ? lage.topLeft() : form->pos();
+    bild.Schreiben_Ganzzahl(abschnitt, "Width", lage.width());
+    bild.Schreiben_Ganzzahl(abschnitt, "Height", lage.height());
+    bild.Schreiben_Ganzzahl(abschnitt, "Left", ecke.x());
+    bild.Schreiben_Ganzzahl(abschnitt, "Top", ecke.y());
+    bild.Schreiben_Bool(abschnitt, "Maximized", maximiert);
     Einstellungsspeicher::Schreiben(bild, Einstellungsspeicher::Inidatei());
 }
 
@@ -405,6 +410,8 @@ void Formpos_Laden(QWidget* form)
 
     form->resize(breite, hoehe);
     form->move(flaeche.x() + links, flaeche.y() + oben);
+    if (bild.Lesen_Bool(abschnitt, "Maximized", false))
+        form->setWindowState(form->windowState() | Qt::WindowMaximized);
 }
 
 } // namespace fitwerk

@@ -1,5 +1,8 @@
 #include "uikit/Fortschrittsfenster.h"
 
+#include "uikit/Klartext.h"
+
+#include <QLabel>
 #include <QProgressDialog>
 
 namespace fitwerk {
@@ -19,6 +22,8 @@ Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern, const QString& titel, 
         return;
     Dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Teile, eltern);
     Dialog->setObjectName(QStringLiteral("Fortschritt"));
+    // The text names the file as it is called.
+    Dialog->setLabel(Klartext(new QLabel(text)));
     Dialog->setWindowTitle(titel);
     // Application-modal: no other window may change the document while the task runs.
     Dialog->setWindowModality(Qt::ApplicationModal);

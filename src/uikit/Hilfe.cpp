@@ -1,5 +1,6 @@
 #include "uikit/Hilfe.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QShortcut>
@@ -50,6 +51,18 @@ QUrl Adresse(const QString& seite)
     return QUrl(QStringLiteral("qrc:/hilfe/") + seite);
 }
 
+// The window the help window belongs to: the program's outermost one, or a modal window
+// in front (the chart), which blocks every window but its own.
+QWidget* Besitzer(QWidget* eltern)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* besitzer = eltern;
+    while (besitzer != nullptr && besitzer->parentWidget() != nullptr)
+        besitzer = besitzer->parentWidget();
+    return besitzer;
+}
+
 QToolButton* Knopf(QWidget* eltern, const QString& text)
 {
     auto* knopf = new QToolButton(eltern);
@@ -67,9 +80,7 @@ QTextBrowser* Hilfetext(QWidget* eltern)
 
     static const bool eingebunden = (Hilfeseiten_Einbinden(), true);
     Q_UNUSED(eingebunden);
-    QWidget* besitzer = eltern;
-    while (besitzer != nullptr && besitzer->parentWidget() != nullptr)
-        besitzer = besitzer->parentWidget();
+    QWidget* besitzer = Besitzer(eltern);
     auto* fenster = new QWidget(besitzer, Qt::Window);
     fenster->setObjectName(QStringLiteral("Hilfefenster"));
     fenster->setWindowTitle(QStringLiteral("Fitwerk – Hilfe"));
@@ -97,6 +108,11 @@ QTextBrowser* Hilfetext(QWidget* eltern)
     anordnung->addLayout(leiste);
     anordnung->addWidget(text);
     fenster->resize(640, 560);
+    // Esc closes it as it closes every dialog.
+    for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        auto* schliessen = new QShortcut(taste, fenster);
+        QObject::connect(schliessen, &QShortcut::activated, fenster, &QWidget::close);
+    }
     return text;
 }
 
@@ -107,6 +123,14 @@ void Hilfe_Zeigen(QWidget* eltern, int kontext)
     QTextBrowser* text = Hilfetext(eltern);
     text->setSource(Adresse(Seite(kontext)));
     QWidget* fenster = text->window();
+    // Asked for from a modal window, the help goes over to it, so that it can be read,
+    // scrolled and closed while that window is open.
+    QWidget* besitzer = Besitzer(eltern);
+    if (besitzer != nullptr && besitzer != fenster && fenster->parentWidget() != besitzer) {
+        const QRect lage = fenster->geometry();
+        fenster->setParent(besitzer, Qt::Window);
+        fenster->setGeometry(lage);
+    }
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -65,14 +65,27 @@ std::unique_ptr<Rueckfragen> Dialoge_Setzen(std::unique_ptr<Rueckfragen> neu)
     return alt;
 }
 
+namespace {
+
+// Messages name files, cells and titles as the user wrote them: shown literally.
+QMessageBox::StandardButton Meldung(QWidget* eltern, QMessageBox::Icon art, const QString& text,
+                                    QMessageBox::StandardButtons knoepfe)
+{
+    QMessageBox box(art, QApplication::applicationDisplayName(), text, knoepfe, eltern);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void QtRueckfragen::Fehler(QWidget* eltern, const QString& text)
 {
-    QMessageBox::critical(eltern, QApplication::applicationDisplayName(), text);
+    Meldung(eltern, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 void QtRueckfragen::Information(QWidget* eltern, const QString& text)
 {
-    QMessageBox::information(eltern, QApplication::applicationDisplayName(), text);
+    Meldung(eltern, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 Rueckfragen::Antwort QtRueckfragen::Frage(QWidget* eltern, const QString& text, bool mit_abbrechen)
@@ -80,7 +93,7 @@ Rueckfragen::Antwort QtRueckfragen::Frage(QWidget* eltern, const QString& text, 
     QMessageBox::StandardButtons knoepfe = QMessageBox::Yes | QMessageBox::No;
     if (mit_abbrechen)
         knoepfe |= QMessageBox::Cancel;
-    switch (QMessageBox::question(eltern, QApplication::applicationDisplayName(), text, knoepfe)) {
+    switch (Meldung(eltern, QMessageBox::Question, text, knoepfe)) {
     case QMessageBox::Yes:
         return Antwort::Ja;
     case QMessageBox::No:

@@ -20,16 +20,26 @@ bool Ist_Endung(const QString& text)
     return buchstabe;
 }
 
+// The position of the dot before the name's extension (or of a final dot), -1 when none.
+qsizetype Endungspunkt(const QString& pfad)
+{
+    const qsizetype ordner = std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QDir::separator()));
+    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    return punkt > ordner && (punkt + 1 == pfad.size() || Ist_Endung(pfad.mid(punkt + 1))) ? punkt : -1;
+}
+
 } // namespace
 
 QString Endung_Erzwingen(const QString& pfad, const QString& endung)
 {
-    const qsizetype ordner = std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QDir::separator()));
-    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
-    QString stamm = pfad;
-    if (punkt > ordner && (punkt + 1 == pfad.size() || Ist_Endung(pfad.mid(punkt + 1))))
-        stamm = pfad.left(punkt);
-    return stamm + QLatin1Char('.') + endung;
+    const qsizetype punkt = Endungspunkt(pfad);
+    return (punkt < 0 ? pfad : pfad.left(punkt)) + QLatin1Char('.') + endung;
+}
+
+QString Endung_Von(const QString& pfad)
+{
+    const qsizetype punkt = Endungspunkt(pfad);
+    return punkt < 0 ? QString() : pfad.mid(punkt + 1).toLower();
 }
 
 namespace {
@@ -45,25 +55,26 @@ bool Ersetzen_Bestaetigt(QWidget* eltern, const QString& ziel)
 
 } // namespace
 
-bool Ersetzen_Erlaubt(QWidget* eltern, const QString& gewaehlt, const QString& ziel)
-{
-    // The dialog asked about the name it returned, not about the one made of it here.
-    return ziel == gewaehlt || Ersetzen_Bestaetigt(eltern, ziel);
-}
-
-std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const QString& endung)
+std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const Zielbildung& ziel)
 {
     // The dialog would ask about the name typed ("a.txt") while "a.csv" is written: the
-    // one question comes after the extension is forced and names that file.
-    wahl.Endung = endung;
+    // one question comes after the target is made and names that file.
     wahl.Selbst_Ersetzen_Fragen = true;
     const std::optional<QString> gewaehlt = Dialoge().Speichern(eltern, wahl);
     if (!gewaehlt)
         return std::nullopt;
-    const QString ziel = Endung_Erzwingen(*gewaehlt, endung);
-    if (!Ersetzen_Bestaetigt(eltern, ziel))
+    const QString datei = ziel(*gewaehlt, wahl.Filterindex);
+    if (!Ersetzen_Bestaetigt(eltern, datei))
         return std::nullopt;
-    return ziel;
+    return datei;
+}
+
+std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const QString& endung)
+{
+    wahl.Endung = endung;
+    return Speicherziel_Waehlen(eltern, wahl, [&endung](const QString& gewaehlt, int) {
+        return Endung_Erzwingen(gewaehlt, endung);
+    });
 }
 
 } // namespace fitwerk

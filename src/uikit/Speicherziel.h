@@ -2,6 +2,7 @@
 
 #include "uikit/Rueckfragen.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -13,13 +14,19 @@ namespace fitwerk {
 // dots and becomes "Reihe 1.5 V.tab".
 QString Endung_Erzwingen(const QString& pfad, const QString& endung);
 
-// When the name chosen in a save dialog (`gewaehlt`) became another one (`ziel`) that
-// exists already, asks whether to replace it; true when the file may be written.
-bool Ersetzen_Erlaubt(QWidget* eltern, const QString& gewaehlt, const QString& ziel);
+// The extension of a name in lower case, empty when it has none (as Endung_Erzwingen
+// counts one).
+QString Endung_Von(const QString& pfad);
 
-// The save dialog for a file of that extension. When the file then written (the name with
-// the extension forced) exists already, the user is asked once, about that file, whether
-// to replace it; No is a cancel.
+// Makes the file really written of the name chosen in the save dialog and the filter
+// picked there (1-based).
+using Zielbildung = std::function<QString(const QString& gewaehlt, int filterindex)>;
+
+// The one way the program asks where to save: the save dialog, then the file really
+// written is made of the answer. When that file exists already, the user is asked once,
+// about that file, whether to replace it; No is a cancel.
+std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const Zielbildung& ziel);
+// The same for a file of one extension, forced on the name chosen.
 std::optional<QString> Speicherziel_Waehlen(QWidget* eltern, Rueckfragen::Dateiwahl& wahl, const QString& endung);
 
 } // namespace fitwerk

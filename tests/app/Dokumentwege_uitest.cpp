@@ -17,6 +17,7 @@
 #include "support/Einstellungsordner.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
+#include "support/Hauptfenstertest.h"
 #include "uikit/Fortschrittsfenster.h"
 #include "uikit/Speicherziel.h"
 
@@ -48,43 +49,11 @@ namespace {
 using Antwort = Rueckfragen::Antwort;
 using G = Gittermodell;
 
-class Dokumentwege : public ::testing::Test {
+class Dokumentwege : public test::Hauptfenstertest {
 protected:
-    Dokumentwege()
-    {
-        Systemformat_Setzen(Gebietsschema::Deutsch());
-        fenster.resize(1000, 700);
-        fenster.show();
-        QApplication::setActiveWindow(&fenster);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-    }
-
-    QTableView& Gitter() { return *fenster.Eingabeformular()->Gitter(); }
-    G& Modell() { return *fenster.Eingabeformular()->Modell(); }
     QMdiSubWindow& Gitterfenster() { return *qobject_cast<QMdiSubWindow*>(fenster.Eingabeformular()->parentWidget()); }
     QWidget* Knopf(const char* aktion) { return fenster.findChild<QToolBar*>()->widgetForAction(fenster.Aktion(aktion)); }
 
-    // Clicks a cell and types into it with real keys; the editor stays open without Return.
-    QLineEdit* Tastatur(int zeile, int spalte, const QString& text, bool eingabetaste = true)
-    {
-        const QRect zelle = Gitter().visualRect(Modell().index(zeile, spalte));
-        QTest::mouseClick(Gitter().viewport(), Qt::LeftButton, {}, zelle.center());
-        QTest::keyClicks(&Gitter(), text.left(1));
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* kind : Gitter().viewport()->findChildren<QLineEdit*>())
-            if (!kind->isHidden())
-                editor = kind;
-        if (editor == nullptr) {
-            ADD_FAILURE() << "no cell editor opened";
-            return nullptr;
-        }
-        QTest::keyClicks(editor, text.mid(1));
-        if (eingabetaste) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTest::qWait(0); // the editor commits on the next turn of the event loop
-        }
-        return editor;
-    }
     void Zeilen_Tippen(std::initializer_list<std::pair<const char*, const char*>> zeilen)
     {
         int zeile = 0;
@@ -109,12 +78,6 @@ protected:
         bild.Speichern(pfad.toStdString());
         return pfad;
     }
-    QStringList Texte(const char* art) { return skript_->Texte(QString::fromLatin1(art)); }
-
-    QTemporaryDir ordner;
-    test::Einstellungsordner einstellungen;
-    test::Skript skript_;
-    Tanwendungsfenster fenster;
 };
 
 // Closing the grid window with the × of the menu bar only hides it; "Werte eingeben"
@@ -141,7 +104,7 @@ TEST_F(Dokumentwege, GitterfensterSchliessenVerliertNichts)
 }
 
 // "1.5" typed on a German keyboard is the number 1,5, as the measurement file reads it;
-// text that is no number stays, is named, and never blocks saving.
+// text that is no number stays and is named; it is never saved.
 TEST_F(Dokumentwege, PunktUndKommaUndKeineZahl)
 {
     fenster.Dok().Modus_Setzen(Keine, 0);
@@ -163,14 +126,21 @@ TEST_F(Dokumentwege, PunktUndKommaUndKeineZahl)
     EXPECT_TRUE(Texte("Fehler").value(0).startsWith(QStringLiteral("Zeile 3: „abc“ ist keine Zahl.")))
         << Texte("Fehler").value(0).toStdString();
 
-    // Saving works all the same, and closing asks only the save question.
+    // Saving is refused with the cell named: no NAN in the file, the changed mark stays.
     skript_->Dateien.push_back(ordner.filePath(QStringLiteral("gemischt.tab")));
+    QTest::keyClick(&Gitter(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("gemischt.tab"))));
+    EXPECT_TRUE(fenster.Offen());
+    ASSERT_EQ(Texte("Fehler").size(), 2);
+    EXPECT_TRUE(Texte("Fehler").value(1).contains(QStringLiteral("Zeile 3, Spalte X: „abc“ ist keine Zahl.")))
+        << Texte("Fehler").value(1).toStdString();
+    EXPECT_EQ(skript_->Dateien.size(), 1u) << "refused before the file dialog";
+
+    // Mended, it saves; closing then asks nothing.
+    Tastatur(2, G::SpalteX, QStringLiteral("3"));
     QTest::keyClick(&Gitter(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("gemischt.tab"))));
     EXPECT_FALSE(fenster.Offen());
-    Tastatur(2, G::SpalteX, QStringLiteral("3"));
-    fenster.Aktion("Lineare")->trigger();
-    skript_->Antworten.push_back(Antwort::Nein);
     EXPECT_TRUE(fenster.close());
 }
 

@@ -115,3 +115,23 @@ TEST(Hilfe, F1ZeigtDieSeiteDesFensters)
 
 } // namespace
 } // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+TEST(Hilfe, EscSchliesstDasHilfefenster)
+{
+    QWidget haupt;
+    haupt.show();
+    Hilfe_Zeigen(&haupt, Hilfe_Haupt);
+    auto* text = haupt.findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
+    ASSERT_NE(text, nullptr);
+    QWidget* fenster = text->window();
+    ASSERT_TRUE(QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); }));
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(haupt.isVisible());
+}
+
+} // namespace
+} // namespace fitwerk

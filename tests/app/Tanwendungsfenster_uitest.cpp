@@ -30,20 +30,13 @@ protected:
     // A measurement file with the given points (x, y) and stored mode.
     QString Messdatei(const QString& name, std::initializer_list<std::pair<double, double>> punkte, int art)
     {
-        TDaten d;
-        int i = 0;
-        for (const auto& [x, y] : punkte) {
-            d.SetX(i, x);
-            d.SetY(i, y);
-            ++i;
-        }
+        Wertefeld werte;
+        for (const auto& [x, y] : punkte)
+            werte.push_back(Werttyp{x, y});
+        TDaten d = test::Datensatz(werte);
         d.Titel = "Testreihe";
         const QString pfad = ordner.filePath(name);
-        d.SaveToFile(pfad.toStdString());
-        TRegression r;
-        r.Setdaten(d.Feld());
-        r.Set_Regression(art);
-        r.SaveToFile(pfad.toStdString());
+        test::Messdatei_Schreiben(pfad.toStdString(), d, art);
         return pfad;
     }
 
@@ -142,9 +135,14 @@ TEST_F(Hauptfenster, PolynomgradAbfrage)
     const Fall faelle[] = {
         {QStringLiteral("2"), Poly_Regress, 2, 0},
         {std::nullopt, Poly_Regress, 2, 0},        // cancelled: previous fit stays
-        {QStringLiteral("abc"), Poly_Regress, 3, 0}, // no integer: automatic degree
+        {QStringLiteral("0"), Poly_Regress, 3, 0},   // 0: through every point
         {QStringLiteral("101"), Poly_Regress, 3, 1},
         {QStringLiteral("-1"), Poly_Regress, 3, 1},
+        // Not a whole number: refused, the previous fit stays.
+        {QStringLiteral("1"), Poly_Regress, 1, 0},
+        {QStringLiteral("abc"), Poly_Regress, 1, 1},
+        {QStringLiteral("2,5"), Poly_Regress, 1, 1},
+        {QStringLiteral(""), Poly_Regress, 1, 1},
     };
     int fehler = 0;
     for (const Fall& fall : faelle) {
@@ -156,8 +154,15 @@ TEST_F(Hauptfenster, PolynomgradAbfrage)
         EXPECT_EQ(fenster.RegressionObjekt().Polynomgrad(), fall.Grad);
         EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), static_cast<qsizetype>(fehler));
     }
-    EXPECT_EQ(skript->Texte(QStringLiteral("Eingabe")).at(0),
-              QStringLiteral("Ordnung des Polynoms festlegen: Wie viele Koeffizienten hat das Polynom"));
+    // The question as it was, the meaning of the number below it.
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Eingabe"))
+                    .at(0)
+                    .startsWith(QStringLiteral("Ordnung des Polynoms festlegen: Wie viele Koeffizienten hat das Polynom\n"
+                                               "Grad des Polynoms: 3 ergibt 4 Koeffizienten")));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(2),
+              QStringLiteral("„abc“ ist keine ganze Zahl. Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100."));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).at(4),
+              QStringLiteral("Es wurde kein Grad eingegeben. Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100."));
 }
 
 TEST_F(Hauptfenster, SpeichernUnterErzwingtTab)

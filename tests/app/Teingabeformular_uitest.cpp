@@ -9,6 +9,8 @@
 #include "support/Datensatz.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
+#include "uikit/Klartext.h"
+#include "uikit/Zellen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,9 +199,10 @@ TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
     EXPECT_EQ(Text(4, G::SpalteX), "4.5") << "kept as typed";
     // The text that is no number stays, marked and named.
     EXPECT_EQ(Text(1, G::SpalteX), "abc");
-    EXPECT_EQ(Modell().data(Modell().index(1, G::SpalteX), Qt::BackgroundRole).value<QColor>(), G::Fehlerfarbe());
+    EXPECT_EQ(Modell().data(Modell().index(1, G::SpalteX), Qt::BackgroundRole).value<QColor>(), Fehlerfarbe());
+    // The tip shows the text literally (escaped into the rich text tips are made of).
     EXPECT_EQ(Modell().data(Modell().index(1, G::SpalteX), Qt::ToolTipRole).toString(),
-              QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
+              Tipptext(QStringLiteral("Zeile 2: „abc“ ist keine Zahl.")));
     EXPECT_EQ(Formular().Keine_Zahl(), QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
     EXPECT_EQ(Fenster.Statuszeile(), QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());

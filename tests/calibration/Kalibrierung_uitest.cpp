@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -204,6 +206,44 @@ TEST_F(Kalibrierfenster, BerichtsabschnittInDenAusgabeeinstellungen)
     dialog.kalibrierung->setChecked(false);
     dialog.Bitbtn1Click();
     EXPECT_FALSE(Zahlformate().Kalibrierung);
+}
+
+} // namespace
+} // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// Narrowed, the window scrolls its figures instead of laying them over each other; Esc
+// closes it.
+TEST_F(Kalibrierfenster, SchmalRollenUndEscSchliesst)
+{
+    Eintrag()->trigger();
+    ASSERT_TRUE(Formular().isVisible());
+    auto* rollen = Formular().findChild<QScrollArea*>(QStringLiteral("Rollbereich"));
+    ASSERT_NE(rollen, nullptr);
+    Formular().resize(260, 200);
+    QApplication::processEvents();
+    QWidget* inhalt = rollen->widget();
+    // Every figure keeps the room it needs: nothing overlaps, the area scrolls.
+    EXPECT_GE(inhalt->height(), inhalt->minimumSizeHint().height());
+    EXPECT_GE(inhalt->height(), inhalt->heightForWidth(inhalt->width()));
+    EXPECT_TRUE(rollen->verticalScrollBar()->maximum() > 0);
+    const QList<QLabel*> texte = inhalt->findChildren<QLabel*>();
+    for (QLabel* a : texte) {
+        for (QLabel* b : texte) {
+            if (a == b || !a->isVisible() || !b->isVisible() || a->text().isEmpty() || b->text().isEmpty())
+                continue;
+            EXPECT_FALSE(QRect(a->mapTo(inhalt, QPoint()), a->size())
+                             .intersects(QRect(b->mapTo(inhalt, QPoint()), b->size())))
+                << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
+
+    Formular().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Formular().isActiveWindow(); }));
+    QTest::keyClick(&Formular(), Qt::Key_Escape);
+    EXPECT_FALSE(Formular().isVisible());
 }
 
 } // namespace

@@ -173,6 +173,9 @@ TEST_F(Diagrammansichttest, ResiduenUnterDemDiagramm)
     EXPECT_TRUE(eintrag->isChecked());
     EXPECT_TRUE(Chartform().Residuen_Sichtbar());
     Restgrafik& rest = *Chartform().Residuenplot();
+    // Its X axis is named as the chart's above.
+    EXPECT_EQ(rest.AchseX()->titleText(), Chartform().AchseX()->titleText());
+    EXPECT_FALSE(rest.AchseX()->titleText().isEmpty());
     QList<QXYSeries*> reihen;
     for (QAbstractSeries* r : rest.Chart()->series())
         reihen.append(qobject_cast<QXYSeries*>(r));
@@ -291,6 +294,42 @@ TEST_F(Diagrammansichttest, LogarithmischSchlaegtPositiveUntergrenzeVor)
     Anklicken(Dialog().LogX);
     Anklicken(Dialog().LogY);
     QTest::mouseClick(Dialog().startbut, Qt::LeftButton);
+}
+
+} // namespace
+} // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// Logarithmic axes are divided in decades with the multiples 2 to 9 between them, also
+// across little more than a decade, and the residual panel below does the same and names
+// its X axis.
+TEST_F(Diagrammansichttest, LogarithmischInDekadenMitZwischenstrichen)
+{
+    Punkte_Setzen({{2, 3}, {5, 8}, {20, 30}, {60, 95}}, L_Regression);
+    Chartform().Grafik1Click();
+    Anklicken(Dialog().LogX);
+    Anklicken(Dialog().LogY);
+    QTest::mouseClick(Dialog().startbut, Qt::LeftButton);
+    ASSERT_FALSE(Dialog().isVisible());
+    Chartform().Eintrag("Residuenzeigen1")->trigger();
+    Chartform().resize(800, 600);
+    QApplication::processEvents();
+    (void)Chartform().Bild();
+    const auto dekaden = [](QAbstractAxis* achse) {
+        auto* log = qobject_cast<QLogValueAxis*>(achse);
+        return log != nullptr && log->base() == 10.0 && log->minorTickCount() == 8;
+    };
+    EXPECT_TRUE(dekaden(Chartform().Sichtachse(Qt::Horizontal)));
+    EXPECT_TRUE(dekaden(Chartform().Sichtachse(Qt::Vertical)));
+    EXPECT_TRUE(dekaden(Chartform().Residuenplot()->AchseX()));
+    // Zoomed in, still decades.
+    Rad(Ort(0.5, 0.5), 240);
+    EXPECT_TRUE(dekaden(Chartform().Sichtachse(Qt::Horizontal)));
+
+    EXPECT_EQ(Chartform().Residuenplot()->AchseX()->titleText(), QStringLiteral("[cm]"));
+    EXPECT_TRUE(Chartform().Residuenplot()->AchseX()->isTitleVisible());
 }
 
 } // namespace

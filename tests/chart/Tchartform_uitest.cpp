@@ -1,5 +1,6 @@
 #include "chart/Tchartform.h"
 
+#include "base/Datei.h"
 #include "chart/Farbwahl.h"
 #include "chart/Grafikaufbau.h"
 #include "chart/Grafiktest.h"
@@ -21,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -415,9 +419,11 @@ TEST_F(Chartfenster, SpeichernAlsPngSvgUndPdf)
 {
     Gerade_Mit_Ausschluss();
     Grafik_Erstellen();
+    // A name without one of the three extensions gets the filter's; a typed one decides.
     skript->Dateien = {ablage.filePath(QStringLiteral("chart.jpg")), ablage.filePath(QStringLiteral("vektor")),
-                       ablage.filePath(QStringLiteral("seite.png")), std::nullopt};
-    skript->Filterwahl = {1, 2, 3};
+                       ablage.filePath(QStringLiteral("seite.pdf")), ablage.filePath(QStringLiteral("bild.svg")),
+                       ablage.filePath(QStringLiteral("foto.png")), std::nullopt};
+    skript->Filterwahl = {1, 2, 1, 1, 3};
     Eintrag("Save1")->trigger();
     EXPECT_EQ(skript->LetzteWahl.Titel, QStringLiteral("Save Chart as an PNG Image"));
     EXPECT_FALSE(QFile::exists(ablage.filePath(QStringLiteral("chart.jpg"))));
@@ -433,7 +439,13 @@ TEST_F(Chartfenster, SpeichernAlsPngSvgUndPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     Eintrag("Save1")->trigger();
-    EXPECT_EQ(QDir(ablage.path()).entryList(QDir::Files).size(), 3);
+    QFile svg2(ablage.filePath(QStringLiteral("bild.svg")));
+    ASSERT_TRUE(svg2.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg2.readAll().contains("<svg"));
+    Eintrag("Save1")->trigger();
+    EXPECT_FALSE(QImage(ablage.filePath(QStringLiteral("foto.png")), "PNG").isNull());
+    Eintrag("Save1")->trigger();
+    EXPECT_EQ(QDir(ablage.path()).entryList(QDir::Files).size(), 5);
     EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).isEmpty());
 
     // A folder that cannot be written: the error box, the cursor back to normal.
@@ -441,6 +453,92 @@ TEST_F(Chartfenster, SpeichernAlsPngSvgUndPdf)
     Eintrag("Save1")->trigger();
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")).size(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Saved over an existing file: one question, about the file really written.
+TEST_F(Chartfenster, ErsetzenFragtNachDerGeschriebenenDatei)
+{
+    Gerade_Mit_Ausschluss();
+    Grafik_Erstellen();
+    const QString svg = ablage.filePath(QStringLiteral("alt.svg"));
+    Datei_Schreiben(svg.toStdString(), "alt");
+    skript->Dateien = {ablage.filePath(QStringLiteral("alt")), ablage.filePath(QStringLiteral("alt"))};
+    skript->Filterwahl = {2, 2};
+    skript->Antworten = {Rueckfragen::Antwort::Nein, Rueckfragen::Antwort::Ja};
+    Eintrag("Save1")->trigger();
+    EXPECT_EQ(Datei_Lesen(svg.toStdString()), "alt");
+    Eintrag("Save1")->trigger();
+    EXPECT_NE(Datei_Lesen(svg.toStdString()).find("<svg"), std::string::npos);
+    ASSERT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 2);
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Frage")).front().contains(QStringLiteral("„alt.svg“")));
+    EXPECT_TRUE(skript->LetzteWahl.Selbst_Ersetzen_Fragen);
+}
+
+// The modal chart is left with Schließen, Esc or Ctrl+W; its help can be read meanwhile.
+TEST_F(Chartfenster, SchliessenUndHilfeUeberDemModalenFenster)
+{
+    Gerade_Mit_Ausschluss();
+    const auto aktiv = [](QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return w->isActiveWindow(); });
+    };
+    QAction* schliessen = Eintrag("Schliessen1");
+    ASSERT_NE(schliessen, nullptr);
+    EXPECT_EQ(schliessen->text(), QStringLiteral("Sch&ließen"));
+    for (const QKeySequence& taste : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        Grafik_Erstellen();
+        ASSERT_TRUE(Chartform().isVisible());
+        ASSERT_TRUE(aktiv(&Chartform()));
+        QTest::keySequence(&Chartform(), taste);
+        EXPECT_FALSE(Chartform().isVisible()) << taste.toString().toStdString();
+    }
+
+    Grafik_Erstellen();
+    ASSERT_EQ(QApplication::activeModalWidget(), &Chartform());
+    ASSERT_TRUE(aktiv(&Chartform()));
+    QTest::keyClick(&Chartform(), Qt::Key_F1);
+    auto* text = fenster.findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
+    ASSERT_NE(text, nullptr);
+    QWidget* hilfe = text->window();
+    ASSERT_TRUE(aktiv(hilfe));
+    EXPECT_EQ(text->source().fileName(), QStringLiteral("diagramm.html"));
+    // Owned by the modal chart, the help window is one the chart does not block.
+    EXPECT_EQ(hilfe->parentWidget(), &Chartform());
+    EXPECT_TRUE(hilfe->isVisible());
+    // Scrollable by keys, and closed with Esc; the chart stays.
+    hilfe->resize(300, 200);
+    QApplication::processEvents();
+    QTest::keyClick(text, Qt::Key_PageDown);
+    EXPECT_GT(text->verticalScrollBar()->value(), 0);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(hilfe->isVisible());
+    EXPECT_TRUE(Chartform().isVisible());
+    Chartform().close();
+}
+
+// Vector files and prints carry the title as the chart shows it, not its escaped form.
+TEST_F(Chartfenster, TitelInDokumentinformationenImKlartext)
+{
+    Gerade_Mit_Ausschluss();
+    TDaten daten = fenster.DatenObjekt();
+    daten.Titel = "<i>Kraft</i> & Weg";
+    fenster.Dok().Aendern(QStringLiteral("Titel"), std::move(daten));
+    Grafik_Erstellen();
+    skript->Dateien = {ablage.filePath(QStringLiteral("titel.pdf"))};
+    Eintrag("Save1")->trigger();
+    const std::string pdf = Datei_Lesen(ablage.filePath(QStringLiteral("titel.pdf")).toStdString());
+    // The PDF holds its document information in UTF-16 with a byte order mark.
+    const auto utf16 = [](const std::string& text) {
+        std::string ergebnis;
+        for (char c : text) {
+            ergebnis += '\0';
+            ergebnis += c;
+        }
+        return ergebnis;
+    };
+    EXPECT_EQ(pdf.find(utf16("&lt;")), std::string::npos);
+    EXPECT_EQ(pdf.find(utf16("&amp;")), std::string::npos);
+    EXPECT_NE(pdf.find("\xFE\xFF" + utf16("<i>Kraft</i> & Weg")), std::string::npos);
 }
 
 TEST_F(Chartfenster, DruckenInEinePdfDateiUndKopieren)

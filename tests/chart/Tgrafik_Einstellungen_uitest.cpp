@@ -212,3 +212,34 @@ TEST_F(Plotdialog, AbbrechenLaesstDieGrafikStehen)
 
 } // namespace
 } // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// Dimensions and titles are the user's texts: every label that shows one shows it as typed.
+TEST_F(Plotdialog, NutzertexteImKlartext)
+{
+    TDaten daten = test::Datensatz(Wertefeld{{1, 5}, {2, 1}, {3, 4}});
+    daten.DimensionX = "<b>Kraft</b>";
+    daten.DimensionY = "Last <script>x</script> [N]";
+    daten.Titel = "<i>Reihe</i>";
+    fenster.Dok().Aendern(QStringLiteral("Test"), std::move(daten));
+    fenster.Dok().Modus_Setzen(L_Regression, 0);
+    Chartform().Grafik1Click();
+    EXPECT_EQ(Dialog().Label2->text(), QStringLiteral("1,00: <b>Kraft</b>"));
+    int gezeigt = 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label == nullptr || !(label->text().contains(QStringLiteral("Kraft")) ||
+                                  label->text().contains(QStringLiteral("<script>")) ||
+                                  label->text().contains(QStringLiteral("<i>Reihe"))))
+            continue;
+        ++gezeigt;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    EXPECT_GE(gezeigt, 4);
+    Dialog().reject();
+}
+
+} // namespace
+} // namespace fitwerk

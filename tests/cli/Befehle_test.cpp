@@ -165,6 +165,32 @@ TEST_F(Kommandozeile, FehlerUndExitStatus)
     }
 }
 
+// A file that is no measurement file ends with exit 2 and its name; what a measurement
+// file could not give (values, points) goes to standard error with the keys and numbers,
+// and the fit runs on the format's defaults.
+TEST_F(Kommandozeile, FremdeDateienUndWarnungen)
+{
+    const std::string bild = (ordner / "bild.png").string();
+    Datei_Schreiben(bild, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const std::string leer = (ordner / "leer.tab").string();
+    Datei_Schreiben(leer, "");
+    for (const std::string& pfad : {bild, leer}) {
+        const Ergebnis e = Aufruf({"fit", pfad});
+        EXPECT_EQ(e.Status, 2) << pfad;
+        EXPECT_TRUE(e.Aus.empty()) << e.Aus;
+        EXPECT_NE(e.Fehler.find("„" + pfad + "“ ist keine Messdatei"), std::string::npos) << e.Fehler;
+    }
+
+    const std::string kaputt =
+        Datei("kaputt.tab", "Anzahl=5\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=NAN\r\nx2=3\r\ny2=3\r\nx3=4\r\ny3=1E400\r\n", 1);
+    const Ergebnis e = Aufruf({"fit", kaputt});
+    EXPECT_EQ(e.Fehler.find("Warnung: In der Datei „" + kaputt + "“ sind Werte keine endlichen Zahlen"), 0u) << e.Fehler;
+    EXPECT_NE(e.Fehler.find(": y1, y3.\n"), std::string::npos) << e.Fehler;
+    EXPECT_NE(e.Fehler.find("gibt 5 Meßwerte an, enthält aber nur 4 mit x- und y-Eintrag"), std::string::npos) << e.Fehler;
+    EXPECT_NE(e.Aus.find("\"Anzahl\":5,"), std::string::npos) << e.Aus;
+    EXPECT_EQ(e.Aus.find("null"), std::string::npos) << e.Aus;
+}
+
 TEST_F(Kommandozeile, BerichtInDateiUndAufStandardausgabe)
 {
     const std::string ziel = (ordner / "bericht.html").string();
@@ -209,6 +235,70 @@ TEST_F(Kommandozeile, CsvMitVorgabenDesDialogsUndEigenenOptionen)
     EXPECT_NE(e.Fehler.find("Ungültiger Feldtrenner: ;;"), std::string::npos) << e.Fehler;
     e = Aufruf({"fit", (ordner / "fehlt.csv").string()});
     EXPECT_EQ(e.Status, 2);
+}
+
+// Text where a number belongs leaves its line out, named on standard error; the fit runs
+// on the rest in the file's order, and a line of separators passes without a word.
+TEST_F(Kommandozeile, CsvZeilenOhneZahlUebersprungen)
+{
+    const std::string csv = (ordner / "druck.csv").string();
+    Datei_Schreiben(csv, "Temp;Druck\n1;2\n2;abc\nxyz;4\n3;6,5\n;\n4;8\n");
+    const std::vector<std::string> spalten{"--csv-x", "1", "--csv-y", "2", "--csv-start", "2"};
+    for (const char* befehl : {"fit", "kalibrierung"}) {
+        std::vector<std::string> argumente{befehl, csv};
+        argumente.insert(argumente.end(), spalten.begin(), spalten.end());
+        const Ergebnis e = Aufruf(argumente);
+        EXPECT_EQ(e.Fehler.substr(0, e.Fehler.find('\n')), "2 Zeilen ohne Zahl übersprungen: 3, 4") << befehl;
+        EXPECT_EQ(e.Fehler.find("Gleitkomma"), std::string::npos) << e.Fehler;
+        // Three points carry a line, but too few for a determination limit.
+        EXPECT_NE(e.Aus.find(befehl == std::string("fit") ? "\"Anzahl\":3," : "\"n\":3,"), std::string::npos) << e.Aus;
+    }
+    std::vector<std::string> argumente{"fit", csv};
+    argumente.insert(argumente.end(), spalten.begin(), spalten.end());
+    const Ergebnis e = Aufruf(argumente);
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    // 1;2  3;6,5  4;8: the slope is 57/28.
+    const auto b = e.Aus.find("\"B\":") + 4;
+    double steigung = 0;
+    ASSERT_TRUE(Text2Zahl(e.Aus.substr(b, e.Aus.find(',', b) - b), steigung)) << e.Aus;
+    EXPECT_NAHE(steigung, 57.0 / 28.0);
+
+    // Only blank lines besides the data: nothing to say.
+    Datei_Schreiben(csv, "\n\n1;2\n\n\n2;4\n3;6,5\n\n");
+    const Ergebnis leer = Aufruf({"fit", csv, "--csv-x", "1", "--csv-y", "2"});
+    EXPECT_EQ(leer.Status, 0) << leer.Fehler;
+    EXPECT_EQ(leer.Fehler, "");
+    EXPECT_NE(leer.Aus.find("\"Anzahl\":3,"), std::string::npos) << leer.Aus;
+}
+
+// The report with the calibration section, as the window writes it when the output settings
+// ask for it; its settings from the same options as the calibration command.
+TEST_F(Kommandozeile, ReportMitKalibrierung)
+{
+    const std::string kalibrierung = std::string(FITWERK_BEISPIELE) + "/kalibrierung.tab";
+    const std::string abschnitt = "<h2>Kalibrierung nach DIN 32645</h2>";
+    Ergebnis e = Aufruf({"report", kalibrierung, "--mode", "1"});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(e.Aus.find(abschnitt), std::string::npos);
+
+    e = Aufruf({"report", kalibrierung, "--mode", "1", "--kalibrierung", "--alpha", "0.05", "--m", "2"});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    const auto stelle = e.Aus.find(abschnitt);
+    ASSERT_NE(stelle, std::string::npos);
+    const std::string teil = e.Aus.substr(stelle);
+    EXPECT_NE(teil.find("Signifikanzniveau:</td><td>&alpha;</td><td>0,05</td>"), std::string::npos) << teil.substr(0, 800);
+    EXPECT_NE(teil.find("Messungen der Analysenprobe:</td><td>m</td><td>2</td>"), std::string::npos)
+        << teil.substr(0, 800);
+    // The section stands where the window puts it: after the statistics, before the coefficients.
+    EXPECT_LT(e.Aus.find("Bestimmtheitma"), stelle);
+    EXPECT_GT(e.Aus.find("<h2>Koeffizienten</h2>"), stelle);
+
+    e = Aufruf({"report", kalibrierung, "--alpha", "0.05"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("gelten für report nur mit --kalibrierung"), std::string::npos) << e.Fehler;
+    e = Aufruf({"fit", kalibrierung, "--kalibrierung"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("Unbekanntes Argument: --kalibrierung"), std::string::npos) << e.Fehler;
 }
 
 } // namespace

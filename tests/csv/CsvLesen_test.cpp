@@ -1,20 +1,18 @@
 #include "csv/CsvLesen.h"
 
 #include "base/Datei.h"
+#include "data/TDaten.h"
 #include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace fitwerk {
 namespace {
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 CsvFormat Format(int spalte_x, int spalte_y, char trenner = ';', Dezimalmodus modus = Dezimalmodus::Automatisch,
                  int startzeile = 1)
@@ -28,8 +26,11 @@ CsvFormat Format(int spalte_x, int spalte_y, char trenner = ';', Dezimalmodus mo
     return f;
 }
 
-void Erwarte_Werte(const CsvInhalt& inhalt, const std::vector<double>& x, const std::vector<double>& y)
+// The value pairs read and the numbers of the lines left out for want of a number.
+void Erwarte_Werte(const CsvInhalt& inhalt, const std::vector<double>& x, const std::vector<double>& y,
+                   const std::vector<std::size_t>& ohne_zahl = {})
 {
+    EXPECT_EQ(inhalt.Ohne_Zahl, ohne_zahl);
     ASSERT_EQ(inhalt.X.size(), x.size());
     ASSERT_EQ(inhalt.Y.size(), y.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -41,7 +42,7 @@ void Erwarte_Werte(const CsvInhalt& inhalt, const std::vector<double>& x, const 
 TEST(CsvLesen, AutomatischEntscheidetJedeZeileFuerSich)
 {
     const CsvInhalt inhalt = Csv_Lesen("1,5;2,5\n1.5;2.5\n1,5;2.5\n3;4\n1.234,5;7\n", Format(1, 2));
-    Erwarte_Werte(inhalt, {1.5, 1.5, NaN, 3, NaN}, {2.5, 2.5, 2.5, 4, 7});
+    Erwarte_Werte(inhalt, {1.5, 1.5, 3}, {2.5, 2.5, 4}, {3, 5});
 }
 
 TEST(CsvLesen, PunktUndKommaEntfernenGruppierung)
@@ -50,9 +51,9 @@ TEST(CsvLesen, PunktUndKommaEntfernenGruppierung)
     const std::string text = "1,234.5\t1.234,5\n-2,000,000.25\t0,5\n";
     Erwarte_Werte(Csv_Lesen(text, Format(1, 2, '\t', Dezimalmodus::Punkt)), {1234.5, -2000000.25}, {1.2345, 5});
     // With "," as the decimal separator the points are grouping: two commas are no number.
-    Erwarte_Werte(Csv_Lesen(text, Format(1, 2, '\t', Dezimalmodus::Komma)), {1.2345, NaN}, {1234.5, 0.5});
+    Erwarte_Werte(Csv_Lesen(text, Format(1, 2, '\t', Dezimalmodus::Komma)), {1.2345}, {1234.5}, {2});
     // Automatic takes no grouping; X failing sends "0,5" to the point as well.
-    Erwarte_Werte(Csv_Lesen(text, Format(1, 2, '\t', Dezimalmodus::Automatisch)), {NaN, NaN}, {NaN, NaN});
+    Erwarte_Werte(Csv_Lesen(text, Format(1, 2, '\t', Dezimalmodus::Automatisch)), {}, {}, {1, 2});
 }
 
 TEST(CsvLesen, ZahlenformAlleinOhneUmgebung)
@@ -102,11 +103,11 @@ TEST(CsvLesen, TextmarkerEntfernen)
         EXPECT_EQ(Textmarker_Entfernen(fall.Feld, fall.Marker), fall.Ergebnis) << fall.Feld;
 }
 
-TEST(CsvLesen, ZahlInMarkernWirdNaN)
+TEST(CsvLesen, ZahlInMarkernIstKeineZahl)
 {
     for (const Dezimalmodus modus : {Dezimalmodus::Punkt, Dezimalmodus::Komma, Dezimalmodus::Automatisch}) {
         const CsvInhalt inhalt = Csv_Lesen("\"1\";\"2,5\";'3'\n", Format(1, 3, ';', modus));
-        Erwarte_Werte(inhalt, {NaN}, {NaN});
+        Erwarte_Werte(inhalt, {}, {}, {1});
     }
 }
 
@@ -124,18 +125,161 @@ TEST(CsvLesen, StartzeileLaesstTitelInDerVorschau)
     EXPECT_TRUE(hinten.X.empty());
 }
 
-TEST(CsvLesen, LeereUndKurzeZeilenGebenNaN)
+// Lines of nothing but separators and blanks are passed over without a word; a line
+// short of a column, or with text in it, is left out and named by its number in the file.
+TEST(CsvLesen, LeereZeilenUebergangenKurzeGenannt)
 {
-    const CsvInhalt inhalt = Csv_Lesen("1;2;3\n\n4;5\n6\n;;\n", Format(2, 3));
-    EXPECT_EQ(inhalt.Zeilenzahl(), 5u);
+    const CsvInhalt inhalt = Csv_Lesen("1;2;3\n\n4;5\n6\n;;\n \t; \n7;8;9\n\n", Format(2, 3));
+    ASSERT_EQ(inhalt.Zeilenzahl(), 4u);
     EXPECT_EQ(inhalt.Spaltenzahl, 3u);
-    Erwarte_Werte(inhalt, {2, NaN, 5, NaN, NaN}, {3, NaN, NaN, NaN, NaN});
-    EXPECT_EQ(Feldzahl(inhalt.Zeile(1), ';'), 0u);
-    EXPECT_EQ(Feldzahl(inhalt.Zeile(4), ';'), 3u);
-    EXPECT_EQ(Feld(inhalt.Zeile(3), ';', 2), "");
+    Erwarte_Werte(inhalt, {2, 8}, {3, 9}, {3, 4});
+    const std::size_t nummern[] = {1, 3, 4, 7};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(inhalt.Zeilennummer(i), nummern[i]) << i;
+    EXPECT_EQ(inhalt.Zeile(3), "7;8;9");
+    EXPECT_EQ(Feldzahl(inhalt.Zeile(2), ';'), 1u);
+    EXPECT_EQ(Feld(inhalt.Zeile(2), ';', 2), "");
+    EXPECT_EQ(Feld(inhalt.Zeile(0), ';', 2), "3");
 
     // Column numbers below 1 name no field.
-    Erwarte_Werte(Csv_Lesen("1;2\n", Format(0, -3)), {NaN}, {NaN});
+    Erwarte_Werte(Csv_Lesen("1;2\n", Format(0, -3)), {}, {}, {1});
+    // Blank lines count towards the start line like any other.
+    Erwarte_Werte(Csv_Lesen("\n\nx;y\n1;2\n", Format(1, 2, ';', Dezimalmodus::Automatisch, 4)), {1}, {2});
+}
+
+// A file of empty lines costs nothing per line: no list grows with them.
+TEST(CsvLesen, LeereZeilenBelegenKeinenSpeicher)
+{
+    const std::string text = std::string(1000000, '\n') + "1;2\r\n" + std::string(1000, ';') + "\r\n\r\n";
+    const CsvInhalt inhalt = Csv_Lesen(text, Format(1, 2));
+    Erwarte_Werte(inhalt, {1}, {2});
+    ASSERT_EQ(inhalt.Zeilenzahl(), 1u);
+    EXPECT_EQ(inhalt.Zeilennummer(0), 1000001u);
+    EXPECT_EQ(inhalt.Gelesene_Zeilen, 1000003u);
+    EXPECT_LE(inhalt.X.capacity() + inhalt.Y.capacity() + inhalt.Zeilenanfaenge.capacity(), 6u);
+    EXPECT_LE(inhalt.Spruenge.size(), 1u);
+}
+
+// A file as a user's spreadsheet leaves it: a heading, text in places of numbers, a line
+// of separators. What has numbers comes in, in its order; the rest is named.
+TEST(CsvLesen, ZeilenOhneZahlWerdenUebersprungenUndGenannt)
+{
+    const CsvInhalt inhalt =
+        Csv_Lesen("Temp;Druck\n1;2\n2;abc\nxyz;4\n3;6,5\n;\n4;8\n", Format(1, 2, ';', Dezimalmodus::Automatisch, 2));
+    Erwarte_Werte(inhalt, {1, 3, 4}, {2, 6.5, 8}, {3, 4});
+    EXPECT_EQ(Csv_Hinweis(inhalt), "2 Zeilen ohne Zahl übersprungen: 3, 4");
+    EXPECT_EQ(inhalt.NameX, "Temp");
+    EXPECT_EQ(inhalt.NameY, "Druck");
+
+    TDaten daten;
+    daten.Titel = "Reihe";
+    Csv_Uebernehmen(inhalt, daten);
+    ASSERT_EQ(daten.Anzahl(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(daten.GetX(i), inhalt.X[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(daten.GetY(i), inhalt.Y[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(daten.GetAusschluss(i));
+    }
+    EXPECT_EQ(daten.DimensionX, "Temp");
+    EXPECT_EQ(daten.DimensionY, "Druck");
+    EXPECT_EQ(daten.Titel, "Reihe");
+}
+
+TEST(CsvLesen, HinweisNenntDieErstenZeilen)
+{
+    struct Fall {
+        std::vector<std::size_t> Ohne;
+        const char* Text;
+    };
+    const Fall faelle[] = {
+        {{}, ""},
+        {{7}, "1 Zeile ohne Zahl übersprungen: 7"},
+        {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "10 Zeilen ohne Zahl übersprungen: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"},
+        {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "11 Zeilen ohne Zahl übersprungen: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, …"},
+    };
+    for (const Fall& fall : faelle) {
+        CsvInhalt inhalt;
+        inhalt.Ohne_Zahl = fall.Ohne;
+        EXPECT_EQ(Csv_Hinweis(inhalt), fall.Text);
+    }
+}
+
+// The names above the columns: the last line shown before the start line, split as any
+// CSV reader does; a number or an empty field names nothing, and nothing is called X or Y.
+TEST(CsvLesen, KopfzeileBenenntDieSpalten)
+{
+    struct Fall {
+        const char* Text;
+        int Startzeile;
+        const char* X;
+        const char* Y;
+    };
+    const Fall faelle[] = {
+        {"Titel\n\n\"Weg; s\";\"Kraft \"\"F\"\"\"\n1;2\n", 4, "Weg; s", "Kraft \"F\""},
+        {"Weg;Kraft\n[mm];[N]\n1;2\n", 3, "[mm]", "[N]"},
+        {"1;Kraft\n1;2\n", 2, "", "Kraft"},
+        {";  T  \n1;2\n", 2, "", "T"},
+        {"Weg\n1;2\n", 2, "Weg", ""},
+        {"Weg;Kraft\n1;2\n", 1, "", ""},
+    };
+    for (const Fall& fall : faelle) {
+        const CsvInhalt inhalt = Csv_Lesen(fall.Text, Format(1, 2, ';', Dezimalmodus::Automatisch, fall.Startzeile));
+        EXPECT_EQ(inhalt.NameX, fall.X) << fall.Text;
+        EXPECT_EQ(inhalt.NameY, fall.Y) << fall.Text;
+        TDaten daten;
+        Csv_Uebernehmen(inhalt, daten);
+        EXPECT_EQ(daten.DimensionX, *fall.X ? fall.X : "X") << fall.Text;
+        EXPECT_EQ(daten.DimensionY, *fall.Y ? fall.Y : "Y") << fall.Text;
+    }
+}
+
+TEST(CsvLesen, FelderMitMarkern)
+{
+    struct Fall {
+        const char* Zeile;
+        char Trenner;
+        char Marker;
+        std::vector<std::string> Felder;
+    };
+    const Fall faelle[] = {
+        {"\"a;b\";c", ';', '"', {"a;b", "c"}},
+        {"\"x \"\"y\"\"\" ; 'z'", ';', '"', {"x \"y\"", "'z'"}},
+        {"'it''s'\t'a\tb'", '\t', '\'', {"it's", "a\tb"}},
+        {"\"a b\" c", ' ', '"', {"a b", "c"}},
+        {"\"a;b\";c", ';', '\0', {"\"a", "b\"", "c"}},
+        {"\"offen;x", ';', '"', {"offen;x"}},
+        {";", ';', '"', {"", ""}},
+        {"", ';', '"', {}},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(Felder_Mit_Markern(fall.Zeile, fall.Trenner, fall.Marker), fall.Felder) << fall.Zeile;
+}
+
+// The flags of a chosen column: any number but 0 excludes; text or nothing leaves the point in.
+// Equal X keep the order of the file when the points are sorted.
+TEST(CsvLesen, AusschlussspalteUndStabileOrdnung)
+{
+    CsvFormat format = Format(1, 2, ';', Dezimalmodus::Komma, 2);
+    format.SpalteAusschluss = 3;
+    const CsvInhalt inhalt = Csv_Lesen("x;y;a\n3;1;1\n2;2;0\n2;3;\n2;4;x\n1;5;2\n2;6;1,0\n", format);
+    ASSERT_EQ(inhalt.Ausschluss.size(), 6u);
+    TDaten daten;
+    Csv_Uebernehmen(inhalt, daten);
+    const double x[] = {1, 2, 2, 2, 2, 3};
+    const double y[] = {5, 2, 3, 4, 6, 1};
+    const bool aus[] = {true, false, false, false, true, true};
+    ASSERT_EQ(daten.Anzahl(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(daten.GetX(i), x[i]) << i;
+        EXPECT_EQ(daten.GetY(i), y[i]) << i;
+        EXPECT_EQ(daten.GetAusschluss(i), aus[i]) << i;
+    }
+    // Without the column every point is included.
+    format.SpalteAusschluss = 0;
+    const CsvInhalt ohne = Csv_Lesen("x;y;a\n3;1;1\n", format);
+    EXPECT_TRUE(ohne.Ausschluss.empty());
+    Csv_Uebernehmen(ohne, daten);
+    EXPECT_FALSE(daten.GetAusschluss(0));
 }
 
 TEST(CsvLesen, TabulatorLeerzeichenUndKommaAlsTrenner)
@@ -161,7 +305,7 @@ TEST(CsvLesen, Zeilenenden)
     Erwarte_Werte(inhalt, {1, 3, 5, 7}, {2, 4, 6, 8});
     // A line end at the end of the file starts no further line; an empty line before it does.
     EXPECT_EQ(Csv_Lesen("1;2\n", Format(1, 2)).Zeilenzahl(), 1u);
-    EXPECT_EQ(Csv_Lesen("1;2\r\n\r\n", Format(1, 2)).Zeilenzahl(), 2u);
+    EXPECT_EQ(Csv_Lesen("1;2\r\n\r\n", Format(1, 2)).Zeilenzahl(), 1u);
     EXPECT_EQ(Csv_Lesen("", Format(1, 2)).Zeilenzahl(), 0u);
 }
 

@@ -13,6 +13,7 @@ struct Fall {
     char Trenner;
     Dezimalmodus Dezimal;
     int Startzeile, SpalteX, SpalteY;
+    int SpalteAusschluss = 0;
 };
 
 // What spreadsheets and instruments write, and what the import should preselect.
@@ -36,6 +37,19 @@ TEST(CsvRaten, TypischeDateien)
         {"Leerzeichen", "1.0 2.0\n2.0 4.5\n", ' ', Dezimalmodus::Punkt, 1, 1, 2},
         {"nur ganze Zahlen", "1;2\n3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},
         {"Komma ohne Dezimalen", "1,2,3\n4,5,6\n", ',', Dezimalmodus::Punkt, 1, 1, 2},
+        // The exclusion flags of the program's own export, by name or as a column of 0 and 1
+        // behind the values; they are no measured column, so the running number stays X.
+        {"eigener Export", "\"[cm]\";\"[m/s]\";\"Ausschluss\"\r\n1,5;2;0\r\n3;4,25;1\r\n", ';',
+         Dezimalmodus::Komma, 2, 1, 2, 3},
+        {"Export ohne Kopf", "1;5,5;0\n2;7;0\n3;9;1\n", ';', Dezimalmodus::Komma, 1, 1, 2, 3},
+        {"Ausschluss benannt", "Nr\tx\ty\tAUSSCHLUSS\n1\t0.5\t7\t0\n2\t1.5\t8\t0\n", '\t',
+         Dezimalmodus::Punkt, 2, 2, 3, 4},
+        {"Ausschluss vorn", "Ausschluss;x;y\n0;0,5;7\n1;1,5;8\n", ';', Dezimalmodus::Komma, 2, 2, 3, 1},
+        {"drei Messspalten", "1;0,5;0,7\n2;1,5;0,2\n", ';', Dezimalmodus::Komma, 1, 2, 3},
+        // Beyond 2^53 a double no longer counts in ones: equal huge values are no running
+        // number, and none of them is turned into an integer type on the way.
+        {"riesige gleiche Werte", "1e17;1;2\n1e17;2;3\n1e17;3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},
+        {"jenseits von long long", "1e20;2;3\n-1e300;3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},
     };
     for (const Fall& f : faelle) {
         const CsvFormat g = Csv_Format_Raten(Csv_Lesen(f.Text, CsvFormat{}));
@@ -44,7 +58,30 @@ TEST(CsvRaten, TypischeDateien)
         EXPECT_EQ(g.Startzeile, f.Startzeile) << f.Name;
         EXPECT_EQ(g.SpalteX, f.SpalteX) << f.Name;
         EXPECT_EQ(g.SpalteY, f.SpalteY) << f.Name;
+        EXPECT_EQ(g.SpalteAusschluss, f.SpalteAusschluss) << f.Name;
     }
+}
+
+// A guess that finds no flags clears a column the user had chosen for another file.
+TEST(CsvRaten, AusschlussOhneSpalteWirdZurueckgesetzt)
+{
+    CsvFormat vorgabe;
+    vorgabe.SpalteAusschluss = 4;
+    EXPECT_EQ(Csv_Format_Raten(Csv_Lesen("1;2\n3;4\n", vorgabe), vorgabe).SpalteAusschluss, 0);
+}
+
+// Lines of any length are looked at field by field once: one long line of numbers, as a
+// logger writes it, is guessed like a short one.
+TEST(CsvRaten, LangeZeile)
+{
+    std::string zeile;
+    for (int i = 0; i < 40000; ++i)
+        zeile += std::to_string(i % 7) + ",5;";
+    const CsvFormat g = Csv_Anfang_Raten(zeile + "\n" + zeile + "\n", true);
+    EXPECT_EQ(g.Feldtrenner, ';');
+    EXPECT_EQ(g.Dezimal, Dezimalmodus::Komma);
+    EXPECT_EQ(g.SpalteX, 1);
+    EXPECT_EQ(g.SpalteY, 2);
 }
 
 // Without two columns of numbers nothing can be told: the user's settings stay.

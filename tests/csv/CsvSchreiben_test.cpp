@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace fitwerk {
@@ -41,7 +42,7 @@ TEST_F(CsvSchreiben_Test, KopfUndZeilenNachDenEinstellungen)
     const Fall faelle[] = {
         {2, 2, 1, "\"[cm]\";\"[m/s]\";\"Ausschluss\"\r\n1,5;2;0\r\n3;4,25;1\r\n"},
         {2, 0, 1, "[cm];[m/s];Ausschluss\r\n1,5;2;0\r\n3;4,25;1\r\n"},
-        {1, 1, 1, "'[cm]','[m/s]','Ausschluss'\r\n1,5,2,0\r\n3,4,25,1\r\n"},
+        {1, 1, 0, "'[cm]','[m/s]','Ausschluss'\r\n1.5,2,0\r\n3,4.25,1\r\n"},
         {0, 2, 0, "\"[cm]\"\t\"[m/s]\"\t\"Ausschluss\"\r\n1.5\t2\t0\r\n3\t4.25\t1\r\n"},
         {3, 9, 0, "[cm] [m/s] Ausschluss\r\n1.5 2 0\r\n3 4.25 1\r\n"},
         {7, 2, 1, "\"[cm]\";\"[m/s]\";\"Ausschluss\"\r\n1,5;2;0\r\n3;4,25;1\r\n"},
@@ -56,6 +57,48 @@ TEST_F(CsvSchreiben_Test, KopfUndZeilenNachDenEinstellungen)
     EXPECT_EQ(CsvExportformat::Aus_Indizes(2, 2, 5).Dezimaltrenner, ".");
 }
 
+// The comma cannot separate both the fields and the decimals: "1,5,2,0" reads back as
+// four values. The format says so, and no text is made from it.
+TEST_F(CsvSchreiben_Test, KommaAlsTrennerUndDezimalzeichenAbgelehnt)
+{
+    for (int dezimal : {1, 5}) {
+        const CsvExportformat format = CsvExportformat::Aus_Indizes(1, 2, dezimal);
+        EXPECT_EQ(format.Fehler(), "Das Komma kann nicht zugleich Feldtrenner und Dezimalzeichen sein: die Werte "
+                                   "wären in der Datei nicht mehr zu trennen. Bitte für eines von beiden etwas "
+                                   "anderes wählen.");
+        EXPECT_THROW((void)Csv_Text(daten, format), std::invalid_argument);
+    }
+    for (int trenner : {0, 2, 3})
+        EXPECT_EQ(CsvExportformat::Aus_Indizes(trenner, 2, 1).Fehler(), "");
+    EXPECT_EQ(CsvExportformat::Aus_Indizes(1, 2, 0).Fehler(), "");
+}
+
+// Header fields double the marker inside them; without a marker a field that would break
+// the line is quoted all the same, and a line break in a name cannot end the header.
+TEST_F(CsvSchreiben_Test, KopffelderFuerJedenLeser)
+{
+    struct Fall {
+        int Feldtrenner, Textmarker;
+        const char* X;
+        const char* Kopf;
+    };
+    const Fall faelle[] = {
+        {2, 2, "<b>Kraft</b> & \"Last\" € [N]", "\"<b>Kraft</b> & \"\"Last\"\" € [N]\";\"Y\";\"Ausschluss\""},
+        {2, 0, "Kraft \"F\"", "\"Kraft \"\"F\"\"\";Y;Ausschluss"},
+        {2, 0, "a;b", "\"a;b\";Y;Ausschluss"},
+        {2, 0, "a,b 'c'", "a,b 'c';Y;Ausschluss"},
+        {3, 0, "T [s]", "\"T [s]\" Y Ausschluss"},
+        {0, 1, "it's", "'it''s'\t'Y'\t'Ausschluss'"},
+        {2, 2, "zwei\r\nZeilen", "\"zwei  Zeilen\";\"Y\";\"Ausschluss\""},
+    };
+    for (const Fall& fall : faelle) {
+        TDaten d;
+        d.DimensionX = fall.X;
+        const std::string text = Csv_Text(d, CsvExportformat::Aus_Indizes(fall.Feldtrenner, fall.Textmarker, 0));
+        EXPECT_EQ(text, std::string(fall.Kopf) + "\r\n") << fall.X;
+    }
+}
+
 TEST_F(CsvSchreiben_Test, Zahlenformen)
 {
     TDaten d;
@@ -67,11 +110,11 @@ TEST_F(CsvSchreiben_Test, Zahlenformen)
     }
     EXPECT_EQ(Csv_Text(d, CsvExportformat::Aus_Indizes(2, 0, 1)),
               "X;Y;Ausschluss\r\n"
-              "0,3;-0,3;0\r\n"
+              "0,30000000000000004;-0,30000000000000004;0\r\n"
               "1234567,5;-1234567,5;0\r\n"
               "-1E-5;1E-5;0\r\n"
               "1E20;-1E20;0\r\n"
-              "1,23456789012346E17;-1,23456789012346E17;0\r\n"
+              "1,2345678901234568E17;-1,2345678901234568E17;0\r\n"
               "NAN;NAN;0\r\n");
 }
 

@@ -1,5 +1,6 @@
 #include "csv/TCSVImport.h"
 
+#include "csv/CsvFenster.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teingabeformular.h"
 #include "base/Datei.h"
@@ -34,39 +35,11 @@
 namespace fitwerk {
 namespace {
 
-QStringList Liste(const QListView* liste)
-{
-    QStringList texte;
-    const QAbstractItemModel* modell = liste->model();
-    for (int i = 0; i < modell->rowCount(); ++i)
-        texte << modell->index(i, 0).data().toString();
-    return texte;
-}
-
-QString Zelle(const QTableView* tabelle, int zeile, int spalte)
-{
-    return tabelle->model()->index(zeile, spalte).data().toString();
-}
-
-class CsvFenster : public ::testing::Test {
-protected:
-    QString Datei(const QString& name, const std::string& inhalt)
-    {
-        const QString pfad = ordner.filePath(name);
-        Datei_Schreiben(QFile::encodeName(pfad).toStdString(), inhalt);
-        return pfad;
-    }
-
-    static IniBild Einstellungen()
-    {
-        return IniBild::Laden(QFile::encodeName(Einstellungsspeicher::Inidatei()).toStdString());
-    }
-
-    test::Einstellungsordner einstellungen;
-    QTemporaryDir ordner;
-    test::Skript skript;
-    Tanwendungsfenster haupt;
-};
+using test::CsvFenster;
+using test::Eintippen;
+using test::Liste;
+using test::Waehlen;
+using test::Zelle;
 
 TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
 {
@@ -88,29 +61,34 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
     EXPECT_EQ(dialog.Spalte1->value(), 2);
     EXPECT_EQ(dialog.Spalte2->value(), 3);
     EXPECT_EQ(dialog.Dezimaltrenner->ItemIndex(), 1);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5", "25"}));
-    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"7", "3", "NAN"}));
+    EXPECT_EQ(dialog.SpalteAusschluss->value(), 0);
+    EXPECT_EQ(dialog.SpalteAusschluss->text(), QStringLiteral("keine"));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5"}));
+    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"7", "3"}));
+    EXPECT_EQ(dialog.Hinweis->text(), QStringLiteral("1 Zeile ohne Zahl übersprungen: 4"));
 
     // Every choice can be changed, and the same file is not guessed again.
     dialog.startzeile->setValue(1);
     dialog.Spalte1->setValue(2);
     dialog.Spalte2->setValue(3);
     dialog.Dezimaltrenner->SetItemIndex(2);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"NAN", "3,5", "1,5", "2,5"}));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5"}));
+    EXPECT_EQ(dialog.Hinweis->text(), QStringLiteral("2 Zeilen ohne Zahl übersprungen: 1, 4"));
 
-    // From line 2 on: the title stays in the preview, the lists lose it.
+    // From line 2 on: the title stays in the preview, greyed, and names the columns.
     dialog.startzeile->setValue(2);
     EXPECT_EQ(dialog.Vorschau->model()->rowCount(), 4);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5", "2,5"}));
-    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"7", "3", "NAN"}));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"3,5", "1,5"}));
+    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"7", "3"}));
     // "Punkt" drops the comma as grouping; the other column and separator follow at once.
     dialog.Dezimaltrenner->SetItemIndex(0);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"35", "15", "2,5"}));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"35", "15"}));
     dialog.Dezimaltrenner->SetItemIndex(2);
     dialog.Spalte1->setValue(1);
-    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Liste(dialog.XWerte), QStringList({"1", "2"}));
     dialog.Feldtrenner->SetItemIndex(1);
-    EXPECT_EQ(Liste(dialog.YWerte), QStringList({"NAN", "NAN", "NAN"}));
+    EXPECT_EQ(Liste(dialog.YWerte), QStringList());
+    EXPECT_EQ(dialog.Hinweis->text(), QStringLiteral("3 Zeilen ohne Zahl übersprungen: 2, 3, 4"));
     dialog.Feldtrenner->SetItemIndex(2);
     dialog.Spalte1->setValue(2);
 
@@ -118,21 +96,23 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
     dialog.OkButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).isEmpty());
+    EXPECT_EQ(skript->Texte(QStringLiteral("Information")), QStringList{QStringLiteral("1 Zeile ohne Zahl übersprungen: 4")});
 
-    // Sorted by X, none excluded, the text's NaN kept; the grid shows the same.
+    // Sorted by X, none excluded, named after the heading; the grid shows the same.
     const TDaten& daten = haupt.DatenObjekt();
-    ASSERT_EQ(daten.Anzahl(), 3);
-    const double x[] = {1.5, 2.5, 3.5};
-    const double y[] = {3, std::numeric_limits<double>::quiet_NaN(), 7};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(daten.Anzahl(), 2);
+    const double x[] = {1.5, 3.5};
+    const double y[] = {3, 7};
+    for (int i = 0; i < 2; ++i) {
         EXPECT_NAHE(daten.GetX(i), x[i]);
         EXPECT_NAHE(daten.GetY(i), y[i]);
         EXPECT_FALSE(daten.GetAusschluss(i));
     }
+    EXPECT_EQ(daten.DimensionX, "Weg");
+    EXPECT_EQ(daten.DimensionY, "Zeit");
     const Gittermodell& gitter = *haupt.Eingabeformular()->Modell();
     EXPECT_EQ(gitter.Text(0, Gittermodell::SpalteX), QStringLiteral("1,5"));
-    EXPECT_EQ(gitter.Text(1, Gittermodell::SpalteY), QStringLiteral("NAN"));
-    EXPECT_EQ(gitter.Text(2, Gittermodell::SpalteX), QStringLiteral("3,5"));
+    EXPECT_EQ(gitter.Text(1, Gittermodell::SpalteX), QStringLiteral("3,5"));
     EXPECT_TRUE(haupt.Offen());
     EXPECT_TRUE(haupt.Aktion("Grafik1")->isEnabled());
 
@@ -142,27 +122,9 @@ TEST_F(CsvFenster, VorschauLiestBeiJederAenderungUndOkUebernimmt)
     EXPECT_EQ(ini.Lesen_Ganzzahl("Check", "WroteSuccesful", 0), 1);
     EXPECT_EQ(ini.Lesen("CSVImport", "Dateiname", ""), QFile::encodeName(pfad).toStdString());
     EXPECT_NAHE(ini.Lesen_Zahl("CSVImport", "startzeile", 0), 2);
-    for (const char* schluessel : {"Feldtrenner", "Texttrenner", "Dezimaltrenner", "Spalte1", "Spalte2", "XWerte",
-                                   "YWerte"})
+    for (const char* schluessel : {"Feldtrenner", "Texttrenner", "Dezimaltrenner", "Spalte1", "Spalte2",
+                                   "SpalteAusschluss", "XWerte", "YWerte"})
         EXPECT_TRUE(ini.Wert_Vorhanden("CSVImport", schluessel)) << schluessel;
-}
-
-// The file chosen with the browse button, as the user picks it.
-void Waehlen(TCSVImport& dialog, test::SkriptRueckfragen& skript, const QString& pfad)
-{
-    skript.Dateien.push_back(pfad);
-    QTest::mouseClick(dialog.Dateiname->Knopf(), Qt::LeftButton);
-}
-
-// A number typed into a field, taken when the focus moves on (Enter would press Ok).
-void Eintippen(QSpinBox* feld, int wert)
-{
-    feld->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
-    feld->setFocus();
-    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(feld, QString::number(wert));
-    QTest::keyClick(feld, Qt::Key_Tab);
 }
 
 TEST_F(CsvFenster, NeueDateiWaehltTrennerDezimalzeichenSpaltenUndStartzeileVor)
@@ -213,33 +175,39 @@ TEST_F(CsvFenster, OkFragtWennMehrAlsDieHaelfteKeineZahlenSind)
 {
     TCSVImport& dialog = *haupt.CSVImport();
     haupt.Aktion("Import1")->trigger();
-    // Half the lines without a number is imported without a word.
+    // Half the lines without a number: imported without a question, the rest named after.
     Waehlen(dialog, *skript, Datei("halb.csv", "1;2\n2;3\nx;4\n4;y\n"));
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(haupt.DatenObjekt().Anzahl(), 4);
+    EXPECT_TRUE(skript->Texte(QStringLiteral("Frage")).isEmpty());
+    EXPECT_EQ(skript->Texte(QStringLiteral("Information")),
+              QStringList{QStringLiteral("2 Zeilen ohne Zahl übersprungen: 3, 4")});
+    EXPECT_EQ(haupt.DatenObjekt().Anzahl(), 2);
 
     haupt.Dok().Verlauf().setClean();
     haupt.Aktion("Import1")->trigger();
     Waehlen(dialog, *skript, Datei("text.csv", "a;b;c\n1;x;2\n2;y;3\n3;4;5\n"));
     EXPECT_EQ(Liste(dialog.YWerte), QStringList({"2", "3", "5"}));
     Eintippen(dialog.Spalte2, 2);
-    const QString frage = QStringLiteral("Von 3 Zeilen sind 2 keine Zahlen. Trotzdem übernehmen? [Ja/Nein]");
+    const QString frage = QStringLiteral(
+        "Von 3 Zeilen haben 2 keine Zahl und werden übersprungen: 2, 3. Trotzdem übernehmen? [Ja/Nein]");
 
     // No: the dialog stays for other choices, the data set as it was.
     skript->Antworten.push_back(Rueckfragen::Antwort::Nein);
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
     EXPECT_EQ(skript->Texte(QStringLiteral("Frage")), QStringList{frage});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(haupt.DatenObjekt().Anzahl(), 4);
+    EXPECT_EQ(haupt.DatenObjekt().Anzahl(), 2);
 
+    // Yes: what has numbers comes in; the lines were named in the question already.
     skript->Antworten.push_back(Rueckfragen::Antwort::Ja);
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
     EXPECT_EQ(skript->Texte(QStringLiteral("Frage")), QStringList({frage, frage}));
+    EXPECT_EQ(skript->Texte(QStringLiteral("Information")).size(), 1);
     EXPECT_FALSE(dialog.isVisible());
-    ASSERT_EQ(haupt.DatenObjekt().Anzahl(), 3);
-    EXPECT_NAHE(haupt.DatenObjekt().GetY(0), std::numeric_limits<double>::quiet_NaN());
-    EXPECT_NAHE(haupt.DatenObjekt().GetY(2), 4);
+    ASSERT_EQ(haupt.DatenObjekt().Anzahl(), 1);
+    EXPECT_NAHE(haupt.DatenObjekt().GetX(0), 3);
+    EXPECT_NAHE(haupt.DatenObjekt().GetY(0), 4);
 }
 
 // Stopping a long reading leaves part of the file in the lists: OK says so and asks.

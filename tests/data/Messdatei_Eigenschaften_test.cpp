@@ -35,15 +35,23 @@ struct Ergebnis {
 Ergebnis Nachschlagen(const IniBild& bild, int vorher)
 {
     Ergebnis e;
+    if (!bild.Abschnitt_Vorhanden("Daten")) {
+        e.abgelehnt = true;
+        return e;
+    }
     const int anzahl = bild.Lesen_Ganzzahl("Daten", "Anzahl", vorher);
     if (anzahl < 0 || anzahl > Maximalanzahl) {
         e.abgelehnt = true;
         return e;
     }
+    // Values that are no finite number keep the default.
+    const auto zahl = [&](const std::string& name) {
+        const double wert = bild.Lesen_Zahl("Daten", name, 0.0);
+        return std::isfinite(wert) ? wert : 0.0;
+    };
     for (int i = 0; i < anzahl; ++i) {
         const std::string index = std::to_string(i);
-        e.werte.push_back({bild.Lesen_Zahl("Daten", "x" + index, 0.0), bild.Lesen_Zahl("Daten", "y" + index, 0.0),
-                           bild.Lesen_Bool("Daten", "a" + index, false)});
+        e.werte.push_back({zahl("x" + index), zahl("y" + index), bild.Lesen_Bool("Daten", "a" + index, false)});
     }
     e.texte = bild.Lesen("Einstellungen", "DimensionX", "") + "|" + bild.Lesen("Einstellungen", "Dimensiony", "") +
               "|" + bild.Lesen("Einstellungen", "Titel", "");
@@ -101,11 +109,11 @@ void Andere_Abschnitte_Gleich(const IniBild& gelesen, const IniBild& ganz, const
 // programs write them: any order, any letter case, blanks, doubles, gaps, both separators.
 class Dateierzeuger {
 public:
-    explicit Dateierzeuger(unsigned saat) : zufall(saat) {}
+    explicit Dateierzeuger(unsigned saat, int hoechstens = 25) : zufall(saat), Hoechstens(hoechstens) {}
 
     std::string Datei()
     {
-        const int n = Zahl(0, 25);
+        const int n = Zahl(0, Hoechstens);
         std::vector<std::string> eintraege;
         if (Wahr(0.9))
             eintraege.push_back(Zeile(Fall("Anzahl"), Anzahltext(n)));
@@ -195,6 +203,7 @@ private:
     }
 
     std::mt19937 zufall;
+    int Hoechstens;
 };
 
 std::string Testdatei()
@@ -226,6 +235,23 @@ TEST(Messdatei_Eigenschaften, AbschnittsleserGleichtDenNachschlagenImBild)
             Andere_Abschnitte_Gleich(andere, IniBild::Aus_Text(bytes), fall + ", neben den Punkten");
         Andere_Abschnitte_Gleich(Messdatei_Abschnitte_Lesen(datei, stueck), IniBild::Aus_Text(bytes),
                                  fall + ", ohne die Punkte");
+    }
+    std::filesystem::remove(datei);
+}
+
+// Files large enough that two threads read the points, sections and doubled entries
+// anywhere: the same data set as one look-up per entry gives.
+TEST(Messdatei_Eigenschaften, ZweiFaedenLesenWieEiner)
+{
+    const std::string datei = Testdatei();
+    for (unsigned saat = 1; saat <= 6; ++saat) {
+        Dateierzeuger erzeuger(saat, 40000);
+        const std::string bytes = erzeuger.Datei();
+        const int vorher = erzeuger.Vorher();
+        Datei_Schreiben(datei, bytes);
+        const std::size_t stueck = saat % 2 == 0 ? Lesestueck : 300000 + saat;
+        Gleich(Abschnittsleser(vorher, [&](TDaten& d) { Messdatei_Lesen(datei, d, stueck); }),
+               Nachschlagen(IniBild::Aus_Text(bytes), vorher), "Saat " + std::to_string(saat));
     }
     std::filesystem::remove(datei);
 }
@@ -307,8 +333,8 @@ TEST(Messdatei_Eigenschaften, PufferSchreibtDieBytesDerEintraege)
 {
     std::mt19937 zufall(7);
     const double besondere[] = {0.0, -0.0, 1e-4, 9.99999999999999e-5, 1e15, 999999999999999.4, 0.1 + 0.2,
-                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                                1.0 / 3.0, std::numeric_limits<double>::min(),
+                                -std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                                 std::numeric_limits<double>::max(), 2.5, 1e20, -123456.78901234567};
     Gebietsschema punkt = Gebietsschema::Englisch();
     Gebietsschema breit = Gebietsschema::Deutsch();

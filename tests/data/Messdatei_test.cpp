@@ -1,6 +1,8 @@
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
+#include "base/Zahlformat.h"
 #include "data/IniBild.h"
+#include "data/Lesebericht.h"
 #include "data/Messdatei.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
@@ -8,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <filesystem>
 #include <fstream>
 
@@ -128,26 +134,108 @@ TEST_F(Messdatei, LesenSortiertUndFaelltAufVorgabenZurueck)
     EXPECT_EQ(r.Mode(), Keine);
 }
 
-TEST_F(Messdatei, OhneDatenabschnittBleibtDieAnzahl)
+// Files that are not measurement files are refused with their name, whatever they hold,
+// and leave the data set as it was: nothing is opened that a save would then overwrite.
+TEST_F(Messdatei, KeineMessdateiWirdAbgelehnt)
 {
-    Schreiben("[Einstellungen]\r\nTitel=nur Text\r\n");
-    TDaten d;
-    d.SetX(3, 9);
-    d.SetY(0, 4);
-    d.LoadfromFile(datei);
-    ASSERT_EQ(d.Anzahl(), 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(d.GetX(i), 0);
-        EXPECT_EQ(d.GetY(i), 0);
+    const std::string faelle[] = {
+        "",
+        "[Einstellungen]\r\nTitel=nur Text\r\n",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10[Daten]\r\nAnzahl=1\r\n", 37), // zero bytes
+        std::string("\xFF\xFE[\0E\0]\0\r\0\n\0", 12), // UTF-16 without [Daten]
+    };
+    for (const std::string& inhalt : faelle) {
+        Schreiben(inhalt);
+        TDaten d;
+        d.SetX(3, 9);
+        try {
+            d.LoadfromFile(datei);
+            ADD_FAILURE() << "geöffnet: " << inhalt;
+        } catch (const EDateifehler& e) {
+            EXPECT_NE(std::string(e.what()).find("„" + datei + "“ ist keine Messdatei"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(d.Anzahl(), 4);
+        EXPECT_EQ(d.GetX(3), 9);
     }
-    EXPECT_EQ(d.DimensionX, "");
-    EXPECT_EQ(d.Titel, "nur Text");
+}
+
+// Values that are no finite number keep the default and are named: NaN, infinities,
+// overflow, a grouped number, an exclusion mark that is no integer.
+TEST_F(Messdatei, UnlesbareWerteWerdenVorgabeUndGemeldet)
+{
+    Schreiben("[Daten]\r\nAnzahl=4\r\nx0=1\r\ny0=NAN\r\nx1=1.000,5\r\ny1=1E400\r\nx2=-INF\r\ny2=2\r\n"
+              "a2=ja\r\nx3=3\r\ny3=4\r\na3=1\r\nx9=nan\r\n");
+    TDaten d;
+    Lesebericht bericht;
+    d.LoadfromFile(datei, {}, &bericht);
+    ASSERT_EQ(d.Anzahl(), 4);
+    Wertefeld punkte = d.Feld(); // two points at X = 0: in the order of their Y
+    std::sort(punkte.begin(), punkte.end(), [](const Werttyp& a, const Werttyp& b) { return std::pair(a.X, a.Y) < std::pair(b.X, b.Y); });
+    const Wertefeld erwartet = {{0, 0, false}, {0, 2, false}, {1, 0, false}, {3, 4, true}};
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(punkte[i].X, erwartet[i].X) << i;
+        EXPECT_EQ(punkte[i].Y, erwartet[i].Y) << i;
+        EXPECT_EQ(punkte[i].Ausschluss, erwartet[i].Ausschluss) << i;
+    }
+    EXPECT_EQ(bericht.Unlesbare(), (std::vector<std::string>{"y0", "x1", "y1", "x2", "a2"}));
+    EXPECT_FALSE(bericht.Zu_Wenig());
+    const std::vector<std::string> hinweise = bericht.Hinweise("m.tab");
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0], "In der Datei „m.tab“ sind Werte keine endlichen Zahlen; statt ihrer gilt der Vorgabewert "
+                           "(0, nicht ausgeschlossen): y0, x1, y1, x2, a2.");
+
+    // Many are counted, not all named.
+    std::string viele = "[Daten]\r\nAnzahl=30\r\n";
+    for (int i = 0; i < 30; ++i)
+        viele += "x" + std::to_string(i) + "=INF\r\ny" + std::to_string(i) + "=1\r\n";
+    Schreiben(viele);
+    d.LoadfromFile(datei, {}, &bericht);
+    EXPECT_EQ(bericht.Anzahl_Unlesbar(), 30u);
+    EXPECT_NE(bericht.Hinweise("m.tab")[0].find("x19 und 10 weitere."), std::string::npos);
+}
+
+// A count larger than the entries keeps the format's points (0; 0) and is told with both
+// numbers; entries before the count are read all the same.
+TEST_F(Messdatei, AnzahlUndEintraegeWeichenAb)
+{
+    struct Fall {
+        std::string inhalt;
+        int anzahl;
+        bool zu_wenig;
+        std::string hinweis;
+    };
+    const Fall faelle[] = {
+        {"[Daten]\r\nAnzahl=9999999\r\n", 9999999, true, "gibt 9999999 Meßwerte an, enthält aber nur 0 mit"},
+        {"[Daten]\r\nAnzahl=5\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=2\r\nx2=3\r\ny2=3\r\ny3=4\r\n", 5, true,
+         "gibt 5 Meßwerte an, enthält aber nur 3 mit"},
+        {"[Daten]\r\nx1=2\r\ny1=20\r\nx0=1\r\ny0=10\r\nx0=7\r\nx5=9\r\nAnzahl=2\r\n", 2, false, ""},
+        {"[Daten]\r\nx0=1\r\ny0=10\r\n", 0, false, ""}, // no count: the one held before
+    };
+    for (const Fall& fall : faelle) {
+        Schreiben(fall.inhalt);
+        TDaten d;
+        Lesebericht bericht;
+        d.LoadfromFile(datei, {}, &bericht);
+        ASSERT_EQ(d.Anzahl(), fall.anzahl) << fall.inhalt;
+        EXPECT_EQ(bericht.Zu_Wenig(), fall.zu_wenig) << fall.inhalt;
+        if (fall.zu_wenig) {
+            EXPECT_NE(bericht.Hinweise("m.tab").back().find(fall.hinweis), std::string::npos) << fall.inhalt;
+        }
+    }
+    // Before the count, the first entry of a name still wins.
+    Schreiben(faelle[2].inhalt);
+    TDaten d;
+    d.LoadfromFile(datei);
+    EXPECT_EQ(d.GetX(0), 1);
+    EXPECT_EQ(d.GetY(0), 10);
+    EXPECT_EQ(d.GetX(1), 2);
+    EXPECT_EQ(d.GetY(1), 20);
 }
 
 TEST_F(Messdatei, DezimalpunktUndKommaWerdenGelesen)
 {
     // A file written under an English locale must not read as zeros.
-    Schreiben("[Daten]\r\nAnzahl=4\r\nx0=1.5\r\ny0=2,25\r\nx1=1E-5\r\ny1=-3.5e2\r\nx2=3\r\ny2=NAN\r\n"
+    Schreiben("[Daten]\r\nAnzahl=4\r\nx0=1.5\r\ny0=2,25\r\nx1=1E-5\r\ny1=-3.5e2\r\nx2=3\r\ny2=5\r\n"
               "x3=4\r\ny3=1,2,3\r\n");
     TDaten d;
     d.LoadfromFile(datei);
@@ -156,7 +244,7 @@ TEST_F(Messdatei, DezimalpunktUndKommaWerdenGelesen)
     EXPECT_EQ(d.GetY(0), -350);
     EXPECT_EQ(d.GetX(1), 1.5);
     EXPECT_EQ(d.GetY(1), 2.25);
-    EXPECT_TRUE(d.GetY(2) != d.GetY(2));
+    EXPECT_EQ(d.GetY(2), 5);
     EXPECT_EQ(d.GetY(3), 0);
 }
 
@@ -218,6 +306,68 @@ TEST_F(Messdatei, ZahlformenBeimSchreiben)
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
 }
 
+// Every double comes back as itself: fifteen digits where they suffice (the files stay as
+// they were), the shortest digits that do otherwise.
+TEST_F(Messdatei, WerteKommenGenauZurueck)
+{
+    struct Fall {
+        double wert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {std::numeric_limits<double>::max(), "1,7976931348623157E308"},
+        {-std::numeric_limits<double>::max(), "-1,7976931348623157E308"},
+        {0.1 + 0.2, "0,30000000000000004"},
+        {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        {std::numeric_limits<double>::min(), "2,2250738585072014E-308"},
+        {1.0 / 3.0, "0,3333333333333333"},
+        {2.5, "2,5"},
+        {123456.789, "123456,789"},
+        {1e15, "1E15"},
+        {999999999999999.4, "999999999999999,4"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(Ini_Zahl(fall.wert, Gebietsschema::Deutsch()), fall.text);
+
+    std::mt19937_64 zufall(3);
+    TDaten d;
+    for (int i = 0; i < 5000; ++i) {
+        double wert = 0;
+        do {
+            const std::uint64_t bits = zufall();
+            std::memcpy(&wert, &bits, sizeof wert);
+        } while (!std::isfinite(wert));
+        d.SetX(i, i < 10 ? faelle[i].wert : wert);
+        d.SetY(i, std::ldexp(static_cast<double>(zufall() >> 11), -53) * 1000);
+    }
+    d.SaveToFile(datei);
+    TDaten gelesen;
+    gelesen.LoadfromFile(datei);
+    d.Sort(true);
+    ASSERT_EQ(gelesen.Anzahl(), d.Anzahl());
+    for (int i = 0; i < d.Anzahl(); ++i) {
+        EXPECT_EQ(gelesen.GetX(i), d.GetX(i)) << i;
+        EXPECT_EQ(gelesen.GetY(i), d.GetY(i)) << i;
+    }
+}
+
+// A value that is no number is never written: the save is refused and the file stays.
+TEST_F(Messdatei, NichtEndlicheWerteWerdenNichtGeschrieben)
+{
+    Schreiben(Beispieldatei);
+    for (const double falsch : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        TDaten d = Beispiel();
+        d.SetY(2, falsch);
+        try {
+            d.SaveToFile(datei);
+            ADD_FAILURE() << "geschrieben";
+        } catch (const EDateifehler& e) {
+            EXPECT_STREQ(e.what(), "Punkt 3: Y ist keine endliche Zahl; die Datei wird nicht geschrieben.");
+        }
+        EXPECT_EQ(Lesen(), Beispieldatei);
+    }
+}
+
 TEST_F(Messdatei, BeschaedigteDateienGebenKlaresErgebnis)
 {
     struct Fall {
@@ -229,7 +379,7 @@ TEST_F(Messdatei, BeschaedigteDateienGebenKlaresErgebnis)
         {"[Daten]\r\nAnzahl=-3\r\n", true, 0},
         {"[Daten]\r\nAnzahl=2000000000\r\n", true, 0},
         {"[Daten]\r\nAnzahl=99999999999999\r\n", false, 2}, // no integer: keeps the count
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0[Daten\xff\xfe\0=\x01", 20), false, 2},
+        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0[Daten]\r\n\0=\x01", 20), true, 0},
         {"[Daten]\r\nAnzahl=4\r\nx0=1\r\ny0=", false, 4}, // truncated
         {"[Daten]\r\nAnzahl=3\r\nx0=eins\r\ny0=zwei\r\n", false, 3},
     };
@@ -257,17 +407,18 @@ TEST_F(Messdatei, KodierungBleibtErhalten)
     EXPECT_NE(bytes.find("Titel=Abk\xFChlung \x80 1\r\n"), std::string::npos); // Windows-1252
 
     // A file with a UTF-8 mark is read as UTF-8 and written back with the mark.
-    Schreiben("\xEF\xBB\xBF[Einstellungen]\r\nTitel=Größe\r\n");
+    Schreiben("\xEF\xBB\xBF[Daten]\r\n[Einstellungen]\r\nTitel=Größe\r\n");
     TDaten u;
     u.LoadfromFile(datei);
     EXPECT_EQ(u.Titel, "Größe");
     u.SaveToFile(datei);
     bytes = Lesen();
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF[Einstellungen]", 0), 0u);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF[Einstellungen]", 0), 0u) << bytes;
     EXPECT_NE(bytes.find("Titel=Größe\r\n"), std::string::npos);
 
     // UTF-16 little endian with its mark.
-    const std::string u16("\xFF\xFE[\0E\0i\0n\0s\0t\0e\0l\0l\0u\0n\0g\0e\0n\0]\0\r\0\n\0T\0i\0t\0e\0l\0=\0\xFC\0\r\0\n\0", 54);
+    const std::string u16("\xFF\xFE[\0D\0a\0t\0e\0n\0]\0\r\0\n\0[\0E\0i\0n\0s\0t\0e\0l\0l\0u\0n\0g\0e\0n\0]\0\r\0\n\0"
+                          "T\0i\0t\0e\0l\0=\0\xFC\0\r\0\n\0", 72);
     Schreiben(u16);
     TDaten w;
     w.LoadfromFile(datei);

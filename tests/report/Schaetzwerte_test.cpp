@@ -74,8 +74,9 @@ TEST_F(Schaetzwerte, TextblockBekanntesYUndLeer)
 
     const Zeilenliste leer = Schaetzwerte_Block(r, {}, true, "");
     ASSERT_EQ(leer.size(), 6U);
-    EXPECT_EQ(leer[4], "Nr:  X-WerteY-Werte");
-    EXPECT_EQ(leer[5], std::string(19, '-'));
+    // Short numbers or none: the columns keep the width of their headings.
+    EXPECT_EQ(leer[4], "Nr:    X-Werte  Y-Werte");
+    EXPECT_EQ(leer[5], std::string(23, '-'));
 }
 
 TEST_F(Schaetzwerte, CsvUndHtml)

@@ -8,11 +8,14 @@
 #include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
 #include "support/SkriptRueckfragen.h"
+#include "uikit/Zellen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -49,6 +52,7 @@ protected:
     void Ausloesen(const char* name) { Formular().findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
 
     test::Skript skript;
+    QTemporaryDir ordner;
     Tanwendungsfenster fenster;
 };
 
@@ -123,19 +127,62 @@ TEST_F(Schaetzfenster, AuswahlUndBearbeitung)
     Waehlen(2, 2);
     EXPECT_EQ(Formular().Gitter()->currentIndex(), Modell().index(1, 1));
 
-    // A point is no decimal separator here: no estimate. The editor shows it with a comma,
-    // and committed so it reads as 2,5.
+    // As in the data grid, a point reads as a decimal separator too.
     Tippen(2, QStringLiteral("2.5"));
-    EXPECT_EQ(Zelle(2, 2), QString());
-    EXPECT_EQ(Formular().Werte(), std::vector<double>{3});
-    Waehlen(1, 2);
-    Formular().Gitter()->edit(Modell().index(1, 0));
-    auto* editor = Formular().Gitter()->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("2,5"));
-    Tippen(2, editor->text());
     EXPECT_EQ(Zelle(2, 2), QStringLiteral("6"));
     EXPECT_EQ(Formular().Werte(), (std::vector<double>{3, 2.5}));
+}
+
+// Typed through the grid's editor: a value that is no number takes its estimate away and
+// is marked; the editor still open counts when a command runs.
+TEST_F(Schaetzfenster, EingabeUeberDenEditor)
+{
+    fenster.Aktion("Schaetzwerte_X")->trigger();
+    QTableView& gitter = *Formular().Gitter();
+    const auto tippen = [&](int zeile, const QString& text, bool bestaetigen) {
+        gitter.setCurrentIndex(Modell().index(zeile - 1, 0));
+        QTest::keyClick(&gitter, Qt::Key_F2);
+        // Closed editors linger hidden until deleted: the one shown is the one open.
+        auto* editor = qobject_cast<QLineEdit*>(Offener_Editor(gitter));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+        if (bestaetigen) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The delegate commits a Return on its next turn.
+            QApplication::processEvents();
+        }
+    };
+    const auto markiert = [&](int zeile) {
+        return Modell().data(Modell().index(zeile - 1, 0), Qt::BackgroundRole).value<QColor>() == Fehlerfarbe();
+    };
+    struct Fall {
+        const char* Text;
+        const char* Schaetzung;
+        bool Markiert;
+    };
+    const Fall faelle[] = {
+        {"10.5", "22", false}, {"abc", "", true}, {"10,5", "22", false}, {"1e3", "2001", false},
+        {"nan", "", true},     {"", "", false},
+    };
+    for (const Fall& f : faelle) {
+        tippen(1, QString::fromUtf8(f.Text), true);
+        EXPECT_EQ(Zelle(2, 1), QString::fromUtf8(f.Schaetzung)) << f.Text;
+        EXPECT_EQ(markiert(1), f.Markiert) << f.Text;
+    }
+    EXPECT_TRUE(Modell().data(Modell().index(0, 0), Qt::ToolTipRole).isNull());
+    tippen(1, QStringLiteral("<b>x</b>"), true);
+    // The tip names the text as typed, not as rich text.
+    EXPECT_TRUE(Modell().data(Modell().index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("&lt;b&gt;x")));
+
+    // Typed, not yet committed: the command reads it all the same.
+    tippen(1, QStringLiteral("4"), false);
+    skript->Dateien.push_back(ordner.filePath(QStringLiteral("offen.csv")));
+    Ausloesen("Speichern1");
+    EXPECT_EQ(Datei_Lesen(ordner.filePath(QStringLiteral("offen.csv")).toStdString()), "X-Werte;Y-Werte\r\n4;9\r\n");
+    EXPECT_EQ(Zelle(2, 1), QStringLiteral("9"));
+    EXPECT_EQ(Offener_Editor(gitter), nullptr);
 }
 
 TEST_F(Schaetzfenster, ZeilenLoeschenUndAllesLoeschen)
@@ -185,7 +232,6 @@ TEST_F(Schaetzfenster, ZeilenLoeschenUndAllesLoeschen)
 
 TEST_F(Schaetzfenster, SpeichernHtmlUndAusgabe)
 {
-    QTemporaryDir ordner;
     fenster.Aktion("Schaetzwerte_X")->trigger();
     Modell().Zeilen_Setzen(4);
     Tippen(1, QStringLiteral("3"));
@@ -217,16 +263,30 @@ TEST_F(Schaetzfenster, SpeichernHtmlUndAusgabe)
     Ausloesen("Speichern1");
     EXPECT_TRUE(skript->Texte(QStringLiteral("Fehler")).isEmpty());
 
-    Ausloesen("Anfiegen");
-    Ausloesen("Anfiegen");
+    // No report open: the blocks go below a fresh one, never in its place.
     TAusgabeFormular& ausgabe = *fenster.AusgabeFormular();
+    ASSERT_FALSE(ausgabe.Seite_Da());
+    Ausloesen("Anfiegen");
+    Ausloesen("Anfiegen");
     EXPECT_TRUE(ausgabe.isVisible());
     const QString text = ausgabe.WebBrowser1->toPlainText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Lineare Schätzwerte von Kennlinie"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Nr:  X-WerteY-Werte\n-------------------\n    0    3  7\n    1  0,5  2")))
-        << text.toStdString();
+    const qsizetype block = text.indexOf(QStringLiteral("Lineare Schätzwerte von Kennlinie"));
+    EXPECT_GT(block, text.indexOf(QStringLiteral("Statistische Werte"))) << text.toStdString();
+    EXPECT_GE(text.indexOf(QStringLiteral("Statistische Werte")), 0);
+    const QString spalten = QStringLiteral("Nr:    X-Werte  Y-Werte\n-----------------------\n"
+                                           "    0        3        7\n    1      0,5        2");
+    EXPECT_TRUE(text.contains(spalten)) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Schätzwerte X")), 2);
     EXPECT_EQ(Formular().Zeilen().size(), 16U);
+
+    // Saved, the page holds the report and the blocks as preformatted text.
+    skript->Dateien.push_back(ordner.filePath(QStringLiteral("seite.html")));
+    ASSERT_TRUE(QTest::qWaitFor([&ausgabe] { return ausgabe.isActiveWindow(); }));
+    QTest::keyClick(ausgabe.WebBrowser1, Qt::Key_S, Qt::ControlModifier);
+    const std::string seite_mit = Datei_Lesen(ordner.filePath(QStringLiteral("seite.html")).toStdString());
+    EXPECT_NE(seite_mit.find("<pre>Lineare Sch\xE4tzwerte"), std::string::npos);
+    EXPECT_NE(seite_mit.find("Nr:    X-Werte  Y-Werte\n"), std::string::npos);
+    EXPECT_LT(seite_mit.find("Statistische Werte"), seite_mit.find("<pre>"));
 }
 
 } // namespace

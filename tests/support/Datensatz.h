@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/TDaten.h"
+#include "regression/TRegression.h"
+
+#include <string>
 
 namespace fitwerk::test {
 
@@ -15,6 +18,16 @@ inline TDaten Datensatz(const Wertefeld& punkte)
         daten.SetAusschluss(i, punkt.Ausschluss);
     }
     return daten;
+}
+
+// A measurement file of the data set, with the mode stored (fitted as the program saves it).
+inline void Messdatei_Schreiben(const std::string& pfad, const TDaten& daten, int art)
+{
+    daten.SaveToFile(pfad);
+    TRegression r;
+    r.Setdaten(daten.Feld());
+    r.Set_Regression(art);
+    r.SaveToFile(pfad);
 }
 
 } // namespace fitwerk::test

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,33 @@ TEST(QtRueckfragen, DateidialogZeigtJedesMusterEinmalUndFragtNurWennGewuenscht)
     EXPECT_TRUE(Anschauen(true, wahl).Fragt_Vor_Ersetzen);
     wahl.Selbst_Ersetzen_Fragen = true;
     EXPECT_FALSE(Anschauen(true, wahl).Fragt_Vor_Ersetzen);
+}
+
+} // namespace
+} // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// A message names files and cells as the user wrote them: shown literally, never as rich text.
+TEST(QtRueckfragen, MeldungenZeigenTextWieGeschrieben)
+{
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ADD_FAILURE() << "no message box";
+            return;
+        }
+        format = box->textFormat();
+        text = box->text();
+        box->reject();
+    });
+    QtRueckfragen dialoge;
+    dialoge.Fehler(nullptr, QStringLiteral("Zeile 1: „<b>Kraft</b>“ ist keine Zahl."));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, QStringLiteral("Zeile 1: „<b>Kraft</b>“ ist keine Zahl."));
 }
 
 } // namespace

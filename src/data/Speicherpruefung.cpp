@@ -1,0 +1,42 @@
+#include "data/Speicherpruefung.h"
+
+#include "base/Datei.h"
+#include "data/TDaten.h"
+
+#include <cmath>
+
+namespace fitwerk {
+
+Textkodierung Messdatei_Kodierung(const std::string& dateiname)
+{
+    return Kodierung_Nach_Marke(Datei_Anfang(dateiname, 3));
+}
+
+std::vector<Unkodierbar> Messdatei_Unkodierbar(const TDaten& daten, Textkodierung kodierung)
+{
+    std::vector<Unkodierbar> ergebnis;
+    const std::pair<const char*, const std::string*> texte[] = {
+        {"Dimension X", &daten.DimensionX}, {"Dimension Y", &daten.DimensionY}, {"Titel", &daten.Titel}};
+    for (const auto& [name, text] : texte) {
+        const std::vector<std::string> zeichen = Nicht_Kodierbar(*text, kodierung);
+        if (zeichen.empty())
+            continue;
+        Unkodierbar u{name, *text, {}};
+        for (const std::string& z : zeichen)
+            u.Zeichen += z;
+        ergebnis.push_back(std::move(u));
+    }
+    return ergebnis;
+}
+
+std::string Nicht_Endlich(const TDaten& daten)
+{
+    const Wertefeld& feld = daten.Feld();
+    for (std::size_t i = 0; i < feld.size(); ++i)
+        for (const auto& [name, wert] : {std::pair{"X", feld[i].X}, std::pair{"Y", feld[i].Y}})
+            if (!std::isfinite(wert))
+                return "Punkt " + std::to_string(i + 1) + ": " + name + " ist keine endliche Zahl; die Datei wird nicht geschrieben.";
+    return {};
+}
+
+} // namespace fitwerk
