@@ -2,7 +2,9 @@
 
 #include "base/Datei.h"
 #include "base/Zahlformat.h"
+#include "cli/Befehle.h"
 #include "cli/Json.h"
+#include "data/IniBild.h"
 #include "csv/CsvLesen.h"
 #include "data/TDaten.h"
 #include "formula/Formelanpassung.h"
@@ -132,11 +134,6 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
     return auftrag;
 }
 
-bool Endung_Csv(const std::string& datei)
-{
-    return datei.size() >= 4 && (datei.ends_with(".csv") || datei.ends_with(".CSV"));
-}
-
 std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
 {
     std::string json = "{\"Mode\":" + std::to_string(Formel_Regression) + ",\"Formel\":" + Json_Text(formel) +
@@ -169,10 +166,7 @@ std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
 int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
-    if (Endung_Csv(auftrag.datei))
-        Csv_Uebernehmen(Csv_Datei_Lesen(auftrag.datei, CsvFormat{}), daten);
-    else
-        (void)daten.LoadfromFile(auftrag.datei);
+    (void)Messdaten_Lesen(auftrag.datei, Csv_Endung(auftrag.datei), CsvFormat{}, daten, err);
     std::vector<double> x;
     std::vector<double> y;
     for (const auto& p : daten.Feld())
