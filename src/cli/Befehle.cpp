@@ -61,15 +61,6 @@ struct Auftrag {
     bool Kalibrieroptionen = false;
 };
 
-bool Csv_Endung(const std::string& datei)
-{
-    if (datei.size() < 4)
-        return false;
-    std::string endung = datei.substr(datei.size() - 4);
-    for (char& c : endung)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return endung == ".csv";
-}
 
 char Csv_Trenner(const std::string& text)
 {
@@ -257,25 +248,9 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
     out << "}\n";
 }
 
-// Reads the file once, as opening it in the program does, and returns the image of its
-// sections other than the points; a CSV file as the import dialog reads two of its
-// columns (lines without a number left out and named on err, sorted), with an empty image.
-// What the reading of a measurement file passed over goes to err too, as the program shows
-// it before the data.
 IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 {
-    if (!auftrag.Csv) {
-        Lesebericht bericht;
-        IniBild bild = daten.LoadfromFile(auftrag.Datei, {}, &bericht);
-        for (const std::string& hinweis : bericht.Hinweise(auftrag.Datei))
-            err << "Warnung: " << hinweis << '\n';
-        return bild;
-    }
-    const CsvInhalt inhalt = Csv_Datei_Lesen(auftrag.Datei, auftrag.Csvformat);
-    if (const std::string hinweis = Csv_Hinweis(inhalt); !hinweis.empty())
-        err << hinweis << '\n';
-    Csv_Uebernehmen(inhalt, daten);
-    return IniBild{};
+    return Messdaten_Lesen(auftrag.Datei, auftrag.Csv, auftrag.Csvformat, daten, err);
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
@@ -386,6 +361,33 @@ int Befehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& o
         err << e.what() << '\n';
         return 1;
     }
+}
+
+bool Csv_Endung(const std::string& datei)
+{
+    if (datei.size() < 4)
+        return false;
+    std::string endung = datei.substr(datei.size() - 4);
+    for (char& c : endung)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return endung == ".csv";
+}
+
+IniBild Messdaten_Lesen(const std::string& datei, bool csv, const CsvFormat& format, TDaten& daten,
+                        std::ostream& err)
+{
+    if (!csv) {
+        Lesebericht bericht;
+        IniBild bild = daten.LoadfromFile(datei, {}, &bericht);
+        for (const std::string& hinweis : bericht.Hinweise(datei))
+            err << "Warnung: " << hinweis << '\n';
+        return bild;
+    }
+    const CsvInhalt inhalt = Csv_Datei_Lesen(datei, format);
+    if (const std::string hinweis = Csv_Hinweis(inhalt); !hinweis.empty())
+        err << hinweis << '\n';
+    Csv_Uebernehmen(inhalt, daten);
+    return IniBild{};
 }
 
 } // namespace fitwerk

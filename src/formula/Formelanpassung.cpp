@@ -1,0 +1,288 @@
+#include "formula/Formelanpassung.h"
+
+#include "formula/Formelkosten.h"
+#include "regression/Quantile.h"
+
+#include <ceres/ceres.h>
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace fitwerk {
+
+namespace {
+
+// Column by column: the pivoted QR works down the columns of a tall Jacobian.
+using Matrix = Eigen::MatrixXd;
+
+std::string Zahl(double wert)
+{
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 8);
+    (void)fehler;
+    return std::string(puffer, ende);
+}
+
+Formelergebnis Abgelehnt(std::string meldung)
+{
+    Formelergebnis ergebnis;
+    ergebnis.meldung = std::move(meldung);
+    return ergebnis;
+}
+
+ceres::Solver::Options Einstellungen()
+{
+    // Ceres reports through glog on standard error; its reasons reach the user in German
+    // through the summary instead.
+    static const bool leise = [] {
+        FLAGS_minloglevel = google::GLOG_FATAL;
+        return true;
+    }();
+    (void)leise;
+    ceres::Solver::Options o;
+    o.minimizer_type = ceres::TRUST_REGION;
+    o.trust_region_strategy_type = ceres::LEVENBERG_MARQUARDT;
+    o.linear_solver_type = ceres::DENSE_QR;
+    o.max_num_iterations = 1000;
+    o.function_tolerance = 1e-15;
+    o.parameter_tolerance = 1e-15;
+    o.gradient_tolerance = 0;
+    o.logging_type = ceres::SILENT;
+    o.minimizer_progress_to_stdout = false;
+    return o;
+}
+
+// The trust region stops a hair's breadth before the minimum (its damping never quite
+// vanishes). Undamped Gauss-Newton steps from there land on it to the last digits, for a
+// model linear in its parameters in one step. A bound in force is left to the search.
+void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe> vorgaben, std::vector<double>& frei,
+                   std::vector<double>& residuen, Matrix& jacobi, Eigen::ColPivHouseholderQR<Matrix>& qr)
+{
+    const auto& index = kosten.Freie();
+    for (std::size_t j = 0; j < frei.size(); ++j) {
+        const auto& v = vorgaben[index[j]];
+        if (frei[j] <= v.unten || frei[j] >= v.oben)
+            return;
+    }
+    // Compared in long double: in double the rounding of the residuals can make the
+    // minimum itself look a hair worse than a point next to it.
+    long double rss = kosten.Quadratsumme_Genau(frei.data());
+    std::vector<double> neu(frei.size());
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const Eigen::VectorXd d =
+            qr.solve(-Eigen::Map<const Eigen::VectorXd>(residuen.data(), static_cast<Eigen::Index>(residuen.size())));
+        bool bewegt = false;
+        for (std::size_t j = 0; j < frei.size(); ++j) {
+            const double schrittweite = d(static_cast<Eigen::Index>(j));
+            neu[j] = frei[j] + schrittweite;
+            const auto& v = vorgaben[index[j]];
+            if (!(neu[j] > v.unten && neu[j] < v.oben) || !std::isfinite(neu[j]))
+                return;
+            // Steps below the last few bits of a value change nothing worth a pass.
+            bewegt = bewegt || std::fabs(schrittweite) > 0x1p-50 * std::fabs(frei[j]);
+        }
+        if (!bewegt)
+            return;
+        const long double rss_neu = kosten.Quadratsumme_Genau(neu.data());
+        if (!(rss_neu <= rss))
+            return;
+        std::vector<double> r_neu(residuen.size());
+        Matrix j_neu(jacobi.rows(), jacobi.cols());
+        if (!kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
+            return;
+        frei = neu;
+        residuen.swap(r_neu);
+        jacobi.swap(j_neu);
+        qr.compute(jacobi);
+        rss = rss_neu;
+    }
+}
+
+} // namespace
+
+Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
+                               std::span<const Parametervorgabe> vorgaben)
+{
+    const auto& namen = formel.Parameter();
+    if (vorgaben.size() != namen.size())
+        return Abgelehnt("Für jeden Parameter der Formel ist ein Startwert nötig.");
+    for (std::size_t i = 0; i < vorgaben.size(); ++i) {
+        const auto& v = vorgaben[i];
+        if (!std::isfinite(v.start))
+            return Abgelehnt("Der Startwert von " + namen[i] + " ist keine Zahl.");
+        if (!(v.unten <= v.oben))
+            return Abgelehnt("Die Untergrenze von " + namen[i] + " liegt über der Obergrenze.");
+        if (v.start < v.unten || v.start > v.oben)
+            return Abgelehnt("Der Startwert von " + namen[i] + " liegt außerhalb seiner Grenzen.");
+    }
+
+    Formelkosten* kosten = new Formelkosten(formel, x, y, vorgaben);
+    ceres::Problem::Options problemoptionen;
+    problemoptionen.cost_function_ownership = ceres::TAKE_OWNERSHIP;
+    ceres::Problem problem(problemoptionen);
+    const std::size_t k = kosten->Freie().size();
+    const std::size_t n = x.size();
+    if (k == 0)
+        return Abgelehnt("Alle Parameter sind fest: es gibt nichts anzupassen.");
+    if (n <= k)
+        return Abgelehnt("Für " + std::to_string(k) + " freie Parameter sind mindestens " + std::to_string(k + 1) +
+                         " Meßwerte nötig.");
+
+    std::vector<double> frei(k);
+    for (std::size_t j = 0; j < k; ++j)
+        frei[j] = vorgaben[kosten->Freie()[j]].start;
+    {
+        const double stelle = kosten->Undefiniert_bei(kosten->Voll(frei.data()));
+        if (!std::isnan(stelle))
+            return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Zahl(stelle) + " nicht definiert.");
+    }
+    problem.AddResidualBlock(kosten, nullptr, frei.data());
+    for (std::size_t j = 0; j < k; ++j) {
+        const auto& v = vorgaben[kosten->Freie()[j]];
+        if (std::isfinite(v.unten))
+            problem.SetParameterLowerBound(frei.data(), static_cast<int>(j), v.unten);
+        if (std::isfinite(v.oben))
+            problem.SetParameterUpperBound(frei.data(), static_cast<int>(j), v.oben);
+    }
+
+    // One search: Levenberg-Marquardt from the start values. Leaves the free values at the
+    // result, the residuals, the Jacobian and its QR there; the reason when it failed.
+    Formelergebnis ergebnis;
+    const std::vector<double> anfang = frei;
+    Matrix jacobi(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k));
+    std::vector<double> residuen(n);
+    Eigen::ColPivHouseholderQR<Matrix> qr;
+    const auto suchen = [&](double radius) -> std::string {
+        frei = anfang;
+        ceres::Solver::Options einstellungen = Einstellungen();
+        einstellungen.initial_trust_region_radius = radius;
+        // Long series: the steps from the normal equations (k x k) instead of a QR of the
+        // whole Jacobian. The step only has to lead downhill; the solution is settled
+        // and its covariance computed with a QR below.
+        if (n * k > 200000) {
+            einstellungen.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
+            // The last digits come from the Gauss-Newton steps below; the search need not
+            // creep towards them on a long series.
+            einstellungen.function_tolerance = 1e-10;
+        }
+        ceres::Solver::Summary bericht;
+        ceres::Solve(einstellungen, &problem, &bericht);
+        ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
+        ergebnis.abbruchgrund = bericht.message;
+        if (bericht.termination_type == ceres::NO_CONVERGENCE)
+            return "Die Anpassung konvergiert nicht innerhalb von " + std::to_string(ergebnis.iterationen) +
+                   " Iterationen. Andere Startwerte können helfen.";
+        if (bericht.termination_type != ceres::CONVERGENCE)
+            return "Die Anpassung ist gescheitert: " + bericht.message;
+        for (std::size_t j = 0; j < k; ++j)
+            if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
+                return "Der Parameter " + namen[kosten->Freie()[j]] +
+                       " läuft gegen unendlich: die Formel hat hier kein Minimum.";
+        if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data(), true))
+            return "Die Formel ist an der Lösung nicht überall definiert.";
+        // Rank and inverse through a column-pivoted QR of J: cond(J), not cond(J^T J).
+        qr.setThreshold(1e-12);
+        qr.compute(jacobi);
+        if (qr.rank() < static_cast<Eigen::Index>(k))
+            return "Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix ist singulär "
+                   "(zu viele Parameter oder ein Parameter ohne Einfluss).";
+        return {};
+    };
+    // A bold first step finds most minima fastest; where it leaps into a region without
+    // one (a parameter whose influence dies out), smaller first steps follow the valley.
+    std::string fehler;
+    for (const double radius : {1e4, 1e-2, 1e-5}) {
+        const std::string grund = suchen(radius);
+        if (grund.empty()) {
+            fehler.clear();
+            break;
+        }
+        if (fehler.empty())
+            fehler = grund;
+    }
+    if (!fehler.empty())
+        return Abgelehnt(fehler);
+    Nachschaerfen(*kosten, vorgaben, frei, residuen, jacobi, qr);
+
+    // The reported sum of squares from residuals in long double: where the curve comes
+    // close to the points, double residuals keep too few digits of it.
+    const long double rss = kosten->Quadratsumme_Genau(frei.data());
+    const int f = static_cast<int>(n - k);
+    const double s2 = static_cast<double>(rss / f);
+    const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k))
+                                  .template triangularView<Eigen::Upper>();
+    const Eigen::MatrixXd r_inv = r.triangularView<Eigen::Upper>().solve(
+        Eigen::MatrixXd::Identity(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k)));
+    const Eigen::MatrixXd p_mat = qr.colsPermutation();
+    const Eigen::MatrixXd kov = s2 * p_mat * (r_inv * r_inv.transpose()) * p_mat.transpose();
+
+    const double t = T_Quantil(f, 0.975);
+    ergebnis.parameter.resize(vorgaben.size());
+    std::vector<double> voll = kosten->Voll(frei.data());
+    for (std::size_t i = 0; i < vorgaben.size(); ++i) {
+        auto& p = ergebnis.parameter[i];
+        p.name = namen[i];
+        p.wert = voll[i];
+        p.fest = vorgaben[i].fest;
+    }
+    ergebnis.kovarianz.resize(k * k);
+    ergebnis.korrelationen.resize(k * k);
+    for (std::size_t a = 0; a < k; ++a) {
+        auto& p = ergebnis.parameter[kosten->Freie()[a]];
+        p.standardfehler = std::sqrt(kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(a)));
+        p.untergrenze = p.wert - t * p.standardfehler;
+        p.obergrenze = p.wert + t * p.standardfehler;
+        for (std::size_t b = 0; b < k; ++b) {
+            const double c = kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(b));
+            ergebnis.kovarianz[a * k + b] = c;
+            ergebnis.korrelationen[a * k + b] =
+                c / std::sqrt(kov(static_cast<Eigen::Index>(a), static_cast<Eigen::Index>(a)) *
+                              kov(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(b)));
+        }
+    }
+
+    long double mittel = 0;
+    for (double w : y)
+        mittel += w;
+    mittel /= static_cast<long double>(n);
+    long double sqt = 0;
+    for (double w : y)
+        sqt += (w - mittel) * (w - mittel);
+    ergebnis.restquadratsumme = static_cast<double>(rss);
+    ergebnis.freiheitsgrade = f;
+    ergebnis.reststandardabweichung = std::sqrt(s2);
+    ergebnis.r2 = sqt > 0 ? static_cast<double>(1 - rss / sqt) : std::numeric_limits<double>::quiet_NaN();
+    ergebnis.r2_adjustiert = sqt > 0 ? static_cast<double>(1 - (rss / f) / (sqt / static_cast<long double>(n - 1)))
+                                     : std::numeric_limits<double>::quiet_NaN();
+    // AIC of a least-squares fit with normal errors, the variance counted as a parameter.
+    const double nd = static_cast<double>(n);
+    ergebnis.aic = nd * std::log(static_cast<double>(rss) / nd) + 2.0 * static_cast<double>(k + 1) +
+                   nd * (std::log(2 * std::numbers::pi) + 1);
+    ergebnis.ok = true;
+
+    // A relative error of the residuals' size is what double arithmetic leaves in every
+    // value of the curve; where the residuals are hardly larger, their sum of squares (and
+    // with it s and the standard errors) keeps only a few digits. Say so.
+    double groesstes_y = 0;
+    for (double w : y)
+        groesstes_y = std::max(groesstes_y, std::fabs(w));
+    const double aufloesung = static_cast<double>(std::numeric_limits<long double>::epsilon()) * groesstes_y;
+    if (std::sqrt(static_cast<double>(rss) / nd) < 2e6 * aufloesung)
+        ergebnis.meldung = "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
+                           "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.";
+    for (std::size_t a = 0; a < k; ++a)
+        for (std::size_t b = a + 1; b < k; ++b)
+            if (std::fabs(ergebnis.korrelationen[a * k + b]) > 0.99) {
+                ergebnis.meldung += std::string(ergebnis.meldung.empty() ? "" : " ") + "Warnung: die Parameter " +
+                                    namen[kosten->Freie()[a]] + " und " + namen[kosten->Freie()[b]] +
+                                    " korrelieren stark (|r| > 0,99); das Modell hat womöglich zu viele Parameter.";
+                return ergebnis;
+            }
+    return ergebnis;
+}
+
+} // namespace fitwerk

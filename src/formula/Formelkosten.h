@@ -1,0 +1,44 @@
+#pragma once
+
+#include "formula/Formelanpassung.h"
+#include "formula/Formelprogramm.h"
+
+#include <ceres/cost_function.h>
+
+#include <span>
+#include <vector>
+
+namespace fitwerk {
+
+// The residuals f(x_i; p) - y_i of all points as one block for Ceres, over the free
+// parameters only; fixed ones keep their start value. The derivatives are exact: the
+// formula's program carries them along rule by rule.
+class Formelkosten final : public ceres::CostFunction {
+public:
+    Formelkosten(const Formel& formel, std::span<const double> x, std::span<const double> y,
+                 std::span<const Parametervorgabe> vorgaben);
+
+    bool Evaluate(double const* const* parameter, double* residuen, double** jacobi) const override;
+
+    // All parameter values (fixed ones included) for the free values given.
+    [[nodiscard]] std::vector<double> Voll(const double* frei) const;
+    [[nodiscard]] const std::vector<std::size_t>& Freie() const { return m_frei; }
+    // Residuals and, unless jacobi is null, the Jacobian (n x free, row by row as Ceres
+    // keeps it, or column by column) at the free values; false when either is not finite
+    // somewhere.
+    bool Auswerten(const double* frei, double* residuen, double* jacobi, bool spaltenweise = false) const;
+    // The first x at which the formula has no finite value for these values, or NaN.
+    [[nodiscard]] double Undefiniert_bei(const std::vector<double>& voll) const;
+    // Σ residual² in long double at the free values.
+    [[nodiscard]] long double Quadratsumme_Genau(const double* frei) const;
+
+private:
+    Formelprogramm m_programm;
+    std::span<const double> m_x;
+    std::span<const double> m_y;
+    std::vector<Parametervorgabe> m_vorgaben;
+    std::vector<std::size_t> m_frei;
+    mutable std::vector<double> m_f;
+};
+
+} // namespace fitwerk
