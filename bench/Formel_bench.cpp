@@ -29,8 +29,8 @@ void BM_Nist_Referenzprobleme(benchmark::State& state)
             const auto formel = Formel::Lesen(p.formel);
             for (const auto* start : {&p.start1, &p.start2}) {
                 std::vector<Parametervorgabe> vorgaben;
-                for (const auto& name : formel.Parameter())
-                    vorgaben.push_back({.start = (*start)[Nist_Index(name)]});
+                for (const double wert : Nist_Werte(*start, formel.Parameter()))
+                    vorgaben.push_back({.start = wert});
                 const auto e = Formel_Anpassen(formel, p.x, p.y, vorgaben);
                 ++faelle;
                 if (!e.ok)

@@ -165,6 +165,14 @@ std::size_t Nist_Index(std::string_view name)
     return nummer - 1;
 }
 
+std::vector<double> Nist_Werte(const std::vector<double>& werte, const std::vector<std::string>& namen)
+{
+    std::vector<double> geordnet;
+    for (const auto& name : namen)
+        geordnet.push_back(werte.at(Nist_Index(name)));
+    return geordnet;
+}
+
 double Korrekte_Stellen(double wert, double referenz)
 {
     if (wert == referenz)

@@ -29,6 +29,9 @@ std::optional<Nistproblem> Nistproblem_Lesen(std::string_view name, std::string_
 std::vector<Nistproblem> Nistprobleme_Laden(const std::string& ordner);
 // Position of a parameter named b1, b2, ... among NIST's values.
 std::size_t Nist_Index(std::string_view name);
+// The values of `werte` (start1, start2, certified, ...) for the parameters named b1, b2, ...
+// in the order given.
+std::vector<double> Nist_Werte(const std::vector<double>& werte, const std::vector<std::string>& namen);
 // Correct significant digits of a value against its reference (the log relative error).
 double Korrekte_Stellen(double wert, double referenz);
 

@@ -49,8 +49,8 @@ TEST(Formelanpassung, NistReferenzproblemeGeloestOderAbgelehnt)
         ASSERT_EQ(formel.Parameter().size(), p.zertifiziert.size()) << p.name;
         for (const auto* start : {&p.start1, &p.start2}) {
             std::vector<Parametervorgabe> vorgaben;
-            for (const auto& name : formel.Parameter())
-                vorgaben.push_back({.start = (*start)[Nist_Index(name)]});
+            for (const double wert : Nist_Werte(*start, formel.Parameter()))
+                vorgaben.push_back({.start = wert});
             const auto e = Formel_Anpassen(formel, p.x, p.y, vorgaben);
             ++faelle;
             const char* welcher = start == &p.start1 ? "Start 1" : "Start 2";
