@@ -4,7 +4,7 @@
 #include "formula/Formelanpassung.h"
 #include "formula/Formelauswertung.h"
 #include "formula/Modellkatalog.h"
-#include "formula/Nistproblem.h"
+#include "formula/Nistpruefung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,7 @@
 namespace fitwerk {
 namespace {
 
-// Solved as the reference suites count it: every parameter to 6 significant digits, every
-// standard error to 3 and the residual sum of squares to 6.
+// How many cases reach the certified digits (Nistvergleich::Geloest).
 void BM_Nist_Referenzprobleme(benchmark::State& state)
 {
     const auto probleme = Nistprobleme_Laden(FITWERK_TESTDATEN "/nist-nls");
@@ -26,22 +25,10 @@ void BM_Nist_Referenzprobleme(benchmark::State& state)
         geloest = 0;
         faelle = 0;
         for (const auto& p : probleme) {
-            const auto formel = Formel::Lesen(p.formel);
             for (const auto* start : {&p.start1, &p.start2}) {
-                std::vector<Parametervorgabe> vorgaben;
-                for (const double wert : Nist_Werte(*start, formel.Parameter()))
-                    vorgaben.push_back({.start = wert});
-                const auto e = Formel_Anpassen(formel, p.x, p.y, vorgaben);
+                const auto e = Nist_Anpassen(p, *start);
                 ++faelle;
-                if (!e.ok)
-                    continue;
-                double stellen = Korrekte_Stellen(e.restquadratsumme, p.restquadratsumme);
-                for (const auto& q : e.parameter) {
-                    const auto i = Nist_Index(q.name);
-                    stellen = std::min(stellen, Korrekte_Stellen(q.wert, p.zertifiziert[i]));
-                    stellen = std::min(stellen, 2 * Korrekte_Stellen(q.standardfehler, p.standardabweichung[i]));
-                }
-                geloest += stellen >= 6;
+                geloest += e.ok && Nist_Vergleichen(p, e).Geloest();
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace fitwerk {
@@ -120,9 +121,10 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
             return Abgelehnt("Der Startwert von " + namen[i] + " liegt außerhalb seiner Grenzen.");
     }
 
-    Formelkosten* kosten = new Formelkosten(formel, x, y, vorgaben);
+    // Ours, not the problem's: the refusals below return before it would take it over.
+    const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben);
     ceres::Problem::Options problemoptionen;
-    problemoptionen.cost_function_ownership = ceres::TAKE_OWNERSHIP;
+    problemoptionen.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
     ceres::Problem problem(problemoptionen);
     const std::size_t k = kosten->Freie().size();
     const std::size_t n = x.size();
@@ -140,7 +142,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         if (!std::isnan(stelle))
             return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Zahl(stelle) + " nicht definiert.");
     }
-    problem.AddResidualBlock(kosten, nullptr, frei.data());
+    problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
     for (std::size_t j = 0; j < k; ++j) {
         const auto& v = vorgaben[kosten->Freie()[j]];
         if (std::isfinite(v.unten))

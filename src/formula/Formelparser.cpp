@@ -115,6 +115,4 @@ void Formelparser::InitOprt()
     DefineInfixOprt("+", Plus, mu::prINFIX);
 }
 
-void Formelparser::OnDetectVar(mu::string_type*, int&, int&) {}
-
 } // namespace fitwerk

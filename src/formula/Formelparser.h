@@ -24,7 +24,6 @@ private:
     void InitFun() override;
     void InitConst() override;
     void InitOprt() override;
-    void OnDetectVar(mu::string_type* ausdruck, int& anfang, int& ende) override;
 };
 
 } // namespace fitwerk

@@ -1,7 +1,7 @@
 #include "formula/Formelanpassung.h"
 #include "formula/Formelband.h"
 #include "formula/Formelprogramm.h"
-#include "formula/Nistproblem.h"
+#include "formula/Nistpruefung.h"
 
 #include "support/Vergleich.h"
 
@@ -19,24 +19,6 @@ std::vector<Nistproblem> Alle_Probleme()
     return probleme;
 }
 
-struct Bilanz {
-    double parameter = 16;
-    double fehler = 16;
-    double rss = 16;
-};
-
-Bilanz Vergleichen(const Nistproblem& p, const Formelergebnis& e)
-{
-    Bilanz b;
-    for (const auto& q : e.parameter) {
-        const auto i = Nist_Index(q.name);
-        b.parameter = std::min(b.parameter, Korrekte_Stellen(q.wert, p.zertifiziert[i]));
-        b.fehler = std::min(b.fehler, Korrekte_Stellen(q.standardfehler, p.standardabweichung[i]));
-    }
-    b.rss = Korrekte_Stellen(e.restquadratsumme, p.restquadratsumme);
-    return b;
-}
-
 // Every NIST problem from both starting points: either solved to the certified digits
 // (parameters and residual sum of squares to 6, standard errors to 3) or refused. A
 // result reported as a success is never wrong.
@@ -48,21 +30,18 @@ TEST(Formelanpassung, NistReferenzproblemeGeloestOderAbgelehnt)
         const auto formel = Formel::Lesen(p.formel);
         ASSERT_EQ(formel.Parameter().size(), p.zertifiziert.size()) << p.name;
         for (const auto* start : {&p.start1, &p.start2}) {
-            std::vector<Parametervorgabe> vorgaben;
-            for (const double wert : Nist_Werte(*start, formel.Parameter()))
-                vorgaben.push_back({.start = wert});
-            const auto e = Formel_Anpassen(formel, p.x, p.y, vorgaben);
+            const auto e = Nist_Anpassen(p, *start);
             ++faelle;
             const char* welcher = start == &p.start1 ? "Start 1" : "Start 2";
             if (!e.ok) {
                 std::printf("%-10s %s: abgelehnt: %s\n", p.name.c_str(), welcher, e.meldung.c_str());
                 continue;
             }
-            const auto b = Vergleichen(p, e);
+            const auto b = Nist_Vergleichen(p, e);
             std::printf("%-10s %s: %5.1f %5.1f %5.1f  (%d it.)\n", p.name.c_str(), welcher, b.parameter, b.fehler,
                         b.rss, e.iterationen);
             EXPECT_GE(b.parameter, 6) << p.name << ' ' << welcher;
-            geloest += b.parameter >= 6 && b.fehler >= 3 && b.rss >= 6;
+            geloest += b.Geloest();
             // Residuals at the resolution of double arithmetic (Lanczos1: 1e-13 on values
             // near 1) leave the sum of squares few digits; the fit has to say so.
             if (e.meldung.find("Rechengenauigkeit") != std::string::npos) {
