@@ -15,7 +15,7 @@ namespace {
 std::vector<Nistproblem> Alle_Probleme()
 {
     auto probleme = Nistprobleme_Laden(FITWERK_TESTDATEN "/nist-nls");
-    EXPECT_GE(probleme.size(), 23u);
+    EXPECT_GE(probleme.size(), 26u);
     return probleme;
 }
 
