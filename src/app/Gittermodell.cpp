@@ -34,6 +34,24 @@ QString Zahltext(double wert, int stil, int stellen)
 
 } // namespace
 
+Werttyp Gittermodell::Zeile::Als_Punkt() const
+{
+    Werttyp punkt;
+    punkt.X = X.Wert;
+    punkt.Y = Y.Wert;
+    punkt.Ausschluss = Ausgeschlossen;
+    return punkt;
+}
+
+Gittermodell::Zeile Gittermodell::Zeile::Aus_Punkt(const Werttyp& punkt)
+{
+    Zeile z;
+    z.X.Setzen(punkt.X);
+    z.Y.Setzen(punkt.Y);
+    z.Ausgeschlossen = punkt.Ausschluss;
+    return z;
+}
+
 void Gittermodell::Zelle::Setzen(const QString& text)
 {
     Text = Beschneiden(text);
@@ -99,7 +117,7 @@ QVariant Gittermodell::Berechnet(const Zeile& z, int spalte) const
     const double x = z.X.Wert;
     const double y = z.Y.Wert;
     try {
-        if (spalte == SpalteUnsicherheit) {
+        if (spalte == SpalteObereBandgrenze) {
             // Spline and Newton polynomial have no band: their column stays empty.
             if (!Regression->Hat_Band())
                 return {};
@@ -126,7 +144,7 @@ QString Gittermodell::Text(int zeile, int spalte) const
     case SpalteAusschluss: return z.Ausgeschlossen ? QStringLiteral("x") : QString();
     case SpalteF:
     case SpalteAbweichung:
-    case SpalteUnsicherheit: return Berechnet(z, spalte).toString();
+    case SpalteObereBandgrenze: return Berechnet(z, spalte).toString();
     default: return {};
     }
 }
@@ -193,7 +211,7 @@ Qt::ItemFlags Gittermodell::flags(const QModelIndex& index) const
         // Neither selectable nor enabled: the view's keyboard navigation steps over them.
         return Qt::NoItemFlags;
     case SpalteAusschluss:
-    case SpalteUnsicherheit:
+    case SpalteObereBandgrenze:
         // Keys set or clear the mark directly; the band is output that can be selected.
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     default:
@@ -262,7 +280,7 @@ void Gittermodell::Anpassung_Setzen(const TRegression* regression, int stil, int
     Regression = regression;
     Stil = stil;
     Stellen = stellen;
-    Spalten_Geaendert(SpalteF, SpalteUnsicherheit);
+    Spalten_Geaendert(SpalteF, SpalteObereBandgrenze);
 }
 
 void Gittermodell::Zeilenzahl_Setzen(int anzahl)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Werttyp.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
@@ -30,7 +32,7 @@ public:
         SpalteF,
         SpalteAbweichung,
         SpalteAusschluss,
-        SpalteUnsicherheit,
+        SpalteObereBandgrenze, // "Unsicherheit": the upper edge of the 99 % prediction band
         Spaltenzahl
     };
 
@@ -54,6 +56,10 @@ public:
 
         // A point of the data set: both cells hold something.
         [[nodiscard]] bool Punkt() const { return X.Belegt && Y.Belegt; }
+        // The row as a point of the data set and back: every field of the point goes
+        // through these two, so that a field added to the point is not lost on the way.
+        [[nodiscard]] Werttyp Als_Punkt() const;
+        static Zeile Aus_Punkt(const Werttyp& punkt);
     };
 
     explicit Gittermodell(QObject* eltern = nullptr);

@@ -53,7 +53,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
     modell->Kopf_Setzen(Gittermodell::SpalteY, QStringLiteral("Y:"));
     modell->Kopf_Setzen(Gittermodell::SpalteF, QStringLiteral("F(x)"));
     modell->Kopf_Setzen(Gittermodell::SpalteAbweichung, QStringLiteral("Abweichung"));
-    modell->Kopf_Setzen(Gittermodell::SpalteUnsicherheit, QStringLiteral("Unsicherheit"));
+    modell->Kopf_Setzen(Gittermodell::SpalteObereBandgrenze, QStringLiteral("Unsicherheit"));
     gitter->setModel(modell);
 
     // Fixed row heights keep the view fast with many rows.
@@ -62,7 +62,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
     gitter->horizontalHeader()->setMinimumHeight(Zeilenhoehe);
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     for (int spalte : {Gittermodell::SpalteF, Gittermodell::SpalteAbweichung, Gittermodell::SpalteAusschluss,
-                       Gittermodell::SpalteUnsicherheit})
+                       Gittermodell::SpalteObereBandgrenze})
         gitter->setColumnWidth(spalte, 100);
     gitter->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -134,9 +134,7 @@ void Teingabeformular::Form2Daten(const QString& was)
         const Zeile& z = modell->Zeilenwert(r);
         if (!z.Punkt())
             continue;
-        daten.SetX(i, z.X.Wert);
-        daten.SetY(i, z.Y.Wert);
-        daten.SetAusschluss(i, z.Ausgeschlossen);
+        daten.SetPunkt(i, z.Als_Punkt());
         sortiert = sortiert && !(z.X.Wert < vorher) && !std::isnan(z.X.Wert);
         vorher = z.X.Wert;
         ++i;
@@ -183,11 +181,8 @@ void Teingabeformular::Daten2Form()
     const QModelIndex stelle = gitter->currentIndex();
     const Wertefeld& punkte = Dok.Daten().Feld();
     std::vector<Zeile> zeilen(punkte.size() + 2);
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        zeilen[i].X.Setzen(punkte[i].X);
-        zeilen[i].Y.Setzen(punkte[i].Y);
-        zeilen[i].Ausgeschlossen = punkte[i].Ausschluss;
-    }
+    for (std::size_t i = 0; i < punkte.size(); ++i)
+        zeilen[i] = Zeile::Aus_Punkt(punkte[i]);
     Zeilen_Setzen(std::move(zeilen), stelle.row(), stelle.column());
     Stand = Dok.Stand();
     Update();

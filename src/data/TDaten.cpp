@@ -48,6 +48,7 @@ bool TDaten::GetAusschluss(int index) const { return Lesen(index).Ausschluss; }
 void TDaten::SetX(int index, double wert) { Schreiben(index).X = wert; }
 void TDaten::SetY(int index, double wert) { Schreiben(index).Y = wert; }
 void TDaten::SetAusschluss(int index, bool wert) { Schreiben(index).Ausschluss = wert; }
+void TDaten::SetPunkt(int index, const Werttyp& punkt) { Schreiben(index) = punkt; }
 
 namespace {
 

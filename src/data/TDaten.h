@@ -43,6 +43,8 @@ public:
     void SetX(int index, double wert);
     void SetY(int index, double wert);
     void SetAusschluss(int index, bool wert);
+    // The whole point at once, every field of it.
+    void SetPunkt(int index, const Werttyp& punkt);
 
     void Sort(bool ascending);
     void Swap_XY();

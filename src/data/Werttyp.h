@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 namespace fitwerk {
@@ -9,6 +10,15 @@ struct Werttyp {
     double X = 0.0;
     double Y = 0.0;
     bool Ausschluss = false; // excluded from every fit, kept in the data set
+
+    // The same point to the last bit: -0 is not 0 (1/x tells them apart), and a NaN equals
+    // a NaN of the same bits. Every field takes part, so a new one cannot be forgotten by
+    // the undo step or the fit's cache that ask whether anything changed.
+    friend bool operator==(const Werttyp& a, const Werttyp& b)
+    {
+        return std::memcmp(&a.X, &b.X, sizeof a.X) == 0 && std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0 &&
+               a.Ausschluss == b.Ausschluss;
+    }
 };
 
 using Wertefeld = std::vector<Werttyp>;

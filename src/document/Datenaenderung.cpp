@@ -4,23 +4,8 @@
 #include "document/Dokument.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fitwerk {
-
-namespace {
-
-bool Gleich(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-bool Gleicher_Punkt(const Werttyp& a, const Werttyp& b)
-{
-    return Gleich(a.X, b.X) && Gleich(a.Y, b.Y) && a.Ausschluss == b.Ausschluss;
-}
-
-} // namespace
 
 Datenaenderung::Datenaenderung(Dokument& dokument, const QString& was, const TDaten& alt, const TDaten& neu,
                                std::optional<QString> neuer_name)
@@ -31,10 +16,10 @@ Datenaenderung::Datenaenderung(Dokument& dokument, const QString& was, const TDa
     const Wertefeld& n = neu.Feld();
     const std::size_t kuerzer = std::min(a.size(), n.size());
     std::size_t vorn = 0;
-    while (vorn < kuerzer && Gleicher_Punkt(a[vorn], n[vorn]))
+    while (vorn < kuerzer && a[vorn] == n[vorn])
         ++vorn;
     std::size_t hinten = 0;
-    while (hinten < kuerzer - vorn && Gleicher_Punkt(a[a.size() - 1 - hinten], n[n.size() - 1 - hinten]))
+    while (hinten < kuerzer - vorn && a[a.size() - 1 - hinten] == n[n.size() - 1 - hinten])
         ++hinten;
     Anfang = vorn;
     Alt.assign(a.begin() + static_cast<std::ptrdiff_t>(vorn), a.end() - static_cast<std::ptrdiff_t>(hinten));

@@ -14,17 +14,6 @@
 
 namespace fitwerk {
 
-namespace {
-
-void Punkt_Setzen(TDaten& daten, int index, const Werttyp& punkt)
-{
-    daten.SetX(index, punkt.X);
-    daten.SetY(index, punkt.Y);
-    daten.SetAusschluss(index, punkt.Ausschluss);
-}
-
-} // namespace
-
 Dokument::Dokument(QObject* eltern) : QObject(eltern), FDaten(Leere_Daten()), FVerlauf(new QUndoStack(this))
 {
     connect(FVerlauf, &QUndoStack::cleanChanged, this, &Dokument::Geaendert);
@@ -165,7 +154,7 @@ void Dokument::Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wer
 {
     if (laenge == neu.size()) {
         for (std::size_t i = 0; i < neu.size(); ++i)
-            Punkt_Setzen(FDaten, static_cast<int>(anfang + i), neu[i]);
+            FDaten.SetPunkt(static_cast<int>(anfang + i), neu[i]);
     } else {
         const Wertefeld& alt = FDaten.Feld();
         Wertefeld ganz;
@@ -175,7 +164,7 @@ void Dokument::Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wer
         ganz.insert(ganz.end(), alt.begin() + static_cast<std::ptrdiff_t>(anfang + laenge), alt.end());
         FDaten.SetAnzahl(static_cast<int>(ganz.size()));
         for (std::size_t i = anfang; i < ganz.size(); ++i)
-            Punkt_Setzen(FDaten, static_cast<int>(i), ganz[i]);
+            FDaten.SetPunkt(static_cast<int>(i), ganz[i]);
     }
     ++FStand;
     Anpassen();

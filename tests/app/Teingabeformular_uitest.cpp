@@ -133,7 +133,7 @@ TEST_F(GitterTest, Daten2FormFuelltSortiertMitZweiLeerenZeilen)
     // The excluded point gets no computed columns, the others do; the band's stays empty.
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());
     EXPECT_FALSE(Text(0, G::SpalteF).isEmpty());
-    EXPECT_TRUE(Text(0, G::SpalteUnsicherheit).isEmpty());
+    EXPECT_TRUE(Text(0, G::SpalteObereBandgrenze).isEmpty());
 }
 
 TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
@@ -154,16 +154,16 @@ TEST_F(GitterTest, EingabeUndZellwechselPassenNeuAn)
     EXPECT_EQ(Text(0, G::SpalteAbweichung), "0,0%");
     EXPECT_EQ(Text(1, G::SpalteAbweichung), "25,0%");
     EXPECT_EQ(Text(2, G::SpalteAbweichung), "-50,0%");
-    EXPECT_FALSE(Text(2, G::SpalteUnsicherheit).isEmpty());
+    EXPECT_FALSE(Text(2, G::SpalteObereBandgrenze).isEmpty());
     EXPECT_EQ(Text(3, G::SpalteAusschluss), "x");
     EXPECT_TRUE(Text(3, G::SpalteF).isEmpty()) << "excluded rows get no computed columns";
     EXPECT_EQ(Formular().Index(), 1);
 
     // Text typed into column 6 is replaced at the next computation; Y = 0 has no deviation.
-    Modell().setData(Modell().index(0, G::SpalteUnsicherheit), "egal");
+    Modell().setData(Modell().index(0, G::SpalteObereBandgrenze), "egal");
     Modell().setData(Modell().index(3, G::SpalteAusschluss), "");
     Waehlen(1, G::SpalteX);
-    EXPECT_NE(Text(0, G::SpalteUnsicherheit), "egal");
+    EXPECT_NE(Text(0, G::SpalteObereBandgrenze), "egal");
     EXPECT_FALSE(Text(3, G::SpalteF).isEmpty());
     EXPECT_TRUE(Text(3, G::SpalteAbweichung).isEmpty());
 }
@@ -175,12 +175,12 @@ TEST_F(GitterTest, BandspalteNurBeiModellMitBand)
     Linear_Leer();
     Tippen({{"1", "2"}, {"2", "4,1"}, {"3", "5,9"}, {"4", "8,3"}, {"5", "9,8"}});
     Waehlen(0, G::SpalteX);
-    EXPECT_FALSE(Text(2, G::SpalteUnsicherheit).isEmpty());
+    EXPECT_FALSE(Text(2, G::SpalteObereBandgrenze).isEmpty());
     Modus(Spline_Regression);
     Waehlen(1, G::SpalteX);
     for (int r = 0; r < 5; ++r) {
         EXPECT_FALSE(Text(r, G::SpalteF).isEmpty()) << r;
-        EXPECT_TRUE(Text(r, G::SpalteUnsicherheit).isEmpty()) << r;
+        EXPECT_TRUE(Text(r, G::SpalteObereBandgrenze).isEmpty()) << r;
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(GitterTest, ZeilenOhneZahlOderUnvollstaendig)
     EXPECT_EQ(Fenster.Statuszeile(), QStringLiteral("Zeile 2: „abc“ ist keine Zahl."));
     EXPECT_TRUE(Text(1, G::SpalteF).isEmpty());
     EXPECT_TRUE(Text(1, G::SpalteAbweichung).isEmpty());
-    EXPECT_TRUE(Text(1, G::SpalteUnsicherheit).isEmpty());
+    EXPECT_TRUE(Text(1, G::SpalteObereBandgrenze).isEmpty());
     EXPECT_EQ(Text(2, G::SpalteX), "1,5") << "an incomplete row keeps its text";
 }
 
@@ -292,7 +292,7 @@ TEST_F(GitterTest, BerechneteSpaltenSindNichtWaehlbar)
         EXPECT_FALSE(f & Qt::ItemIsSelectable);
         EXPECT_FALSE(f & Qt::ItemIsEnabled);
     }
-    EXPECT_TRUE(Modell().flags(Modell().index(0, G::SpalteUnsicherheit)) & Qt::ItemIsSelectable);
+    EXPECT_TRUE(Modell().flags(Modell().index(0, G::SpalteObereBandgrenze)) & Qt::ItemIsSelectable);
 
     Fenster.resize(900, 600);
     Fenster.show();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace fitwerk {
 namespace {
 
@@ -158,6 +160,22 @@ TEST(TDaten, TauschenUndErsetzen)
     EXPECT_EQ(d.DimensionX, "X");
     EXPECT_EQ(TDaten::Replacepoint2Komma("1.5.2"), "1,5,2");
     EXPECT_EQ(TDaten::Replacekomma2Point("1,5"), "1.5");
+}
+
+// Whether an edit changed a point is asked of the whole point: the sign of a zero counts
+// (1/x tells them apart), a NaN equals the same NaN, and SetPunkt writes every field.
+TEST(TDaten, PunktGleichheitUndGanzerPunkt)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ((Werttyp{1, nan, false}), (Werttyp{1, nan, false}));
+    EXPECT_NE((Werttyp{0.0, 1, false}), (Werttyp{-0.0, 1, false}));
+    EXPECT_NE((Werttyp{1, 2, false}), (Werttyp{1, 2, true}));
+    EXPECT_NE((Werttyp{1, 2, false}), (Werttyp{1, 2.0000000000000004, false}));
+
+    TDaten d = test::Datensatz({{1, 5, false}, {2, 6, false}});
+    d.SetPunkt(1, {7, 8, true});
+    EXPECT_EQ(d.Feld()[1], (Werttyp{7, 8, true}));
+    EXPECT_EQ(d.Feld()[0], (Werttyp{1, 5, false}));
 }
 
 } // namespace
