@@ -42,7 +42,7 @@ QTableWidgetItem* Textzelle(const QString& text)
 TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<double> x, std::vector<double> y,
                              QWidget* eltern)
     : QDialog(eltern), Modellwahl(new QComboBox(this)), Formelfeld(new QLineEdit(this)),
-      Formelfehler(new QLabel(this)), Parametertabelle(new QTableWidget(0, 5, this)),
+      Formelmeldung(new QLabel(this)), Parametertabelle(new QTableWidget(0, 5, this)),
       Okknopf(new QPushButton(QStringLiteral("OK"), this)),
       Abbrechenknopf(new QPushButton(QStringLiteral("Abbrechen"), this)), X(std::move(x)), Y(std::move(y)),
       FEinstellung(einstellung)
@@ -57,18 +57,18 @@ TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<d
     Modellwahl->setToolTip(QStringLiteral("Ein Modell des Katalogs setzt seine Formel und Startwerte aus den Meßwerten ein"));
 
     Formelfeld->setObjectName(QStringLiteral("Formelfeld"));
-    Formelfeld->setMinimumWidth(420);
-    Formelfeld->setToolTip(QStringLiteral("x ist die Variable, jeder andere Name ein Parameter; "
-                                          "Dezimalzahlen mit Punkt, z. B. a*exp(-x/2.5) + c"));
-    Formelfehler->setObjectName(QStringLiteral("Formelfehler"));
-    Formelfehler->setStyleSheet(QStringLiteral("color: #b00000"));
-    Formelfehler->setWordWrap(true);
+    Formelfeld->setMinimumWidth(460);
+    Formelfeld->setToolTip(QStringLiteral("Operatoren + - * / ^, Klammern, Funktionen exp ln log10 sqrt abs sin "
+                                          "cos tan atan sinh cosh tanh, die Konstante pi"));
+    Formelmeldung->setObjectName(QStringLiteral("Formelmeldung"));
+    Formelmeldung->setWordWrap(true);
 
     Parametertabelle->setObjectName(QStringLiteral("Parametertabelle"));
     Parametertabelle->setHorizontalHeaderLabels({QStringLiteral("Parameter"), QStringLiteral("Startwert"),
                                                  QStringLiteral("Untergrenze"), QStringLiteral("Obergrenze"),
                                                  QStringLiteral("fest")});
     Parametertabelle->verticalHeader()->hide();
+    Parametertabelle->setWordWrap(false);
     Parametertabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Parametertabelle->horizontalHeader()->setSectionResizeMode(Fest_Spalte, QHeaderView::ResizeToContents);
     Parametertabelle->setToolTip(QStringLiteral("Leere Grenzen sind offen; ein fester Parameter behält seinen Startwert"));
@@ -87,7 +87,7 @@ TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<d
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("&Modell:"), Modellwahl);
     formular->addRow(QStringLiteral("&Y ="), Formelfeld);
-    formular->addRow(QString(), Formelfehler);
+    formular->addRow(QString(), Formelmeldung);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formular);
     layout->addWidget(Parametertabelle);
@@ -138,16 +138,16 @@ void TFormeldialog::Formel_Geaendert()
 
     // An empty field is no fault yet: OK says what is missing.
     if (Formelfeld->text().trimmed().isEmpty()) {
-        Formelfehler->clear();
+        Meldung_Zeigen({});
         return;
     }
     std::vector<std::string> namen;
     try {
         namen = Formel::Lesen(text).Parameter();
-        Formelfehler->clear();
+        Meldung_Zeigen({});
     } catch (const EFormel& fehler) {
         // The table stays as it is while the formula is being typed.
-        Formelfehler->setText(QString::fromUtf8(fehler.what()));
+        Meldung_Zeigen(QString::fromUtf8(fehler.what()));
         return;
     }
     const std::vector<Zeile> bisher = Zeilen();
@@ -158,6 +158,19 @@ void TFormeldialog::Formel_Geaendert()
         neu.push_back(alt != bisher.end() ? *alt : Zeile{qname, Zahltext(Parametervorgabe{}.start), {}, {}, false});
     }
     Zeilen_Setzen(neu);
+}
+
+void TFormeldialog::Meldung_Zeigen(const QString& fehler)
+{
+    FFormelfehler = fehler;
+    if (fehler.isEmpty()) {
+        Formelmeldung->setStyleSheet(QStringLiteral("color: #606060"));
+        Formelmeldung->setText(QStringLiteral("x ist die Variable, jeder andere Name ein Parameter; "
+                                              "Zahlen mit Punkt: 2.5"));
+    } else {
+        Formelmeldung->setStyleSheet(QStringLiteral("color: #b00000"));
+        Formelmeldung->setText(fehler);
+    }
 }
 
 std::vector<TFormeldialog::Zeile> TFormeldialog::Zeilen() const
@@ -219,8 +232,8 @@ void TFormeldialog::accept()
     Editor_Uebernehmen(*Parametertabelle);
     QString fehler;
     std::optional<Formeleinstellung> e;
-    if (!Formelfehler->text().isEmpty()) {
-        fehler = Formelfehler->text();
+    if (!FFormelfehler.isEmpty()) {
+        fehler = FFormelfehler;
     } else if (e = Lesen(fehler); e) {
         fehler = QString::fromStdString(Einstellung_Pruefen(*e));
     }

@@ -44,7 +44,8 @@ public:
 
     QComboBox* Modellwahl = nullptr;
     QLineEdit* Formelfeld = nullptr;
-    QLabel* Formelfehler = nullptr;
+    // The syntax error of the formula in red, or a grey note on how to write one.
+    QLabel* Formelmeldung = nullptr;
     QTableWidget* Parametertabelle = nullptr;
     QPushButton* Okknopf = nullptr;
     QPushButton* Abbrechenknopf = nullptr;
@@ -57,6 +58,8 @@ private:
     };
 
     void Modell_Gewaehlt(int index);
+    // Shows the formula's syntax error, or the note when there is none.
+    void Meldung_Zeigen(const QString& fehler);
     // Live check of the formula; a changed set of parameters rebuilds the table.
     void Formel_Geaendert();
     [[nodiscard]] std::vector<Zeile> Zeilen() const;
@@ -68,6 +71,7 @@ private:
     std::vector<double> X;
     std::vector<double> Y;
     Formeleinstellung FEinstellung;
+    QString FFormelfehler; // the syntax error of the formula as it stands, empty when there is none
 };
 
 } // namespace fitwerk

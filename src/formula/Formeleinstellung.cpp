@@ -4,10 +4,25 @@
 #include "formula/Modellkatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace fitwerk {
+
+namespace {
+
+// A start value is a guess: four significant digits read well in the dialog and the file
+// and lead the search as far as all of them.
+double Gerundet(double wert)
+{
+    char text[32];
+    const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific, 3).ptr;
+    std::from_chars(text, ende, wert);
+    return wert;
+}
+
+} // namespace
 
 const Formelparameter* Formeleinstellung::Finden(std::string_view name) const
 {
@@ -73,7 +88,7 @@ Formeleinstellung Katalogeinstellung(const Katalogmodell& modell, std::span<cons
     const std::vector<double> start = modell.startwerte(xs, ys);
     for (std::size_t i = 0; i < einstellung.Parameter.size() && i < start.size(); ++i)
         if (std::isfinite(start[i]))
-            einstellung.Parameter[i].Vorgabe.start = start[i];
+            einstellung.Parameter[i].Vorgabe.start = Gerundet(start[i]);
     return einstellung;
 }
 

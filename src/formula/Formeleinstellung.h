@@ -44,7 +44,7 @@ std::vector<Formelparameter> Parameter_Abgleichen(const std::vector<std::string>
                                                   const std::vector<Formelparameter>& bisher);
 
 // A catalogue model ready to fit: its formula and the start values its heuristic finds in
-// the points (x, y). Where there are too few points to read them, or a value comes out
+// the points (x, y), to four significant digits. Where there are too few points to read them, or a value comes out
 // unusable, the default start 1 stands.
 Formeleinstellung Katalogeinstellung(const Katalogmodell& modell, std::span<const double> x,
                                      std::span<const double> y);

@@ -61,7 +61,7 @@ TEST_F(Formeldialog, SyntaxfehlerMitStelle)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Eigene Formel"));
     Formel_Tippen(QStringLiteral("a*x + "));
-    EXPECT_EQ(dialog->Formelfehler->text(),
+    EXPECT_EQ(dialog->Formelmeldung->text(),
               QStringLiteral("Fehler in der Formel an Stelle 6: die Formel endet unerwartet."));
     EXPECT_FALSE(Ok());
     EXPECT_EQ(skript->Texte(QStringLiteral("Fehler")),
@@ -69,11 +69,11 @@ TEST_F(Formeldialog, SyntaxfehlerMitStelle)
     EXPECT_TRUE(dialog->isVisible());
 
     Formel_Tippen(QStringLiteral("a*x + 3,5"));
-    EXPECT_TRUE(dialog->Formelfehler->text().contains(QStringLiteral("Stelle 8: Dezimalzahlen werden mit Punkt")));
+    EXPECT_TRUE(dialog->Formelmeldung->text().contains(QStringLiteral("Stelle 8: Dezimalzahlen werden mit Punkt")));
     QTest::keyClick(dialog->Formelfeld, Qt::Key_Backspace);
     QTest::keyClick(dialog->Formelfeld, Qt::Key_Backspace);
     QTest::keyClicks(dialog->Formelfeld, QStringLiteral(".5*b"));
-    EXPECT_TRUE(dialog->Formelfehler->text().isEmpty());
+    EXPECT_FALSE(dialog->Formelmeldung->text().contains(QStringLiteral("Fehler")));
     ASSERT_EQ(Tabelle().rowCount(), 2);
     EXPECT_EQ(Zelle(1, TFormeldialog::Name_Spalte), QStringLiteral("b"));
     EXPECT_TRUE(Ok());
