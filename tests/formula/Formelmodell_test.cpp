@@ -240,3 +240,23 @@ TEST(Formelmodell, ParameterAbgleichenUndKatalogeinstellung)
 
 } // namespace
 } // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// Points no lab curve looks like still give every catalogue model finite start values
+// to begin from (the dialog and the command line ask for them on any data).
+TEST(Formelmodell, KatalogstartAufEntartetenDaten)
+{
+    const std::vector<std::vector<double>> xs = {{1, 1, 1}, {0, 0, 0, 0}, {-3, -2, -1}, {0, 1, 2}, {1, 2, 3}};
+    const std::vector<std::vector<double>> ys = {{2, 2, 2}, {0, 0, 0, 0}, {-1, 5, -1}, {0, 0, 0}, {1e300, -1e300, 0}};
+    for (const auto& modell : Modellkatalog())
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const Formeleinstellung e = Katalogeinstellung(modell, xs[i], ys[i]);
+            for (const auto& p : e.Parameter)
+                EXPECT_TRUE(std::isfinite(p.Vorgabe.start)) << modell.name << ' ' << i << ' ' << p.Name;
+        }
+}
+
+} // namespace
+} // namespace fitwerk
