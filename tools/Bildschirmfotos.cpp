@@ -12,6 +12,7 @@
 #include "csv/TCSVImport.h"
 #include "csv/Teinstellungsdialog_Export.h"
 #include "exclusion/Tausschlussformular.h"
+#include "formeldialog/TFormeldialog.h"
 #include "calibration/TKalibrierformular.h"
 #include "report/Schaetzwertmodell.h"
 #include "report/TAusgabeFormular.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -101,6 +104,25 @@ int main(int argc, char* argv[])
     haupt.Aktion("Einstellungen2")->trigger();
     Foto(haupt.Einstellungsdialog_Messdaten(), QStringLiteral("06_einstellungen_messdaten"));
     haupt.Einstellungsdialog_Messdaten()->hide();
+
+    // The formula dialog on the cooling curve: a catalogue model with the start values read
+    // from the points, then a formula with a syntax error.
+    {
+        std::vector<double> x;
+        std::vector<double> y;
+        for (const fitwerk::Werttyp& p : haupt.DatenObjekt().Feld())
+            if (!p.Ausschluss) {
+                x.push_back(p.X);
+                y.push_back(p.Y);
+            }
+        fitwerk::TFormeldialog formeldialog(fitwerk::Formeleinstellung{}, x, y, &haupt);
+        formeldialog.show();
+        formeldialog.Modellwahl->setCurrentIndex(1);
+        emit formeldialog.Modellwahl->activated(1);
+        Foto(&formeldialog, QStringLiteral("07_formel_katalog"));
+        formeldialog.Formelfeld->setText(QStringLiteral("y0 + A*exp(-x/tau"));
+        Foto(&formeldialog, QStringLiteral("08_formel_syntaxfehler"));
+    }
 
     // Exclusion window after the 95 % rule on the example with one outlier.
     haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/ausreisser.tab")); });

@@ -128,27 +128,6 @@ mu::value_type* Neuer_Name(const mu::char_type* name, void* ablage)
     return platz.get();
 }
 
-// The names in the order they first stand in the text. A run of name characters that
-// starts with a digit or follows one (1e5, 2.5e-3) belongs to a number.
-std::vector<std::string> Namen_in_Reihenfolge(std::string_view text)
-{
-    std::vector<std::string> namen;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!Namenszeichen(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t ende = i;
-        while (ende < text.size() && Namenszeichen(text[ende]))
-            ++ende;
-        const bool zahl = (text[i] >= '0' && text[i] <= '9') || (i > 0 && text[i - 1] == '.');
-        if (!zahl)
-            namen.emplace_back(text.substr(i, ende - i));
-        i = ende;
-    }
-    return namen;
-}
-
 } // namespace
 
 Formel Formel::Lesen(std::string_view text)
@@ -172,7 +151,8 @@ Formel Formel::Lesen(std::string_view text)
     Formel formel;
     formel.m_text = std::string(text);
     const auto benutzt = parser.GetUsedVar();
-    for (const auto& name : Namen_in_Reihenfolge(text)) {
+    for (const auto& stelle : Namensstellen(text)) {
+        const std::string name(text.substr(stelle.anfang, stelle.laenge));
         if (name == "x") {
             formel.m_mit_x = true;
             continue;
@@ -182,6 +162,25 @@ Formel Formel::Lesen(std::string_view text)
             formel.m_parameter.push_back(name);
     }
     return formel;
+}
+
+std::vector<Namensstelle> Namensstellen(std::string_view text)
+{
+    std::vector<Namensstelle> stellen;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!Namenszeichen(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t ende = i;
+        while (ende < text.size() && Namenszeichen(text[ende]))
+            ++ende;
+        const bool zahl = (text[i] >= '0' && text[i] <= '9') || (i > 0 && text[i - 1] == '.');
+        if (!zahl)
+            stellen.push_back({i, ende - i});
+        i = ende;
+    }
+    return stellen;
 }
 
 } // namespace fitwerk

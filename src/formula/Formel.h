@@ -39,4 +39,14 @@ private:
     bool m_mit_x = false;
 };
 
+// Where a name stands in a formula's text: byte offset and length.
+struct Namensstelle {
+    std::size_t anfang = 0;
+    std::size_t laenge = 0;
+};
+// Every name in the text (x, parameters, functions, pi), in order. A run of name characters
+// (letters, digits, "_") that starts with a digit or follows one (1e5, 2.5e-3) belongs to
+// a number and is no name.
+std::vector<Namensstelle> Namensstellen(std::string_view text);
+
 } // namespace fitwerk

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace fitwerk {
 
@@ -33,6 +35,23 @@ Formelergebnis Abgelehnt(std::string meldung)
     Formelergebnis ergebnis;
     ergebnis.meldung = std::move(meldung);
     return ergebnis;
+}
+
+// Why the search stopped, in German for the report: Ceres names the rule that ended it
+// at the start of its message.
+std::string Abbruchgrund(const std::string& meldung)
+{
+    static const std::pair<std::string_view, const char*> gruende[] = {
+        {"Function tolerance", "Die Restquadratsumme ändert sich nicht mehr (Funktionstoleranz erreicht)."},
+        {"Parameter tolerance", "Die Parameter ändern sich nicht mehr (Schrittweitentoleranz erreicht)."},
+        {"Gradient tolerance", "Der Gradient verschwindet (Gradiententoleranz erreicht)."},
+        {"Minimum trust region radius", "Der Suchbereich ist auf sein Minimum geschrumpft."},
+        {"Maximum number of iterations", "Die Höchstzahl der Iterationen ist erreicht."},
+    };
+    for (const auto& [anfang, grund] : gruende)
+        if (meldung.starts_with(anfang))
+            return grund;
+    return meldung;
 }
 
 ceres::Solver::Options Einstellungen()
@@ -105,21 +124,27 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
 
 } // namespace
 
+std::string Vorgabe_Pruefen(const std::string& name, const Parametervorgabe& vorgabe)
+{
+    if (!std::isfinite(vorgabe.start))
+        return "Der Startwert von " + name + " ist keine Zahl.";
+    // Equal bounds would hold the value as "fest" does, without saying so.
+    if (!(vorgabe.unten < vorgabe.oben))
+        return "Die Untergrenze von " + name + " muss kleiner als die Obergrenze sein.";
+    if (vorgabe.start < vorgabe.unten || vorgabe.start > vorgabe.oben)
+        return "Der Startwert von " + name + " liegt außerhalb seiner Grenzen.";
+    return {};
+}
+
 Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
                                std::span<const Parametervorgabe> vorgaben)
 {
     const auto& namen = formel.Parameter();
     if (vorgaben.size() != namen.size())
         return Abgelehnt("Für jeden Parameter der Formel ist ein Startwert nötig.");
-    for (std::size_t i = 0; i < vorgaben.size(); ++i) {
-        const auto& v = vorgaben[i];
-        if (!std::isfinite(v.start))
-            return Abgelehnt("Der Startwert von " + namen[i] + " ist keine Zahl.");
-        if (!(v.unten <= v.oben))
-            return Abgelehnt("Die Untergrenze von " + namen[i] + " liegt über der Obergrenze.");
-        if (v.start < v.unten || v.start > v.oben)
-            return Abgelehnt("Der Startwert von " + namen[i] + " liegt außerhalb seiner Grenzen.");
-    }
+    for (std::size_t i = 0; i < vorgaben.size(); ++i)
+        if (std::string fehler = Vorgabe_Pruefen(namen[i], vorgaben[i]); !fehler.empty())
+            return Abgelehnt(std::move(fehler));
 
     // Ours, not the problem's: the refusals below return before it would take it over.
     const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben);
@@ -174,7 +199,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         ceres::Solver::Summary bericht;
         ceres::Solve(einstellungen, &problem, &bericht);
         ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
-        ergebnis.abbruchgrund = bericht.message;
+        ergebnis.abbruchgrund = Abbruchgrund(bericht.message);
         if (bericht.termination_type == ceres::NO_CONVERGENCE)
             return "Die Anpassung konvergiert nicht innerhalb von " + std::to_string(ergebnis.iterationen) +
                    " Iterationen. Andere Startwerte können helfen.";

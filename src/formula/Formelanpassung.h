@@ -16,6 +16,8 @@ struct Parametervorgabe {
     double unten = -std::numeric_limits<double>::infinity();
     double oben = std::numeric_limits<double>::infinity();
     bool fest = false;
+
+    bool operator==(const Parametervorgabe&) const = default;
 };
 
 struct Parameterergebnis {
@@ -45,8 +47,14 @@ struct Formelergebnis {
     double r2_adjustiert = 0;
     double aic = 0;
     int iterationen = 0;
+    // Why the search stopped, in German.
     std::string abbruchgrund;
 };
+
+// The first fault of a parameter's setting (a start value that is no number or lies
+// outside the bounds, a lower bound not below the upper one), in German; empty when there
+// is none.
+std::string Vorgabe_Pruefen(const std::string& name, const Parametervorgabe& vorgabe);
 
 // Nonlinear least squares of y against f(x; p): a trust-region Levenberg-Marquardt search
 // that honours bounds and fixed parameters, then standard errors from s^2 (J^T J)^-1 at

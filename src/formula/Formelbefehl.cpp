@@ -9,6 +9,7 @@
 #include "data/TDaten.h"
 #include "formula/Formelanpassung.h"
 #include "formula/Formelauswertung.h"
+#include "formula/Formeleinstellung.h"
 #include "formula/Modellkatalog.h"
 #include "formula/Umkehrung.h"
 
@@ -175,28 +176,29 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
             y.push_back(p.Y);
         }
 
-    std::string text = auftrag.formel;
-    std::vector<double> automatisch;
+    Formeleinstellung einstellung;
     if (!auftrag.modell.empty()) {
         const auto* modell = Katalogmodell_Finden(auftrag.modell);
         if (modell == nullptr)
             throw EAufruf("Unbekanntes Modell: " + auftrag.modell);
-        text = modell->formel;
-        automatisch = modell->startwerte(x, y);
+        einstellung = Katalogeinstellung(*modell, x, y);
+    } else {
+        einstellung.Ausdruck = auftrag.formel;
+        einstellung.Parameter = Parameter_Abgleichen(Formel::Lesen(auftrag.formel).Parameter(), {});
     }
+    const std::string& text = einstellung.Ausdruck;
     const Formel formel = Formel::Lesen(text);
     const auto& namen = formel.Parameter();
-    std::vector<Parametervorgabe> vorgaben(namen.size());
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        if (i < automatisch.size() && std::isfinite(automatisch[i]))
-            vorgaben[i].start = automatisch[i];
-        if (const auto s = auftrag.start.find(namen[i]); s != auftrag.start.end())
-            vorgaben[i].start = s->second;
-        if (const auto g = auftrag.grenzen.find(namen[i]); g != auftrag.grenzen.end()) {
-            vorgaben[i].unten = g->second.first;
-            vorgaben[i].oben = g->second.second;
+    std::vector<Parametervorgabe> vorgaben;
+    for (Formelparameter& p : einstellung.Parameter) {
+        if (const auto s = auftrag.start.find(p.Name); s != auftrag.start.end())
+            p.Vorgabe.start = s->second;
+        if (const auto g = auftrag.grenzen.find(p.Name); g != auftrag.grenzen.end()) {
+            p.Vorgabe.unten = g->second.first;
+            p.Vorgabe.oben = g->second.second;
         }
-        vorgaben[i].fest = std::find(auftrag.fest.begin(), auftrag.fest.end(), namen[i]) != auftrag.fest.end();
+        p.Vorgabe.fest = std::find(auftrag.fest.begin(), auftrag.fest.end(), p.Name) != auftrag.fest.end();
+        vorgaben.push_back(p.Vorgabe);
     }
     const auto nennt = [&](const std::string& name) {
         if (std::find(namen.begin(), namen.end(), name) == namen.end())

@@ -98,8 +98,12 @@ TEST_F(Formelkommando, FehlerUndAblehnungen)
         int status;
         const char* text;
     };
+    // A catalogue model on a file without points: refused, not guessed at.
+    const std::string leer = (ordner / "leer.tab").string();
+    Datei_Schreiben(leer, "[Daten]\r\nAnzahl=0\r\n");
     const Fall faelle[] = {
         {{"fit", pfad, "--formel", "a*x +"}, 2, "Stelle 6"},
+        {{"fit", leer, "--modell", "lorentz"}, 1, "mindestens 5 Meßwerte"},
         {{"fit", pfad, "--modell", "gibtsnicht"}, 2, "Unbekanntes Modell"},
         {{"fit", pfad, "--formel", "a*x", "--modell", "hill"}, 2, "Genau eine"},
         {{"fit", pfad, "--formel", "a*x", "--start", "b=1"}, 2, "keinen Parameter b"},

@@ -1,0 +1,35 @@
+#include "report/Berichtszeilen.h"
+
+#include <cmath>
+
+namespace fitwerk {
+
+std::string Statistiktext(double wert, const Ausgabeformate& formate, const Gebietsschema& format)
+{
+    return std::isnan(wert) ? "&ndash;" : Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format);
+}
+
+std::string Rechte_Zelle(const std::string& inhalt)
+{
+    return "<td align=\"right\">" + inhalt + "</td>";
+}
+
+void Namenszeile(Berichtsziel& ziel, const std::string& name, const std::string& wert)
+{
+    ziel.Zeile("<tr>");
+    ziel.Zeile("<td>" + name + "</td><td>" + wert + "</td>");
+    ziel.Zeile("</tr>");
+}
+
+void Tabellenkopf(Berichtsziel& ziel, const std::vector<std::string>& spalten)
+{
+    ziel.Zeile(R"(<table border="1">)");
+    ziel.Zeile("<tr>");
+    std::string kopf;
+    for (const std::string& spalte : spalten)
+        kopf += "<th>" + spalte + "</th>";
+    ziel.Zeile(kopf);
+    ziel.Zeile("</tr>");
+}
+
+} // namespace fitwerk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Gebietsschema.h"
+#include "report/Berichtsziel.h"
+#include "report/Zahlenstil.h"
+
+#include <string>
+#include <vector>
+
+namespace fitwerk {
+
+// Small pieces the report's sections build their tables from.
+
+// A statistic in the report's format; an undefined one (NaN) is a dash.
+std::string Statistiktext(double wert, const Ausgabeformate& formate, const Gebietsschema& format);
+// A right-aligned table cell.
+std::string Rechte_Zelle(const std::string& inhalt);
+// One row of a two-column table: "<tr>", the row's line, "</tr>".
+void Namenszeile(Berichtsziel& ziel, const std::string& name, const std::string& wert);
+// "<table border="1">" and a header row of the given cells (already HTML).
+void Tabellenkopf(Berichtsziel& ziel, const std::vector<std::string>& spalten);
+
+} // namespace fitwerk
