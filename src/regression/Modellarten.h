@@ -30,7 +30,9 @@ struct Modellart {
     void (*Vorgaben_Lesen)(const IniBild&, Modellvorgaben&) = nullptr;
 };
 
-// Every model kind, in the order of the regression menu.
+// Every model kind, in the order of the regression menu. A new kind is a mode in Modustyp,
+// its own Modell class and a row here; what it lets the user choose before the fit goes
+// into Modellvorgaben and, through its two functions below, into the file.
 [[nodiscard]] const std::vector<Modellart>& Modellarten();
 // The kind of a mode; nothing for a mode no kind has.
 [[nodiscard]] const Modellart* Modellart_Zu(int modus);
