@@ -35,6 +35,7 @@ public:
     TRegression();
     TRegression(const TRegression& andere);
     TRegression& operator=(const TRegression& andere);
+    // A regression moved from holds no model: it is only to be assigned anew or destroyed.
     TRegression(TRegression&&) noexcept = default;
     TRegression& operator=(TRegression&&) noexcept = default;
     ~TRegression();
