@@ -363,7 +363,7 @@ void Tanwendungsfenster::Bericht_Nachfuehren()
 
 void Tanwendungsfenster::Kalibrierung_Zeigen()
 {
-    if (FDokument->Regression().Mode() != L_Regression) {
+    if (!FDokument->Regression().Kalibrierbar()) {
         Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
         return;
     }

@@ -127,7 +127,7 @@ void Tanwendungsfenster::Menues_Anlegen()
             [this] { Kalibrierung_Zeigen(); });
     connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
         Aktion("Kalibrierung1")->setEnabled(FDokument->Daten().Anzahl() > 1 &&
-                                            FDokument->Regression().Mode() == L_Regression);
+                                            FDokument->Regression().Kalibrierbar());
     });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));

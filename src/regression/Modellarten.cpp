@@ -38,7 +38,7 @@ const std::vector<Modellart>& Modellarten()
     static const std::vector<Modellart> arten = {
         {Keine, "Keine", "Keine Auswertung", "Keine ", "Keine1", "&Keine", 0, false, &Einfach<Ohne_Modell>},
         {L_Regression, "L_Regression", "Y = a + b*x", "Lineare ", "Lineare", "&Lineare a+b*x", 1, false,
-         &Gerade<L_Regression>},
+         &Gerade<L_Regression>, nullptr, nullptr, true},
         {Ln_Regression, "Ln_Regression", "Y = a + b*ln(x)", "Logarithmische ", "Logarithmische",
          "L&ogarithmische a+b*ln(x)", 2, false, &Gerade<Ln_Regression>},
         {E_Regression, "E_Regression", "Y = a * exp (b*x)", "Exponentielle ", "ExponentielleHochBx",

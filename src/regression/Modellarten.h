@@ -28,6 +28,8 @@ struct Modellart {
     // The kind's own keys in the file's section "Regression" (or its own sections).
     void (*Vorgaben_Schreiben)(IniBild&, const Modellvorgaben&) = nullptr;
     void (*Vorgaben_Lesen)(const IniBild&, Modellvorgaben&) = nullptr;
+    // The straight line that the calibration after DIN 32645 rests on.
+    bool Kalibriergerade = false;
 };
 
 // Every model kind, in the order of the regression menu. A new kind is a mode in Modustyp,

@@ -82,6 +82,12 @@ void TRegression::Update()
     Set_Regression(Modus);
 }
 
+bool TRegression::Kalibrierbar() const
+{
+    const Modellart* art = Modellart_Zu(Modus);
+    return art != nullptr && art->Kalibriergerade;
+}
+
 double TRegression::Funktion(double x) const
 {
     return FModell->Funktion(x);

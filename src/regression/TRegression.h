@@ -112,6 +112,8 @@ public:
     [[nodiscard]] std::string Funcstr() const { return FModell->Funcstr(); }
     [[nodiscard]] const std::string& Gleichung() const { return FModell->Gleichung(); }
     [[nodiscard]] int Mode() const { return Modus; }
+    // Whether the mode is the straight line the calibration after DIN 32645 rests on.
+    [[nodiscard]] bool Kalibrierbar() const;
     [[nodiscard]] int Anzahl() const { return static_cast<int>(FDaten.Feld().size()); }
     [[nodiscard]] const Wertefeld& Punkte() const { return FDaten.Feld(); }
     [[nodiscard]] Funktionsart FunktionsArt() const { return FModell->Art(); }
