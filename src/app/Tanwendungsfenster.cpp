@@ -23,6 +23,7 @@
 #include "base/Zahlformat.h"
 #include "base/Textkodierung.h"
 #include "data/IniBild.h"
+#include "regression/Modellarten.h"
 #include "report/Berichtsdatei.h"
 #include "report/Berichtsexport.h"
 #include "report/TAusgabeFormular.h"
@@ -269,13 +270,14 @@ void Tanwendungsfenster::Hilfe_Zeigen(int kontext)
 {
     fitwerk::Hilfe_Zeigen(this, kontext);
 }
-
+// One handler for every entry of the regression menu; a kind with a degree asks for it first.
 // One handler for all twelve entries of the regression menu.
 void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
 {
     const int modus = eintrag->data().toInt();
     std::uint8_t grad = FDokument->Regression().Polynomgrad();
-    if (modus == Poly_Regress) {
+    const Modellart* art = Modellart_Zu(modus);
+    if (art != nullptr && art->Mit_Grad) {
         // The number asked for is stored as the degree: the line below the question says so.
         const auto eingabe = Dialoge().Eingabe(
             this, QStringLiteral("Ordnung des Polynoms festlegen"),
@@ -361,7 +363,7 @@ void Tanwendungsfenster::Bericht_Nachfuehren()
 
 void Tanwendungsfenster::Kalibrierung_Zeigen()
 {
-    if (FDokument->Regression().Mode() != L_Regression) {
+    if (!FDokument->Regression().Kalibrierbar()) {
         Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
         return;
     }

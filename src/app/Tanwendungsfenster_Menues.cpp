@@ -17,6 +17,7 @@
 #include "report/TAusgabeFormular.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
+#include "regression/Modellarten.h"
 #include "settings/Dateienliste.h"
 
 #include <QAction>
@@ -126,7 +127,7 @@ void Tanwendungsfenster::Menues_Anlegen()
             [this] { Kalibrierung_Zeigen(); });
     connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
         Aktion("Kalibrierung1")->setEnabled(FDokument->Daten().Anzahl() > 1 &&
-                                            FDokument->Regression().Mode() == L_Regression);
+                                            FDokument->Regression().Kalibrierbar());
     });
 
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
@@ -169,33 +170,15 @@ void Tanwendungsfenster::Menues_Anlegen()
         ->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
 }
 
-// The entries of the regression menu; the data of each entry is the mode it selects.
+// The entries of the regression menu, one per kind of the catalogue; the data of each entry
+// is the mode it selects.
 void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
 {
-    struct Eintragdaten {
-        const char* Name;
-        const char* Text;
-        int Modus;
-    };
-    static constexpr Eintragdaten eintraege[] = {
-        {"Keine1", "&Keine", Keine},
-        {"Lineare", "&Lineare a+b*x", L_Regression},
-        {"Logarithmische", "L&ogarithmische a+b*ln(x)", Ln_Regression},
-        {"ExponentielleHochBx", "&Exponentielle a*e(bx)", E_Regression},
-        {"ExponentielleHochX", "&Exponentielle (ab)^x", E2_Regression},
-        {"Potentielle", "&Potentielle a*(x^b)", P_Regression},
-        {"Inverse", "Inverse a+(b/x)", I_Regression},
-        {"Quadratische", "Quadratische a+b*x+c*x^2", Q_Regression},
-        {"BesteRegressionsuchen", "Beste &Regression suchen", Suche_Regression},
-        {"Splines1", "Splines", Spline_Regression},
-        {"Polynome1", "Polynomregression freie Wahl", Poly_Regress},
-        {"Interpolynom1", "Interpolynom", NewtonInterpolynome},
-    };
     Regressionsgruppe = new QActionGroup(this);
     Regressionsgruppe->setExclusive(true);
     int tag = 1;
-    for (const Eintragdaten& e : eintraege) {
-        QAction* aktion = Eintrag(menue, e.Name, QString::fromUtf8(e.Text), {}, {}, {});
+    for (const Modellart& e : Modellarten()) {
+        QAction* aktion = Eintrag(menue, e.Menuename, QString::fromUtf8(e.Menuetext), {}, {}, {});
         aktion->setCheckable(true);
         aktion->setData(e.Modus);
         aktion->setProperty("Tag", tag++);

@@ -33,7 +33,7 @@ Kalibrierintervalle::Kalibrierintervalle(QWidget* eltern) : QWidget(eltern)
 
 void Kalibrierintervalle::Zeigen(const TRegression& regression, const std::vector<double>& signale, bool x_bekannt)
 {
-    setVisible(!x_bekannt && regression.Mode() == L_Regression);
+    setVisible(!x_bekannt && regression.Kalibrierbar());
     if (isHidden())
         return;
     const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());

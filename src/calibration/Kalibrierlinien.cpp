@@ -44,7 +44,7 @@ void Kalibrierlinien_Setzen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, c
             chart->removeSeries(reihe);
             delete reihe;
         }
-    if (!an || regression.Mode() != L_Regression)
+    if (!an || !regression.Kalibrierbar())
         return;
     const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());
     if (!k.Ok)

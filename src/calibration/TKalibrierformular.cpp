@@ -197,7 +197,7 @@ void TKalibrierformular::Aktualisieren()
 {
     FErgebnis = Kalibrieren(Regression.Punkte(), Kalibriervorgaben());
     // Another model may have been fitted while the window was open.
-    if (Regression.Mode() != L_Regression) {
+    if (!Regression.Kalibrierbar()) {
         FErgebnis = Kalibrierung{};
         FErgebnis.Meldung = Kalibriertext::Nur_Linear;
     }

@@ -10,14 +10,7 @@ namespace fitwerk {
 
 bool Hat_Residuen(const TRegression& regression)
 {
-    switch (regression.FunktionsArt()) {
-    case Funktionsart::Null:
-    case Funktionsart::Spline:
-    case Funktionsart::Newton:
-        return false;
-    default:
-        return regression.Ok();
-    }
+    return regression.Aktuelles_Modell().Hat_Residuen() && regression.Ok();
 }
 
 std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression)

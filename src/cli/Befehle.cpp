@@ -201,33 +201,9 @@ Auftrag Lesen(const std::vector<std::string>& a)
     return auftrag;
 }
 
-// The coefficients of the model and, parallel to them, their standard errors: the
-// coefficient table of a least-squares model (a transformed model's straight line), the
-// knot tables of spline and Newton polynomial, which have no standard errors (none).
-struct Koeffizientenlisten {
-    std::vector<double> Werte;
-    std::vector<double> Standardfehler;
-    bool Mit_Standardfehlern = true;
-};
-
-Koeffizientenlisten Koeffizienten(const TRegression& r)
-{
-    Koeffizientenlisten listen;
-    if (r.Mode() == Spline_Regression || r.Mode() == NewtonInterpolynome) {
-        listen.Werte = r.Mode() == Spline_Regression ? r.Spline().Spline_M : r.Newton().Newton_C;
-        listen.Mit_Standardfehlern = false;
-        return listen;
-    }
-    for (const Koeffizient& k : r.Koeffizienten()) {
-        listen.Werte.push_back(k.Wert);
-        listen.Standardfehler.push_back(k.Standardfehler);
-    }
-    return listen;
-}
-
 void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
 {
-    const Koeffizientenlisten k = Koeffizienten(r);
+    const Koeffizientenliste k = r.Aktuelles_Modell().Json_Koeffizienten();
     out << "{\"Mode\":" << r.Mode() << ",\"Art\":" << Json_Text(r.Art()) << ",\"Funcstr\":" << Json_Text(r.Funcstr())
         << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())
         << ",\"B\":" << Json_Zahl(r.B()) << ",\"C\":" << Json_Zahl(r.C())
@@ -254,7 +230,7 @@ IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
-// file, which stores none); --degree sets the polynomial degree first.
+// file, which stores none); --degree sets the polynomial degree, before the one the file keeps.
 std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regression, std::ostream& err)
 {
     const IniBild abschnitte = Daten_Lesen(auftrag, daten, err);
@@ -263,7 +239,11 @@ std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regress
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
     if (auftrag.Modus || auftrag.Csv)
         return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
-    return regression.Laden(abschnitte);
+    // The file's keys (its polynomial degree) give way to --degree.
+    const int art = regression.Vorgaben_Lesen(abschnitte);
+    if (auftrag.Grad)
+        regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
+    return regression.Set_Regression(art);
 }
 
 double Auswerten(const Auftrag& auftrag, const TRegression& r, double wert)

@@ -2,6 +2,7 @@
 
 #include "base/Gleitkomma.h"
 #include "data/Messdatei.h"
+#include "regression/Modellarten.h"
 #include "regression/Regressionsabschnitt.h"
 #include "document/Datenaenderung.h"
 #include "document/Modusaenderung.h"
@@ -73,7 +74,8 @@ QString Dokument::Modus_Setzen(int art, std::uint8_t polynomgrad)
             throw EGleitkomma(fehler.toStdString());
         return meldung;
     }
-    if (alt.Art == neu.Art && (art != Poly_Regress || alt.Grad == neu.Grad)) {
+    const Modellart* modellart = Modellart_Zu(art);
+    if (alt.Art == neu.Art && (modellart == nullptr || !modellart->Mit_Grad || alt.Grad == neu.Grad)) {
         Melden();
         return {};
     }

@@ -12,18 +12,6 @@ namespace {
 
 constexpr double Hoechste_Stellen = 15.0;
 
-std::vector<double> Koeffizienten_Des_Modells(const TRegression& r, const Referenzfall& fall)
-{
-    switch (fall.Modus) {
-    case L_Regression: return {r.A(), r.B()};
-    case Q_Regression: return {r.A(), r.B(), r.C()};
-    default: {
-        const auto& c = r.Polynom().Polynom_C;
-        return {c.begin(), c.begin() + fall.Grad + 1};
-    }
-    }
-}
-
 Pruefergebnis Pruefen(const Referenzfall& fall)
 {
     Pruefergebnis ergebnis;
@@ -38,7 +26,7 @@ Pruefergebnis Pruefen(const Referenzfall& fall)
     }
     if (!ergebnis.Meldung.empty())
         return ergebnis;
-    ergebnis.Berechnet = Koeffizienten_Des_Modells(r, fall);
+    ergebnis.Berechnet = r.Aktuelles_Modell().Parameterwerte();
     ergebnis.Stellen = Hoechste_Stellen;
     for (std::size_t k = 0; k < fall.Zertifiziert.size(); ++k) {
         const double stellen = Richtige_Stellen(ergebnis.Berechnet[k], fall.Zertifiziert[k]);

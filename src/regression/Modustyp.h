@@ -22,17 +22,16 @@ enum Modustyp : std::uint8_t {
     Suche_Regression = 11,
 };
 
-inline constexpr int Anzahl_Modi = 12;
-
 // The general form of a model's equation (`Funcstr`) and its short name with the trailing
-// blank (`Art`), for the modes 0 … 10; empty for the others.
+// blank (`Art`) of a kind of the catalogue (Modellarten); empty for the search and for
+// modes no kind has.
 struct Modelltext {
     const char* Funcstr;
     const char* Art;
 };
 Modelltext Modelltexte(int modus);
 
-// The identifier of a mode ("L_Regression"), empty for values outside 0 ... 11.
+// The identifier of a mode ("L_Regression"), empty for modes no kind has.
 std::string_view Modusname(int modus);
 // A mode from its ordinal ("7") or identifier ("Q_Regression"); nothing otherwise.
 std::optional<int> Modus_Lesen(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "data/IniBild.h"
 #include "data/Messdatei.h"
+#include "regression/Modellarten.h"
 #include "regression/Regressionsabschnitt.h"
 
 namespace fitwerk {
@@ -19,8 +20,15 @@ void TRegression::SaveToFile(const std::string& dateiname) const
 
 void Regressionsabschnitt_Schreiben(IniBild& bild, const TRegression& regression)
 {
+    regression.Vorgaben_Schreiben(bild);
+}
+
+void TRegression::Vorgaben_Schreiben(IniBild& bild) const
+{
     bild.Abschnitt_Loeschen(Abschnitt);
-    bild.Schreiben_Ganzzahl(Abschnitt, "Art", regression.Mode());
+    bild.Schreiben_Ganzzahl(Abschnitt, "Art", Modus);
+    if (const Modellart* art = Modellart_Zu(Modus); art != nullptr && art->Vorgaben_Schreiben != nullptr)
+        art->Vorgaben_Schreiben(bild, FVorgaben);
 }
 
 std::string TRegression::LoadfromFile(const std::string& dateiname)
@@ -29,11 +37,18 @@ std::string TRegression::LoadfromFile(const std::string& dateiname)
     return Laden(Messdatei_Abschnitte_Lesen(dateiname));
 }
 
-std::string TRegression::Laden(const IniBild& bild)
+int TRegression::Vorgaben_Lesen(const IniBild& bild)
 {
     // Only the low eight bits of the stored value name the mode.
     const int art = bild.Lesen_Ganzzahl(Abschnitt, "Art", 0) & 0xFF;
-    return Set_Regression(art);
+    if (const Modellart* modellart = Modellart_Zu(art); modellart != nullptr && modellart->Vorgaben_Lesen != nullptr)
+        modellart->Vorgaben_Lesen(bild, FVorgaben);
+    return art;
+}
+
+std::string TRegression::Laden(const IniBild& bild)
+{
+    return Set_Regression(Vorgaben_Lesen(bild));
 }
 
 } // namespace fitwerk

@@ -1,6 +1,7 @@
 #include "report/Genauigkeitsbericht.h"
 
 #include "base/Zahlformat.h"
+#include "regression/Modellarten.h"
 #include "regression/Modustyp.h"
 
 #include <algorithm>
@@ -15,16 +16,22 @@ constexpr const char* Einleitung =
     "Programms und verglichen mit den zertifizierten Koeffizienten. Stellen: übereinstimmende signifikante "
     "Stellen des ungenauesten Koeffizienten.";
 
-std::string Modell(const Referenzfall& fall)
+// A kind fitted with a chosen degree names it and counts its coefficients c[0], c[1] ...
+bool Mit_Grad(const Referenzfall& fall)
 {
-    if (fall.Modus == Poly_Regress)
-        return "Polynomregression Grad " + std::to_string(fall.Grad);
-    return std::string(Modelltexte(fall.Modus).Art) + "Regression";
+    const Modellart* art = Modellart_Zu(fall.Modus);
+    return art != nullptr && art->Mit_Grad;
+}
+
+std::string Modellname(const Referenzfall& fall)
+{
+    const std::string art = Modelltexte(fall.Modus).Art;
+    return Mit_Grad(fall) ? art + "Grad " + std::to_string(fall.Grad) : art + "Regression";
 }
 
 std::string Koeffizientenname(const Referenzfall& fall, std::size_t k)
 {
-    if (fall.Modus == Poly_Regress)
+    if (Mit_Grad(fall))
         return "c[" + std::to_string(k) + "]";
     return std::string(1, static_cast<char>('A' + k));
 }
@@ -65,10 +72,10 @@ std::string Genauigkeit_Text(const std::vector<Pruefergebnis>& ergebnisse, const
     text += Spalte("Datensatz", 11) + Spalte("Modell", 27) + Spalte("Stellen", 9) + Spalte("verlangt", 10) +
             "Ergebnis\n";
     for (const Pruefergebnis& e : ergebnisse)
-        text += Spalte(e.Fall->Name, 11) + Spalte(Modell(*e.Fall), 27) + Spalte(Stellen(e.Stellen, format), 9) +
+        text += Spalte(e.Fall->Name, 11) + Spalte(Modellname(*e.Fall), 27) + Spalte(Stellen(e.Stellen, format), 9) +
                 Spalte(Stellen(e.Fall->Schwelle, format), 10) + Ergebnis(e) + "\n";
     for (const Pruefergebnis& e : ergebnisse) {
-        text += "\n" + e.Fall->Name + ", " + Modell(*e.Fall) + "\n";
+        text += "\n" + e.Fall->Name + ", " + Modellname(*e.Fall) + "\n";
         text += "  " + Spalte("", 7) + Spalte("zertifiziert", 23) + Spalte("berechnet", 23) + "Stellen\n";
         for (std::size_t k = 0; k < e.Berechnet.size(); ++k)
             text += "  " + Spalte(Koeffizientenname(*e.Fall, k), 7) + Spalte(Koeffizient_Text(e.Fall->Zertifiziert[k], format), 23) +
@@ -95,11 +102,11 @@ Zeilenliste Genauigkeit_Html(const std::vector<Pruefergebnis>& ergebnisse, const
         "<tr><th>Datensatz</th><th>Modell</th><th>Stellen</th><th>verlangt</th><th>Ergebnis</th></tr>",
     };
     for (const Pruefergebnis& e : ergebnisse)
-        z.push_back("<tr>" + zelle(e.Fall->Name) + zelle(Modell(*e.Fall)) + rechts(Stellen(e.Stellen, format)) +
+        z.push_back("<tr>" + zelle(e.Fall->Name) + zelle(Modellname(*e.Fall)) + rechts(Stellen(e.Stellen, format)) +
                     rechts(Stellen(e.Fall->Schwelle, format)) + zelle(Ergebnis(e)) + "</tr>");
     z.emplace_back("</table>");
     for (const Pruefergebnis& e : ergebnisse) {
-        z.push_back("<h3>" + Html_Text(e.Fall->Name + ", " + Modell(*e.Fall)) + "</h3>");
+        z.push_back("<h3>" + Html_Text(e.Fall->Name + ", " + Modellname(*e.Fall)) + "</h3>");
         z.emplace_back(R"(<table border="1">)");
         z.emplace_back("<tr><th>Koeffizient</th><th>zertifiziert</th><th>berechnet</th><th>Stellen</th></tr>");
         for (std::size_t k = 0; k < e.Berechnet.size(); ++k)

@@ -23,7 +23,7 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
                         const Gebietsschema& format)
 {
     ziel.Zeile("<h2>Kalibrierung nach DIN 32645</h2>");
-    if (regression.Mode() != L_Regression) {
+    if (!regression.Kalibrierbar()) {
         ziel.Zeile("<p>" + Html_Text(Kalibriertext::Nur_Linear) + "</p>");
         return;
     }

@@ -12,16 +12,10 @@ std::string Kennzahl_Text(double wert, int stellen, const Gebietsschema& format)
     return std::isnan(wert) ? "undefiniert" : Format_F(wert, stellen, format);
 }
 
-bool Hat_R2_In_Y(int modus)
-{
-    return modus == Ln_Regression || modus == E_Regression || modus == E2_Regression || modus == P_Regression ||
-           modus == I_Regression;
-}
-
 std::string Statustext(const TRegression& regression, const Gebietsschema& format)
 {
     std::string text = regression.Gleichung() + " (R=" + Kennzahl_Text(regression.Regression(), 4, format);
-    if (Hat_R2_In_Y(regression.Mode()))
+    if (regression.Aktuelles_Modell().Zeigt_R2_In_Y())
         text += "; R² in Y=" + Kennzahl_Text(regression.R2_Y(), 4, format);
     text += ")";
     if (regression.Ohne_Freiheitsgrad())

@@ -146,30 +146,50 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     ziel.Zeile("</tr>");
     Zeile(ziel, "Gleichungstyp:", Html_Text(r.Funcstr()));
     Zeile(ziel, "Gleichung:", Html_Text(r.Gleichung()));
-    Zeile(ziel, "mit A:", statistik(r.A()));
-    Zeile(ziel, "mit B:", statistik(r.B()));
-    if (r.Mode() == Q_Regression)
-        Zeile(ziel, "mit C:", statistik(r.C()));
+    const Modell& modell = r.Aktuelles_Modell();
+    const auto zeilen = [&](const std::vector<Berichtszeile>& liste) {
+        for (const Berichtszeile& z : liste)
+            Zeile(ziel, z.Name, z.Kennzahl ? Kennzahl_Text(z.Wert, 4, format) : statistik(z.Wert));
+    };
+    zeilen(modell.Koeffizientenzeilen());
     Zeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
     Zeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
     Zeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
     Zeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
     Zeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
-    if (Hat_R2_In_Y(r.Mode()))
-        Zeile(ziel, "Bestimmtheitsmaß R² in Y:", Kennzahl_Text(r.R2_Y(), 4, format));
-    if (r.Mode() == L_Regression) {
-        Zeile(ziel, "mit Y=0:", statistik(r.Nullstelle()));
-        Zeile(ziel, "Standardabweichung A:", statistik(r.Standardfehler_A()));
-        Zeile(ziel, "Reststandardabweichung:", statistik(r.Standard_X()));
-        Zeile(ziel, "Standardabweichung B:", statistik(r.Standard_Y()));
-        Zeile(ziel, "Kovarianz:", statistik(r.Korrelation()));
-        Zeile(ziel, "Varianz:", statistik(r.Varianz()));
-    }
+    zeilen(modell.Guetezeilen());
     ziel.Zeile("</table>");
     if (formate.Kalibrierung)
         Kalibrierabschnitt(ziel, r, formate, format);
     Koeffiziententabelle(ziel);
+    Modelltabellen(ziel);
     Modellvergleich(ziel);
+}
+
+void TDatenAusgabe::Modelltabellen(Berichtsziel& ziel) const
+{
+    const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
+    const Gebietsschema& format = Format ? *Format : Systemformat();
+    for (const Berichtstabelle& tabelle : Regression->Aktuelles_Modell().Berichtstabellen()) {
+        ziel.Zeile("<h2>" + Html_Text(tabelle.Titel) + "</h2>");
+        ziel.Zeile(R"(<table border="1">)");
+        std::string kopf;
+        for (const std::string& spalte : tabelle.Kopf)
+            kopf += "<th>" + Html_Text(spalte) + "</th>";
+        ziel.Zeile("<tr>");
+        ziel.Zeile(kopf);
+        ziel.Zeile("</tr>");
+        for (const std::vector<Berichtszelle>& zeile : tabelle.Zeilen) {
+            std::string zellen;
+            for (const Berichtszelle& zelle : zeile)
+                zellen += zelle.Zahl ? Zelle(Statistiktext(*zelle.Zahl, formate, format))
+                                     : "<td>" + Html_Text(zelle.Text) + "</td>";
+            ziel.Zeile("<tr>");
+            ziel.Zeile(zellen);
+            ziel.Zeile("</tr>");
+        }
+        ziel.Zeile("</table>");
+    }
 }
 
 void TDatenAusgabe::Koeffiziententabelle(Berichtsziel& ziel) const

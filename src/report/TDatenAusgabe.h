@@ -50,6 +50,8 @@ private:
     // After the statistics: the coefficients with standard errors and confidence
     // intervals of a least-squares model, and the ranking of a search.
     void Koeffiziententabelle(Berichtsziel& ziel) const;
+    // The further tables the current model adds below its coefficients.
+    void Modelltabellen(Berichtsziel& ziel) const;
     void Modellvergleich(Berichtsziel& ziel) const;
 };
 

@@ -80,6 +80,56 @@ TEST_F(Messdatei, BeispielWirdByteGenauGeschrieben)
     EXPECT_EQ(Lesen(), Beispieldatei);
 }
 
+// The polynomial keeps its degree in the file; it comes back whatever degree is current
+// when the file is opened, and a file without it (written before) fits the current one.
+TEST_F(Messdatei, PolynomgradKommtZurueck)
+{
+    TDaten d;
+    const double x[] = {0, 1, 2, 3, 4, 5}, y[] = {1.1, 1.9, 5.2, 9.8, 17.1, 26.2};
+    for (int k = 0; k < 6; ++k) {
+        d.SetX(k, x[k]);
+        d.SetY(k, y[k]);
+    }
+    d.SaveToFile(datei);
+    TRegression gespeichert;
+    gespeichert.Setdaten(d.Feld());
+    gespeichert.SetPolynomgrad(2);
+    ASSERT_EQ(gespeichert.Set_Regression(Poly_Regress), "");
+    gespeichert.SaveToFile(datei);
+    EXPECT_NE(Lesen().find("[Regression]\r\nArt=9\r\nGrad=2\r\n\r\n"), std::string::npos);
+
+    TRegression geoeffnet;
+    geoeffnet.SetPolynomgrad(5);
+    geoeffnet.Setdaten(d.Feld());
+    ASSERT_EQ(geoeffnet.LoadfromFile(datei), "");
+    EXPECT_EQ(geoeffnet.Mode(), Poly_Regress);
+    EXPECT_EQ(geoeffnet.Polynomgrad(), 2);
+    EXPECT_EQ(geoeffnet.Polynom().Polynom_C, gespeichert.Polynom().Polynom_C);
+    EXPECT_EQ(geoeffnet.Gleichung(), gespeichert.Gleichung());
+
+    Schreiben("[Regression]\r\nArt=9\r\n");
+    TRegression alt;
+    alt.SetPolynomgrad(1);
+    alt.Setdaten(d.Feld());
+    ASSERT_EQ(alt.LoadfromFile(datei), "");
+    EXPECT_EQ(alt.Polynomgrad(), 1);
+}
+
+// Only the polynomial has a key of its own; every other mode writes its number alone.
+TEST_F(Messdatei, NurDasPolynomSchreibtEinenGrad)
+{
+    for (int modus = Keine; modus <= Suche_Regression; ++modus) {
+        if (modus == Poly_Regress)
+            continue;
+        Speichern(Beispiel(), modus);
+        const std::string text = Lesen();
+        const std::string abschnitt = text.substr(text.find("[Regression]\r\nArt="));
+        EXPECT_EQ(abschnitt.find("Grad"), std::string::npos) << modus;
+        EXPECT_TRUE(abschnitt.ends_with("\r\n\r\n") && std::count(abschnitt.begin(), abschnitt.end(), '=') == 1)
+            << modus;
+    }
+}
+
 TEST_F(Messdatei, ZweimalGespeichertOrdnetAbschnitte)
 {
     Schreiben("; Kommentar\r\nvorher=1\r\n[Fremd]\r\nschluessel=wert\r\n[Einstellungen]\r\nFarbe=blau\r\n"

@@ -1,0 +1,113 @@
+#include "regression/Anpassungsdaten.h"
+
+#include "base/Gleitkomma.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace fitwerk {
+
+bool Anpassungsdaten::Setzen(const Wertefeld& daten)
+{
+    const auto gleich = [](const Werttyp& a, const Werttyp& b) {
+        return a.Ausschluss == b.Ausschluss && std::memcmp(&a.X, &b.X, sizeof a.X) == 0 &&
+               std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0;
+    };
+    const bool anders = !std::equal(daten.begin(), daten.end(), FFeld.begin(), FFeld.end(), gleich);
+    if (anders)
+        FSummen.reset();
+    FFeld = daten;
+    return anders;
+}
+
+int Anpassungsdaten::Wiederholte_X(const TDynDoubleArray& x)
+{
+    if (x.empty())
+        return 0;
+    // A NaN X can be no neighbour of anything: an invalid operation, as every comparison.
+    if (std::any_of(x.begin(), x.end(), [](double w) { return std::isnan(w); })) {
+        (void)Ungueltig();
+        return 0;
+    }
+    // Repeated X are neighbours in ascending order, whatever the order of the rows; they
+    // count as one X when closer than a small part of the spread, so the count does not
+    // depend on the unit (mol/L and mmol/L give the same).
+    TDynDoubleArray sortiert;
+    const TDynDoubleArray* folge = &x;
+    if (!std::is_sorted(x.begin(), x.end())) {
+        sortiert = x;
+        std::sort(sortiert.begin(), sortiert.end());
+        folge = &sortiert;
+    }
+    const TDynDoubleArray& s = *folge;
+    const long double toleranz = Gleiches_X * (static_cast<long double>(s.back()) - s.front());
+    int wiederholt = 0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (static_cast<long double>(s[i]) - s[i - 1] <= toleranz)
+            ++wiederholt;
+    return wiederholt;
+}
+
+Anpassungsdaten::Summen& Anpassungsdaten::Spalten()
+{
+    // Every model starts with the sums step on the same points: the search runs seven.
+    if (!FSummen)
+        FSummen = Gleitkomma_Geprueft([&] {
+            Summen neu;
+            for (const Werttyp& punkt : FFeld) {
+                if (punkt.Ausschluss)
+                    continue;
+                neu.x.push_back(punkt.X);
+                neu.y.push_back(punkt.Y);
+            }
+            neu.n = static_cast<int>(neu.x.size());
+            neu.wiederholt = Wiederholte_X(neu.x);
+            neu.zentriert = Zentriert_Summieren_Mit(Spaltenpaare(neu.x, neu.y));
+            return neu;
+        });
+    return *FSummen;
+}
+
+const TDynDoubleArray& Anpassungsdaten::Ln_Spalte(bool von_x)
+{
+    Summen& s = Spalten();
+    std::optional<TDynDoubleArray>& ln = von_x ? s.ln_x : s.ln_y;
+    if (!ln) {
+        const TDynDoubleArray& werte = von_x ? s.x : s.y;
+        TDynDoubleArray neu(werte.size());
+        for (std::size_t k = 0; k < werte.size(); ++k)
+            neu[k] = std::log(werte[k]);
+        ln = std::move(neu);
+    }
+    return *ln;
+}
+
+Anpassungsdaten::Knotenbefund Anpassungsdaten::Knoten_Pruefen() const
+{
+    Knotenbefund befund;
+    const Werttyp* vorher = nullptr;
+    for (const Werttyp& punkt : FFeld) {
+        if (punkt.Ausschluss)
+            continue;
+        // Quiet comparison: a NaN X counts as "not increasing" and raises no fault.
+        if (vorher != nullptr && !std::isgreater(punkt.X, vorher->X))
+            befund.steigend = false;
+        vorher = &punkt;
+        ++befund.anzahl;
+    }
+    return befund;
+}
+
+void Anpassungsdaten::Summen_Bilden()
+{
+    if (FFeld.empty())
+        return;
+    const Summen& s = Spalten();
+    N2 = s.n;
+    Ausgeschlossen = static_cast<int>(FFeld.size()) - s.n;
+    Paralellbestimmungen = s.wiederholt;
+    Ok = N2 - Paralellbestimmungen >= 2;
+}
+
+} // namespace fitwerk

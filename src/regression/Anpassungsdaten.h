@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/Werttyp.h"
+#include "regression/TSpline.h"
+#include "regression/Zentrierte_Summen.h"
+
+#include <optional>
+
+namespace fitwerk {
+
+// What every fit works on: the points held, the cache of the sums step over their included
+// points, and the counts that step sets. The counts belong to the data, not to a model: a
+// model that refuses the data leaves them as the sums step found them.
+class Anpassungsdaten final {
+public:
+    // Replaces the points; the cache goes when they differ from those held (true then).
+    bool Setzen(const Wertefeld& daten);
+    [[nodiscard]] const Wertefeld& Feld() const { return FFeld; }
+
+    // X and Y of the included points (and their logarithms once a model needs them),
+    // counts and the centred sums of the untransformed points, made on first use.
+    struct Summen {
+        TDynDoubleArray x, y;
+        std::optional<TDynDoubleArray> ln_x, ln_y;
+        int n = 0, wiederholt = 0;
+        Zentrierte_Summen zentriert;
+    };
+    Summen& Spalten();
+    // ln X or ln Y of the included points, all of which are positive.
+    const TDynDoubleArray& Ln_Spalte(bool von_x);
+    // Σ(Y − Ȳ)² and alike of the included points (after the sums step).
+    [[nodiscard]] const Zentrierte_Summen& Zentriert() const { return FSummen->zentriert; }
+
+    // What the knot models need to know of the included points before they fit.
+    struct Knotenbefund {
+        std::size_t anzahl = 0;
+        bool steigend = true; // X strictly increasing from one included point to the next
+    };
+    [[nodiscard]] Knotenbefund Knoten_Pruefen() const;
+
+    // The counts of the included points; no point at all leaves them as they were.
+    void Summen_Bilden();
+
+    int N2 = 0;
+    int Ausgeschlossen = 0;
+    int Paralellbestimmungen = 0;
+    // At least two distinct included X: the closed-form models can be fitted.
+    bool Ok = false;
+
+private:
+    // Repeated X among the X of the included points.
+    static int Wiederholte_X(const TDynDoubleArray& x);
+
+    Wertefeld FFeld;
+    std::optional<Summen> FSummen;
+};
+
+} // namespace fitwerk

@@ -1,0 +1,96 @@
+#include "regression/Modell.h"
+
+#include "base/Gleitkomma.h"
+#include "regression/Modustyp.h"
+#include "regression/Quantile.h"
+
+#include <cmath>
+
+namespace fitwerk {
+
+const char* Modell::Artname() const
+{
+    return Modelltexte(FModus).Art;
+}
+
+const char* Modell::Funcstr() const
+{
+    return Modelltexte(FModus).Funcstr;
+}
+
+double Modell::Funktion(double x) const
+{
+    if (Fehler_Als_NaN())
+        return Gleitkomma_Absorbieren([&] { return Wert(x); }, std::numeric_limits<double>::quiet_NaN());
+    return Gleitkomma_Geprueft([&] { return Wert(x); });
+}
+
+std::vector<Berichtszeile> Modell::Koeffizientenzeilen() const
+{
+    return {{"mit A:", K.A}, {"mit B:", K.B}};
+}
+
+Koeffizientenliste Modell::Json_Koeffizienten() const
+{
+    Koeffizientenliste liste;
+    for (const Koeffizient& k : Koeffizienten()) {
+        liste.Werte.push_back(k.Wert);
+        liste.Standardfehler.push_back(k.Standardfehler);
+    }
+    return liste;
+}
+
+long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
+{
+    long double summe = 0.0L;
+    for (const Werttyp& p : daten.Feld()) {
+        if (p.Ausschluss)
+            continue;
+        const long double rest = p.Y - static_cast<long double>(Wert(p.X));
+        summe += rest * rest;
+    }
+    return summe;
+}
+
+void Modell::Bestimmtheit_Setzen(const Anpassungsdaten& daten, bool auch_r)
+{
+    FRestquadratsumme_Y = Quadratsumme_Der_Reste(daten);
+    const long double syy = daten.Zentriert().Syy;
+    double r2 = std::numeric_limits<double>::quiet_NaN();
+    if (syy > 0 && !std::isnan(FRestquadratsumme_Y))
+        r2 = static_cast<double>(std::fmax(1 - FRestquadratsumme_Y / syy, 0.0L));
+    FR2_Y = r2;
+    if (!auch_r)
+        return;
+    K.R2 = r2;
+    K.Regression = std::sqrt(r2);
+}
+
+void Modell::R2_In_Y_Setzen(const Anpassungsdaten& daten)
+{
+    // The curve may leave the range of double at a point (e^(B·X)); then there is no R² in Y.
+    Gleitkomma_Loeschen();
+    Bestimmtheit_Setzen(daten, false);
+    if (Gleitkomma_Fehler())
+        Ohne_R2_In_Y();
+    Gleitkomma_Loeschen();
+}
+
+void Modell::Ohne_R2_In_Y()
+{
+    FR2_Y = std::numeric_limits<double>::quiet_NaN();
+    FRestquadratsumme_Y = std::numeric_limits<long double>::quiet_NaN();
+}
+
+Koeffizient Modell::Zeile(std::string name, long double wert, long double standardfehler, double t)
+{
+    const auto d = [](long double w) { return static_cast<double>(w); };
+    return {std::move(name), d(wert), d(standardfehler), d(wert - t * standardfehler), d(wert + t * standardfehler)};
+}
+
+double Modell::T_95(double freiheitsgrade)
+{
+    return freiheitsgrade > 0 ? T_Quantil(freiheitsgrade, 0.975) : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace fitwerk

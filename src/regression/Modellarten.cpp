@@ -1,0 +1,89 @@
+#include "regression/Modellarten.h"
+
+#include "regression/Geradenfamilie.h"
+#include "regression/Modustyp.h"
+#include "regression/Newtonmodell.h"
+#include "regression/Ohne_Modell.h"
+#include "regression/Polynommodell.h"
+#include "regression/Splinemodell.h"
+
+#include <algorithm>
+
+namespace fitwerk {
+
+namespace {
+
+template <int modus>
+std::unique_ptr<Modell> Gerade(const Modellvorgaben& /*vorgaben*/)
+{
+    return std::make_unique<Geradenfamilie>(*Geradenfamilie::Form_Zu(modus));
+}
+
+template <int modus>
+std::unique_ptr<Modell> Polynom(const Modellvorgaben& vorgaben)
+{
+    return std::make_unique<Polynommodell>(modus, vorgaben.Polynomgrad);
+}
+
+template <class Art>
+std::unique_ptr<Modell> Einfach(const Modellvorgaben& /*vorgaben*/)
+{
+    return std::make_unique<Art>();
+}
+
+} // namespace
+
+const std::vector<Modellart>& Modellarten()
+{
+    static const std::vector<Modellart> arten = {
+        {Keine, "Keine", "Keine Auswertung", "Keine ", "Keine1", "&Keine", 0, false, &Einfach<Ohne_Modell>},
+        {L_Regression, "L_Regression", "Y = a + b*x", "Lineare ", "Lineare", "&Lineare a+b*x", 1, false,
+         &Gerade<L_Regression>, nullptr, nullptr, true},
+        {Ln_Regression, "Ln_Regression", "Y = a + b*ln(x)", "Logarithmische ", "Logarithmische",
+         "L&ogarithmische a+b*ln(x)", 2, false, &Gerade<Ln_Regression>},
+        {E_Regression, "E_Regression", "Y = a * exp (b*x)", "Exponentielle ", "ExponentielleHochBx",
+         "&Exponentielle a*e(bx)", 3, false, &Gerade<E_Regression>},
+        {E2_Regression, "E2_Regression", "Y = ab * exp (x)", "Exponentielle ", "ExponentielleHochX",
+         "&Exponentielle (ab)^x", 4, false, &Gerade<E2_Regression>},
+        {P_Regression, "P_Regression", "Y = a * x^b", "Potentielle ", "Potentielle", "&Potentielle a*(x^b)", 5, false,
+         &Gerade<P_Regression>},
+        // The search tries the inverse model last: on a tie the earlier model stays.
+        {I_Regression, "I_Regression", "Y = a + (b/x)", "Inverse ", "Inverse", "Inverse a+(b/x)", 7, false,
+         &Gerade<I_Regression>},
+        {Q_Regression, "Q_Regression", "Y = a + b*x+ c*x²", "Quadratische ", "Quadratische",
+         "Quadratische a+b*x+c*x^2", 6, false, &Polynom<Q_Regression>},
+        {Suche_Regression, "Suche_Regression", "", "", "BesteRegressionsuchen", "Beste &Regression suchen"},
+        {Spline_Regression, "Spline_Regression", "Splines", "Splines ", "Splines1", "Splines", 0, false,
+         &Einfach<Splinemodell>},
+        {Poly_Regress, "Poly_Regress", "Polynomregression", "Polynomregression ", "Polynome1",
+         "Polynomregression freie Wahl", 0, true, &Polynom<Poly_Regress>, &Polynommodell::Vorgaben_Schreiben,
+         &Polynommodell::Vorgaben_Lesen},
+        {NewtonInterpolynome, "NewtonInterpolynome", "Interpolynome", "Polynomregression ", "Interpolynom1",
+         "Interpolynom", 0, false, &Einfach<Newtonmodell>},
+    };
+    return arten;
+}
+
+const Modellart* Modellart_Zu(int modus)
+{
+    for (const Modellart& art : Modellarten())
+        if (art.Modus == modus)
+            return &art;
+    return nullptr;
+}
+
+std::vector<int> Suchliste()
+{
+    std::vector<const Modellart*> versucht;
+    for (const Modellart& art : Modellarten())
+        if (art.Suchfolge > 0)
+            versucht.push_back(&art);
+    std::sort(versucht.begin(), versucht.end(),
+              [](const Modellart* a, const Modellart* b) { return a->Suchfolge < b->Suchfolge; });
+    std::vector<int> modi;
+    for (const Modellart* art : versucht)
+        modi.push_back(art->Modus);
+    return modi;
+}
+
+} // namespace fitwerk

@@ -1,0 +1,19 @@
+#include "regression/Ohne_Modell.h"
+
+#include "regression/Modustyp.h"
+
+namespace fitwerk {
+
+Ohne_Modell::Ohne_Modell() : Modell(Keine)
+{
+    FGleichung = "Y = undefiniert";
+}
+
+bool Ohne_Modell::Anpassen(Anpassungsdaten& daten, Modellvorgaben& /*vorgaben*/, std::string& meldung)
+{
+    meldung.clear();
+    daten.Summen_Bilden();
+    return true;
+}
+
+} // namespace fitwerk
