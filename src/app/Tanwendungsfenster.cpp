@@ -1,5 +1,7 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "formeldialog/TFormeldialog.h"
+
 #include "report/Statustext.h"
 #include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"
@@ -270,13 +272,17 @@ void Tanwendungsfenster::Hilfe_Zeigen(int kontext)
 {
     fitwerk::Hilfe_Zeigen(this, kontext);
 }
-// One handler for every entry of the regression menu; a kind with a degree asks for it first.
-// One handler for all twelve entries of the regression menu.
+// One handler for every entry of the regression menu; a kind with a degree or a formula asks
+// for it first.
 void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
 {
     const int modus = eintrag->data().toInt();
     std::uint8_t grad = FDokument->Regression().Polynomgrad();
     const Modellart* art = Modellart_Zu(modus);
+    if (art != nullptr && art->Mit_Formel) {
+        Formel_Erfragen(modus);
+        return;
+    }
     if (art != nullptr && art->Mit_Grad) {
         // The number asked for is stored as the degree: the line below the question says so.
         const auto eingabe = Dialoge().Eingabe(
@@ -306,6 +312,31 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
     const QString meldung = FDokument->Modus_Setzen(modus, grad);
     if (!meldung.isEmpty())
         Dialoge().Fehler(this, meldung);
+}
+
+// The formula dialog, started with the formula set up last; a fit the solver refuses brings
+// the dialog back with what the user typed, so that start values can be mended.
+void Tanwendungsfenster::Formel_Erfragen(int modus)
+{
+    Modellvorgaben vorgaben = FDokument->Regression().Vorgaben();
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Werttyp& p : FDokument->Daten().Feld())
+        if (!p.Ausschluss) {
+            x.push_back(p.X);
+            y.push_back(p.Y);
+        }
+    for (;;) {
+        const auto einstellung = TFormeldialog::Abfragen(this, vorgaben.Formel, x, y);
+        if (!einstellung)
+            return;
+        vorgaben.Formel = *einstellung;
+        vorgaben.Formelfehler.clear();
+        const QString meldung = FDokument->Modus_Setzen(modus, vorgaben);
+        if (meldung.isEmpty())
+            return;
+        Dialoge().Fehler(this, meldung);
+    }
 }
 
 // "... auf den Bildschirm": the report of the grid's data in the viewer.

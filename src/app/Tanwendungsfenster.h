@@ -99,6 +99,7 @@ protected:
 
     // The prompt for the polynomial degree and the refit in the chosen mode.
     void SetzeRegression(QAction* eintrag);
+    void Formel_Erfragen(int modus);
 
 private:
     QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& kuerzel,

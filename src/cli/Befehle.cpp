@@ -30,8 +30,12 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [--kalibrierung [--alpha A] [--k K] [--m M]] [-o AUSGABE]\n"
     "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
+    "  fitwerk-cli fit|eval DATEI (--formel FORMEL | --modell NAME) [--start a=1,b=2] [--grenzen a=0:1,b=:5]\n"
+    "                 [--fest a,b] [--inverse] [WERT...]\n"
     "  fitwerk-cli selbsttest\n"
-    "M ist eine Zahl von 0 bis 11 oder ein Modusname (L_Regression, Poly_Regress, ...).\n"
+    "M ist eine Zahl von 0 bis 12 oder ein Modusname (L_Regression, Poly_Regress, Formel_Regression, ...).\n"
+    "NAME ist ein Modell des Katalogs: exp_abfall, exp2_abfall, michaelis_menten, hill, logistisch4,\n"
+    "  logistisch5, gauss, lorentz, boltzmann, gompertz, potenz_offset.\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
     "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)\n"
@@ -203,6 +207,13 @@ Auftrag Lesen(const std::vector<std::string>& a)
 
 void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& meldung)
 {
+    // A refused fit leaves the model before in place: only the mode's own model speaks.
+    if (r.Aktuelles_Modell().Modus() == r.Mode()) {
+        if (const std::string eigenes = r.Aktuelles_Modell().Eigenes_Json(); !eigenes.empty()) {
+            out << eigenes;
+            return;
+        }
+    }
     const Koeffizientenliste k = r.Aktuelles_Modell().Json_Koeffizienten();
     out << "{\"Mode\":" << r.Mode() << ",\"Art\":" << Json_Text(r.Art()) << ",\"Funcstr\":" << Json_Text(r.Funcstr())
         << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())

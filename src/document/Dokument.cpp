@@ -61,21 +61,34 @@ void Dokument::Importieren(TDaten neu)
 
 QString Dokument::Modus_Setzen(int art, std::uint8_t polynomgrad)
 {
-    const Modusaenderung::Wahl alt{FGewaehlt, FRegression.Polynomgrad()};
-    const Modusaenderung::Wahl neu{art, polynomgrad};
-    Modus_Anwenden(art, polynomgrad);
+    Modellvorgaben vorgaben = FRegression.Vorgaben();
+    vorgaben.Polynomgrad = polynomgrad;
+    return Modus_Setzen(art, vorgaben);
+}
+
+QString Dokument::Modus_Setzen(int art, const Modellvorgaben& vorgaben)
+{
+    const Modusaenderung::Wahl alt{FGewaehlt, FRegression.Vorgaben()};
+    const Modusaenderung::Wahl neu{art, vorgaben};
+    Modus_Anwenden(art, vorgaben);
     const QString meldung = FModellmeldung;
     if (!meldung.isEmpty() || !FAnpassungsfehler.isEmpty()) {
         // A model that refuses the data changes nothing: the previous fit comes back.
         const QString fehler = FAnpassungsfehler;
-        Modus_Anwenden(alt.Art, alt.Grad);
+        Modus_Anwenden(alt.Art, alt.Vorgaben);
         Melden();
         if (!fehler.isEmpty())
             throw EGleitkomma(fehler.toStdString());
         return meldung;
     }
+    // The same mode with the same choices is no step of the history; only what the kind
+    // asks for counts as its choice.
     const Modellart* modellart = Modellart_Zu(art);
-    if (alt.Art == neu.Art && (modellart == nullptr || !modellart->Mit_Grad || alt.Grad == neu.Grad)) {
+    const bool gleicher_grad = modellart == nullptr || !modellart->Mit_Grad ||
+                               alt.Vorgaben.Polynomgrad == neu.Vorgaben.Polynomgrad;
+    const bool gleiche_formel = modellart == nullptr || !modellart->Mit_Formel ||
+                                alt.Vorgaben.Formel == neu.Vorgaben.Formel;
+    if (alt.Art == neu.Art && gleicher_grad && gleiche_formel) {
         Melden();
         return {};
     }
@@ -184,9 +197,9 @@ void Dokument::Name_Setzen(const QString& name)
     FDateiname = name;
 }
 
-void Dokument::Modus_Anwenden(int art, std::uint8_t polynomgrad)
+void Dokument::Modus_Anwenden(int art, const Modellvorgaben& vorgaben)
 {
-    FRegression.SetPolynomgrad(polynomgrad);
+    FRegression.Vorgaben_Setzen(vorgaben);
     FGewaehlt = art;
     Berechnen(art);
 }

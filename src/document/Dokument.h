@@ -51,6 +51,8 @@ public:
     // Fits the mode (the degree first, for the polynomial). When the model refuses the data,
     // its message comes back and the document stays as it was.
     QString Modus_Setzen(int art, std::uint8_t polynomgrad);
+    // The same with everything a kind asks for before its fit (degree, formula).
+    QString Modus_Setzen(int art, const Modellvorgaben& vorgaben);
 
     // An empty, untitled document; the mode stays. The history starts afresh.
     void Neu();
@@ -84,7 +86,7 @@ private:
     void Punkte_Ersetzen(std::size_t anfang, std::size_t laenge, const Wertefeld& neu);
     void Texte_Setzen(const std::string& x, const std::string& y, const std::string& titel);
     void Name_Setzen(const QString& name);
-    void Modus_Anwenden(int art, std::uint8_t polynomgrad);
+    void Modus_Anwenden(int art, const Modellvorgaben& vorgaben);
     // Refit in the current mode; faults and messages are kept, never raised.
     void Anpassen();
     void Berechnen(int art);

@@ -11,13 +11,13 @@ Modusaenderung::Modusaenderung(Dokument& dokument, Wahl alt, Wahl neu)
 
 void Modusaenderung::redo()
 {
-    Dok.Modus_Anwenden(Neu.Art, Neu.Grad);
+    Dok.Modus_Anwenden(Neu.Art, Neu.Vorgaben);
     Dok.Melden();
 }
 
 void Modusaenderung::undo()
 {
-    Dok.Modus_Anwenden(Alt.Art, Alt.Grad);
+    Dok.Modus_Anwenden(Alt.Art, Alt.Vorgaben);
     Dok.Melden();
 }
 

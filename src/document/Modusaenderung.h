@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QUndoCommand>
+#include "regression/Modell.h"
 
-#include <cstdint>
+#include <QUndoCommand>
 
 namespace fitwerk {
 
 class Dokument;
 
-// The choice of another regression mode (with the polynomial's degree).
+// The choice of another regression mode (with what it asks for: degree, formula).
 class Modusaenderung final : public QUndoCommand {
 public:
     struct Wahl {
         int Art = 0;
-        std::uint8_t Grad = 0;
+        Modellvorgaben Vorgaben;
     };
 
     Modusaenderung(Dokument& dokument, Wahl alt, Wahl neu);

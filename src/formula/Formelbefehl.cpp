@@ -4,6 +4,7 @@
 #include "base/Zahlformat.h"
 #include "cli/Befehle.h"
 #include "cli/Json.h"
+#include "regression/Modustyp.h"
 #include "data/IniBild.h"
 #include "csv/CsvLesen.h"
 #include "data/TDaten.h"
@@ -22,9 +23,6 @@
 namespace fitwerk {
 
 namespace {
-
-// The mode number of a formula fit, after the fixed models and the search.
-constexpr int Formel_Regression = 12;
 
 constexpr const char* Gebrauch =
     "Aufruf:\n"
@@ -135,34 +133,6 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
     return auftrag;
 }
 
-std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
-{
-    std::string json = "{\"Mode\":" + std::to_string(Formel_Regression) + ",\"Formel\":" + Json_Text(formel) +
-                       ",\"Parameter\":[";
-    for (std::size_t i = 0; i < e.parameter.size(); ++i) {
-        const auto& p = e.parameter[i];
-        json += (i > 0 ? "," : "");
-        json += "{\"Name\":" + Json_Text(p.name) + ",\"Wert\":" + Json_Zahl(p.wert) +
-                ",\"Standardfehler\":" + Json_Zahl(p.standardfehler) + ",\"Untergrenze\":" +
-                Json_Zahl(p.untergrenze) + ",\"Obergrenze\":" + Json_Zahl(p.obergrenze) +
-                ",\"Fest\":" + (p.fest ? "true" : "false") + "}";
-    }
-    json += "],\"Restquadratsumme\":" + Json_Zahl(e.ok ? e.restquadratsumme : NAN) +
-            ",\"Reststandardabweichung\":" + Json_Zahl(e.ok ? e.reststandardabweichung : NAN) +
-            ",\"Freiheitsgrade\":" + std::to_string(e.freiheitsgrade) + ",\"R2\":" + Json_Zahl(e.ok ? e.r2 : NAN) +
-            ",\"R2_adjustiert\":" + Json_Zahl(e.ok ? e.r2_adjustiert : NAN) + ",\"AIC\":" +
-            Json_Zahl(e.ok ? e.aic : NAN) + ",\"Iterationen\":" + std::to_string(e.iterationen) +
-            ",\"Korrelationen\":[";
-    const auto k = static_cast<std::size_t>(std::llround(std::sqrt(static_cast<double>(e.korrelationen.size()))));
-    for (std::size_t a = 0; a < k; ++a) {
-        json += (a > 0 ? ",[" : "[");
-        for (std::size_t b = 0; b < k; ++b)
-            json += (b > 0 ? "," : "") + Json_Zahl(e.korrelationen[a * k + b]);
-        json += "]";
-    }
-    json += "],\"Ok\":" + std::string(e.ok ? "true" : "false") + ",\"Meldung\":" + Json_Text(e.meldung) + "}\n";
-    return json;
-}
 
 int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& err)
 {
@@ -244,6 +214,35 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
 }
 
 } // namespace
+
+std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
+{
+    std::string json = "{\"Mode\":" + std::to_string(Formel_Regression) + ",\"Formel\":" + Json_Text(formel) +
+                       ",\"Parameter\":[";
+    for (std::size_t i = 0; i < e.parameter.size(); ++i) {
+        const auto& p = e.parameter[i];
+        json += (i > 0 ? "," : "");
+        json += "{\"Name\":" + Json_Text(p.name) + ",\"Wert\":" + Json_Zahl(p.wert) +
+                ",\"Standardfehler\":" + Json_Zahl(p.standardfehler) + ",\"Untergrenze\":" +
+                Json_Zahl(p.untergrenze) + ",\"Obergrenze\":" + Json_Zahl(p.obergrenze) +
+                ",\"Fest\":" + (p.fest ? "true" : "false") + "}";
+    }
+    json += "],\"Restquadratsumme\":" + Json_Zahl(e.ok ? e.restquadratsumme : NAN) +
+            ",\"Reststandardabweichung\":" + Json_Zahl(e.ok ? e.reststandardabweichung : NAN) +
+            ",\"Freiheitsgrade\":" + std::to_string(e.freiheitsgrade) + ",\"R2\":" + Json_Zahl(e.ok ? e.r2 : NAN) +
+            ",\"R2_adjustiert\":" + Json_Zahl(e.ok ? e.r2_adjustiert : NAN) + ",\"AIC\":" +
+            Json_Zahl(e.ok ? e.aic : NAN) + ",\"Iterationen\":" + std::to_string(e.iterationen) +
+            ",\"Korrelationen\":[";
+    const auto k = static_cast<std::size_t>(std::llround(std::sqrt(static_cast<double>(e.korrelationen.size()))));
+    for (std::size_t a = 0; a < k; ++a) {
+        json += (a > 0 ? ",[" : "[");
+        for (std::size_t b = 0; b < k; ++b)
+            json += (b > 0 ? "," : "") + Json_Zahl(e.korrelationen[a * k + b]);
+        json += "]";
+    }
+    json += "],\"Ok\":" + std::string(e.ok ? "true" : "false") + ",\"Meldung\":" + Json_Text(e.meldung) + "}\n";
+    return json;
+}
 
 bool Ist_Formelbefehl(const std::vector<std::string>& argumente)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/Formelanpassung.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,5 +15,9 @@ bool Ist_Formelbefehl(const std::vector<std::string>& argumente);
 // [--grenzen a=0:1,b=:5] [--fest a,b] [--inverse] [WERT...]. Exit status 0, 1 when the fit
 // is refused, 2 for a usage error or an unreadable file.
 int Formelbefehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err);
+
+// The JSON object of a formula fit: Mode, Formel, Parameter (Name, Wert, Standardfehler,
+// Untergrenze, Obergrenze), the fit's figures, Korrelationen, Ok and Meldung; one line.
+std::string Json_Formel(const std::string& formel, const Formelergebnis& e);
 
 } // namespace fitwerk

@@ -4,17 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace fitwerk {
 
 bool Anpassungsdaten::Setzen(const Wertefeld& daten)
 {
-    const auto gleich = [](const Werttyp& a, const Werttyp& b) {
-        return a.Ausschluss == b.Ausschluss && std::memcmp(&a.X, &b.X, sizeof a.X) == 0 &&
-               std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0;
-    };
-    const bool anders = !std::equal(daten.begin(), daten.end(), FFeld.begin(), FFeld.end(), gleich);
+    const bool anders = daten != FFeld;
     if (anders)
         FSummen.reset();
     FFeld = daten;

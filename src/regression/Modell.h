@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/Formeleinstellung.h"
 #include "regression/Anpassungsdaten.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ enum class Funktionsart {
     Spline,
     Polynom,
     Newton,
+    Formel,
 };
 
 // What the user chooses for a model kind before the fit, kept in the measurement file by
@@ -48,6 +50,12 @@ struct Modellvorgaben {
     // Degree of the regression polynomial; 0 lays it through every point and becomes the
     // degree that fit resolved.
     std::uint8_t Polynomgrad = 0;
+    // The user's formula with its parameters' start values, bounds and fixed flags.
+    Formeleinstellung Formel;
+    // Why the file's formula could not be read; said when the formula model is fitted.
+    std::string Formelfehler;
+
+    bool operator==(const Modellvorgaben&) const = default;
 };
 
 // The figures of a fit that report and command line show for every model. A model sets
@@ -65,6 +73,8 @@ struct Berichtszeile {
     std::string Name;
     double Wert = 0.0;
     bool Kennzahl = false;
+    // A row that shows a text (a formula, a whole number) instead of Wert.
+    std::optional<std::string> Text = std::nullopt;
 };
 
 // A further table a model adds to the report below its coefficients: a cell holds a text
@@ -146,6 +156,9 @@ public:
     [[nodiscard]] virtual std::vector<Berichtstabelle> Berichtstabellen() const { return {}; }
     // The command line's coefficient list.
     [[nodiscard]] virtual Koeffizientenliste Json_Koeffizienten() const;
+    // A kind with a result of its own shape (the formula's parameter list) writes the command
+    // line's whole JSON object itself; empty where the common object serves.
+    [[nodiscard]] virtual std::string Eigenes_Json() const { return {}; }
 
     [[nodiscard]] const Kennzahlen& Werte() const { return K; }
     // Takes over the figures of the model before; a fit then overwrites those it computes.

@@ -1,5 +1,6 @@
 #include "regression/Modellarten.h"
 
+#include "formula/Formelregression.h"
 #include "regression/Geradenfamilie.h"
 #include "regression/Modustyp.h"
 #include "regression/Newtonmodell.h"
@@ -31,6 +32,11 @@ std::unique_ptr<Modell> Einfach(const Modellvorgaben& /*vorgaben*/)
     return std::make_unique<Art>();
 }
 
+std::unique_ptr<Modell> Eigene_Formel(const Modellvorgaben& /*vorgaben*/)
+{
+    return std::make_unique<Formelregression>(Formel_Regression);
+}
+
 } // namespace
 
 const std::vector<Modellart>& Modellarten()
@@ -60,6 +66,10 @@ const std::vector<Modellart>& Modellarten()
          &Polynommodell::Vorgaben_Lesen},
         {NewtonInterpolynome, "NewtonInterpolynome", "Interpolynome", "Polynomregression ", "Interpolynom1",
          "Interpolynom", 0, false, &Einfach<Newtonmodell>},
+        // The user's own formula, fitted by nonlinear least squares; its section "Formel" keeps
+        // the formula, start values, bounds and fixed parameters.
+        {Formel_Regression, "Formel_Regression", "Y = f(x)", "Nichtlineare ", "EigeneFormel1", "Eigene &Formel …", 0,
+         false, &Eigene_Formel, &Formelregression::Vorgaben_Schreiben, &Formelregression::Vorgaben_Lesen, false, true},
     };
     return arten;
 }

@@ -30,6 +30,8 @@ struct Modellart {
     void (*Vorgaben_Lesen)(const IniBild&, Modellvorgaben&) = nullptr;
     // The straight line that the calibration after DIN 32645 rests on.
     bool Kalibriergerade = false;
+    // The kind asks for a formula with its parameters before it is fitted.
+    bool Mit_Formel = false;
 };
 
 // Every model kind, in the order of the regression menu. A new kind is a mode in Modustyp,

@@ -20,6 +20,7 @@ enum Modustyp : std::uint8_t {
     Poly_Regress = 9,
     NewtonInterpolynome = 10,
     Suche_Regression = 11,
+    Formel_Regression = 12,
 };
 
 // The general form of a model's equation (`Funcstr`) and its short name with the trailing

@@ -124,6 +124,9 @@ public:
     // Degree of the regression polynomial (0 = automatic), set before Set_Regression(9).
     [[nodiscard]] std::uint8_t Polynomgrad() const { return FVorgaben.Polynomgrad; }
     void SetPolynomgrad(std::uint8_t grad) { FVorgaben.Polynomgrad = grad; }
+    // Everything chosen before a fit (degree, formula), set before Set_Regression.
+    [[nodiscard]] const Modellvorgaben& Vorgaben() const { return FVorgaben; }
+    void Vorgaben_Setzen(const Modellvorgaben& vorgaben) { FVorgaben = vorgaben; }
 
     // Tables of the interpolating and polynomial models, read by tests and benchmarks;
     // empty tables while another model is current.

@@ -149,7 +149,8 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     const Modell& modell = r.Aktuelles_Modell();
     const auto zeilen = [&](const std::vector<Berichtszeile>& liste) {
         for (const Berichtszeile& z : liste)
-            Zeile(ziel, z.Name, z.Kennzahl ? Kennzahl_Text(z.Wert, 4, format) : statistik(z.Wert));
+            Zeile(ziel, z.Name,
+                  z.Text ? Html_Text(*z.Text) : z.Kennzahl ? Kennzahl_Text(z.Wert, 4, format) : statistik(z.Wert));
     };
     zeilen(modell.Koeffizientenzeilen());
     Zeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));

@@ -177,7 +177,7 @@ TEST_F(Kommandozeile, FehlerUndExitStatus)
         {{}, "Es fehlt der Befehl."},
         {{"plot", feder}, "Unbekannter Befehl: plot"},
         {{"fit"}, "Es fehlt die Messdatei."},
-        {{"fit", feder, "--mode", "12"}, "Unbekannter Modus: 12"},
+        {{"fit", feder, "--mode", "13"}, "Unbekannter Modus: 13"},
         {{"fit", feder, "--mode"}, "Zur Option --mode fehlt der Wert."},
         {{"eval", feder}, "Es fehlen die Werte."},
         {{"eval", feder, "--inverse", "--band", "1", "2"}, "Nur eine von --inverse, --band und --xpm ist erlaubt."},

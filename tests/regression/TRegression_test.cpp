@@ -400,7 +400,7 @@ TEST_F(Regression, KeineLaesstKoeffizientenStehen)
 TEST_F(Regression, UnbekannterModusRechnetNichts)
 {
     Rechne({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, L_Regression);
-    for (const int art : {12, -1, 255}) {
+    for (const int art : {13, -1, 255}) {
         EXPECT_EQ(r.Set_Regression(art), "") << art;
         EXPECT_EQ(r.Mode(), art);
         EXPECT_NAHE(r.A(), 0.5);

@@ -1,0 +1,151 @@
+#include "formula/Formelregression.h"
+
+#include "base/Gleitkomma.h"
+#include "formula/Formelabschnitt.h"
+#include "formula/Formelbefehl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fitwerk {
+
+namespace {
+
+constexpr const char* Meldung_Kein_Punkt = "Eigene Formel\r\nFehler : Es ist kein Meßwert eingeschlossen !";
+constexpr const char* Meldung_Keine_Formel =
+    "Eigene Formel\r\nFehler : Es ist keine Formel angegeben.";
+
+} // namespace
+
+Formelregression::Formelregression(int modus) : Modell(modus) {}
+
+bool Formelregression::Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung)
+{
+    meldung.clear();
+    daten.Summen_Bilden();
+    if (vorgaben.Formel.Ausdruck.empty()) {
+        meldung = vorgaben.Formelfehler.empty() ? std::string(Meldung_Keine_Formel)
+                                                : "Eigene Formel\r\nFehler : " + vorgaben.Formelfehler;
+        return false;
+    }
+    const Anpassungsdaten::Summen& s = daten.Spalten();
+    if (s.n == 0) {
+        meldung = Meldung_Kein_Punkt;
+        return false;
+    }
+    // The solver tries steps where the formula overflows or has no value; those are
+    // answered inside the fit and are no fault of the user's command.
+    Formelmodell neu(vorgaben.Formel);
+    const std::string fehler = neu.Anpassen(s.x, s.y);
+    Gleitkomma_Loeschen();
+    if (!fehler.empty()) {
+        meldung = fehler;
+        return false;
+    }
+    FFormel = std::move(neu);
+    const auto [kleinstes, groesstes] = std::minmax_element(s.x.begin(), s.x.end());
+    FX_Min = *kleinstes;
+    FX_Max = *groesstes;
+    FGleichung = FFormel.Gleichung();
+    const double s_rest = FFormel.Reststandardabweichung();
+    K.Varianz = s_rest * s_rest;
+    K.Standard_X = s_rest;
+    // Every figure of a formula fit is on the scale of the data: R² is the one in Y.
+    Bestimmtheit_Setzen(daten, true);
+    Gleitkomma_Loeschen();
+    return true;
+}
+
+std::vector<double> Formelregression::Umkehrwerte(double y) const
+{
+    return FFormel.Umkehrwerte(y, FX_Min, FX_Max);
+}
+
+std::optional<Bandgrenzen> Formelregression::Modellband(double x, int stufe) const
+{
+    const std::optional<Formelbandgrenzen> band = FFormel.Band(x, stufe);
+    if (!band)
+        return std::nullopt;
+    return Bandgrenzen{band->Unten, band->Oben};
+}
+
+std::vector<Koeffizient> Formelregression::Koeffizienten() const
+{
+    std::vector<Koeffizient> zeilen;
+    for (const Parameterergebnis& p : FFormel.Parameter())
+        zeilen.push_back({p.fest ? p.name + " (fest)" : p.name, p.wert, p.standardfehler, p.untergrenze,
+                          p.obergrenze});
+    return zeilen;
+}
+
+std::vector<double> Formelregression::Parameterwerte() const
+{
+    std::vector<double> werte;
+    for (const Parameterergebnis& p : FFormel.Parameter())
+        werte.push_back(p.wert);
+    return werte;
+}
+
+int Formelregression::Parameterzahl() const
+{
+    return static_cast<int>(FFormel.Freie_Parameter().size());
+}
+
+// The parameters stand in the coefficient table; below the equation the formula as typed.
+std::vector<Berichtszeile> Formelregression::Koeffizientenzeilen() const
+{
+    return {{"Formel:", 0.0, false, "Y = " + FFormel.Einstellung().Ausdruck}};
+}
+
+std::vector<Berichtszeile> Formelregression::Guetezeilen() const
+{
+    return {
+        {"Freiheitsgrade:", static_cast<double>(FFormel.Freiheitsgrade()), false, std::to_string(FFormel.Freiheitsgrade())},
+        {"Restquadratsumme:", FFormel.Restquadratsumme()},
+        {"Reststandardabweichung:", FFormel.Reststandardabweichung()},
+        {"korrigiertes Bestimmtheitsmaß R²:", FFormel.R2_Adjustiert(), true},
+        {"Akaike-Informationskriterium AIC:", FFormel.AIC()},
+        {"Iterationen:", static_cast<double>(FFormel.Iterationen()), false, std::to_string(FFormel.Iterationen())},
+        {"Abbruch der Suche:", 0.0, false, FFormel.Abbruchgrund()},
+    };
+}
+
+std::vector<Berichtstabelle> Formelregression::Berichtstabellen() const
+{
+    std::vector<Berichtstabelle> tabellen;
+    const std::vector<std::string> namen = FFormel.Freie_Parameter();
+    if (namen.size() >= 2) {
+        Berichtstabelle korrelationen{"Korrelationen der Parameter", {""}, {}};
+        korrelationen.Kopf.insert(korrelationen.Kopf.end(), namen.begin(), namen.end());
+        for (std::size_t a = 0; a < namen.size(); ++a) {
+            std::vector<Berichtszelle> zeile{{namen[a], std::nullopt}};
+            for (std::size_t b = 0; b < namen.size(); ++b)
+                zeile.push_back({{}, FFormel.Korrelation(a, b)});
+            korrelationen.Zeilen.push_back(std::move(zeile));
+        }
+        tabellen.push_back(std::move(korrelationen));
+    }
+    if (!FFormel.Warnung().empty())
+        tabellen.push_back({"Hinweis", {"Hinweis"}, {{{FFormel.Warnung(), std::nullopt}}}});
+    return tabellen;
+}
+
+std::string Formelregression::Eigenes_Json() const
+{
+    return Json_Formel(FFormel.Einstellung().Ausdruck, FFormel.Ergebnis());
+}
+
+void Formelregression::Vorgaben_Schreiben(IniBild& bild, const Modellvorgaben& vorgaben)
+{
+    Formelabschnitt_Schreiben(bild, vorgaben.Formel);
+}
+
+void Formelregression::Vorgaben_Lesen(const IniBild& bild, Modellvorgaben& vorgaben)
+{
+    // A broken section leaves no formula: the fit then refuses with the reason.
+    Formeleinstellung einstellung;
+    vorgaben.Formelfehler = Formelabschnitt_Lesen(bild, einstellung);
+    vorgaben.Formel = std::move(einstellung);
+}
+
+} // namespace fitwerk
