@@ -126,6 +126,8 @@ public:
     // where it misses y. Models without an inverse say so in Hat_Umkehrfunktion.
     [[nodiscard]] virtual bool Hat_Umkehrfunktion() const { return false; }
     [[nodiscard]] virtual std::vector<double> Umkehrwerte(double /*y*/) const { return {}; }
+    // What an estimate of X says where the curve misses y; empty: the missing number as such.
+    [[nodiscard]] virtual std::string Ohne_Umkehrwert() const { return {}; }
 
     // A least-squares fit whose scatter is known, and one without a degree of freedom left.
     [[nodiscard]] virtual bool Ist_Ausgleichsmodell() const { return false; }

@@ -104,6 +104,13 @@ double TRegression::Umkehrfunktion(double y) const
     });
 }
 
+std::vector<double> TRegression::Umkehrwerte(double y) const
+{
+    if (!FModell->Hat_Umkehrfunktion())
+        return {};
+    return Gleitkomma_Geprueft([&] { return FModell->Umkehrwerte(y); });
+}
+
 const TSpline& TRegression::Spline() const
 {
     static const TSpline leer;

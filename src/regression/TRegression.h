@@ -86,6 +86,9 @@ public:
     // The fitted model and its inverse; raise EGleitkomma where the model faults.
     [[nodiscard]] double Funktion(double x) const;
     [[nodiscard]] double Umkehrfunktion(double y) const;
+    // Every X where the curve takes y (a formula may give several, or none in the range of
+    // the data); raises EGleitkomma where the model faults. Empty without an inverse.
+    [[nodiscard]] std::vector<double> Umkehrwerte(double y) const;
 
     // The current model; every figure below is its answer.
     [[nodiscard]] const Modell& Aktuelles_Modell() const { return *FModell; }

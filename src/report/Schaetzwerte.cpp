@@ -45,6 +45,25 @@ double Schaetzwert(const TRegression& regression, double wert, bool x_bekannt)
 
 std::string Schaetzwert_Text(const TRegression& regression, double wert, bool x_bekannt, const Gebietsschema& format)
 {
+    // A curve that takes the value more than once gives every X; one that misses it in the
+    // range of the data says so.
+    if (!x_bekannt) {
+        std::vector<double> werte;
+        try {
+            werte = regression.Umkehrwerte(wert);
+        } catch (const EGleitkomma&) {
+            werte.clear();
+        }
+        const std::string ohne = regression.Aktuelles_Modell().Ohne_Umkehrwert();
+        if (werte.empty() && !ohne.empty())
+            return ohne;
+        if (werte.size() >= 2) {
+            std::string text;
+            for (const double x : werte)
+                text += (text.empty() ? "" : " oder ") + Zahl2Text(x, Allgmein, 0, format);
+            return text;
+        }
+    }
     return Zahl2Text(Schaetzwert(regression, wert, x_bekannt), Allgmein, 0, format);
 }
 

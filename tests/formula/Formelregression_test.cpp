@@ -6,6 +6,8 @@
 #include "data/TDaten.h"
 #include "formula/Nistproblem.h"
 #include "regression/TRegression.h"
+#include "report/Schaetzwerte.h"
+#include "report/Zahlenstil.h"
 #include "report/TDatenAusgabe.h"
 
 #include "support/Vergleich.h"
@@ -177,6 +179,36 @@ TEST_F(Formelregression_Test, BerichtUndKommandozeile)
     EXPECT_EQ(out.str().rfind("{\"Mode\":12,\"Formel\":\"b1*(1-exp(-b2*x))\",\"Parameter\":[{\"Name\":\"b1\"", 0), 0u)
         << out.str();
     EXPECT_NE(out.str().find("\"Ok\":true"), std::string::npos);
+}
+
+// An estimate of X on a peak names both sides, and none above the peak.
+TEST(Formelregression, SchaetzwerteAufBeidenSeitenEinesPeaks)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    TDaten d;
+    for (int i = 0; i <= 20; ++i) {
+        const double x = i * 0.5;
+        // Symmetric about x = 5 with a tiny alternating offset, so the fit is not exact.
+        d.SetX(i, x);
+        d.SetY(i, 1 + 4 * std::exp(-(x - 5) * (x - 5) / 2) + (i % 2 == 0 ? 1e-3 : -1e-3));
+    }
+    TRegression r;
+    r.Setdaten(d.Feld());
+    Modellvorgaben v;
+    v.Formel.Ausdruck = "y0 + A*exp(-(x - xc)^2/(2*w^2))";
+    v.Formel.Parameter = {{"y0", {.start = 0.5}}, {"A", {.start = 3}}, {"xc", {.start = 4.5}}, {"w", {.start = 1.5}}};
+    r.Vorgaben_Setzen(v);
+    ASSERT_EQ(r.Set_Regression(Formel_Regression), "");
+    const std::vector<double> x = r.Umkehrwerte(3);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_NAHE_TOL(r.Funktion(x[0]), 3.0, 1e-12, 0);
+    EXPECT_NAHE_TOL(r.Funktion(x[1]), 3.0, 1e-12, 0);
+    EXPECT_LT(x[0], 5);
+    EXPECT_GT(x[1], 5);
+    const Gebietsschema& de = Gebietsschema::Deutsch();
+    EXPECT_EQ(Schaetzwert_Text(r, 3, false, de),
+              Zahl2Text(x[0], Allgmein, 0, de) + " oder " + Zahl2Text(x[1], Allgmein, 0, de));
+    EXPECT_EQ(Schaetzwert_Text(r, 9, false, de), "keine Lösung im Datenbereich");
 }
 
 } // namespace
