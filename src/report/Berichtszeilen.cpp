@@ -21,15 +21,4 @@ void Namenszeile(Berichtsziel& ziel, const std::string& name, const std::string&
     ziel.Zeile("</tr>");
 }
 
-void Tabellenkopf(Berichtsziel& ziel, const std::vector<std::string>& spalten)
-{
-    ziel.Zeile(R"(<table border="1">)");
-    ziel.Zeile("<tr>");
-    std::string kopf;
-    for (const std::string& spalte : spalten)
-        kopf += "<th>" + spalte + "</th>";
-    ziel.Zeile(kopf);
-    ziel.Zeile("</tr>");
-}
-
 } // namespace fitwerk

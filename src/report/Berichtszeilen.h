@@ -17,7 +17,5 @@ std::string Statistiktext(double wert, const Ausgabeformate& formate, const Gebi
 std::string Rechte_Zelle(const std::string& inhalt);
 // One row of a two-column table: "<tr>", the row's line, "</tr>".
 void Namenszeile(Berichtsziel& ziel, const std::string& name, const std::string& wert);
-// "<table border="1">" and a header row of the given cells (already HTML).
-void Tabellenkopf(Berichtsziel& ziel, const std::vector<std::string>& spalten);
 
 } // namespace fitwerk

@@ -5,6 +5,7 @@
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
+#include "report/Berichtszeilen.h"
 #include "report/Kalibrierabschnitt.h"
 #include "report/Seitenstrom.h"
 #include "report/Statustext.h"
@@ -17,29 +18,6 @@
 #include <ctime>
 
 namespace fitwerk {
-
-namespace {
-
-// A statistic in the report's format; an undefined one (no degree of freedom) is a dash.
-std::string Statistiktext(double wert, const Ausgabeformate& formate, const Gebietsschema& format)
-{
-    return std::isnan(wert) ? "&ndash;" : Zahl2Text(wert, formate.FormatStat, formate.DigitsStat, format);
-}
-
-std::string Zelle(const std::string& inhalt)
-{
-    return "<td align=\"right\">" + inhalt + "</td>";
-}
-
-// One row of the statistics table: "<tr>", the row's line, "</tr>".
-void Zeile(Berichtsziel& ziel, const std::string& name, const std::string& wert)
-{
-    ziel.Zeile("<tr>");
-    ziel.Zeile("<td>" + name + "</td><td>" + wert + "</td>");
-    ziel.Zeile("</tr>");
-}
-
-} // namespace
 
 void TDatenAusgabe::Prepare(Berichtsziel& ziel) const
 {
@@ -144,20 +122,20 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     ziel.Zeile("<tr>");
     ziel.Zeile("<th>Regressionsart</th><th>" + Html_Text(r.Art()) + "</th>");
     ziel.Zeile("</tr>");
-    Zeile(ziel, "Gleichungstyp:", Html_Text(r.Funcstr()));
-    Zeile(ziel, "Gleichung:", Html_Text(r.Gleichung()));
+    Namenszeile(ziel, "Gleichungstyp:", Html_Text(r.Funcstr()));
+    Namenszeile(ziel, "Gleichung:", Html_Text(r.Gleichung()));
     const Modell& modell = r.Aktuelles_Modell();
     const auto zeilen = [&](const std::vector<Berichtszeile>& liste) {
         for (const Berichtszeile& z : liste)
-            Zeile(ziel, z.Name,
+            Namenszeile(ziel, z.Name,
                   z.Text ? Html_Text(*z.Text) : z.Kennzahl ? Kennzahl_Text(z.Wert, 4, format) : statistik(z.Wert));
     };
     zeilen(modell.Koeffizientenzeilen());
-    Zeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
-    Zeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
-    Zeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
-    Zeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
-    Zeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
+    Namenszeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
+    Namenszeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
+    Namenszeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
+    Namenszeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
+    Namenszeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
     zeilen(modell.Guetezeilen());
     ziel.Zeile("</table>");
     if (formate.Kalibrierung)
@@ -183,7 +161,7 @@ void TDatenAusgabe::Modelltabellen(Berichtsziel& ziel) const
         for (const std::vector<Berichtszelle>& zeile : tabelle.Zeilen) {
             std::string zellen;
             for (const Berichtszelle& zelle : zeile)
-                zellen += zelle.Zahl ? Zelle(Statistiktext(*zelle.Zahl, formate, format))
+                zellen += zelle.Zahl ? Rechte_Zelle(Statistiktext(*zelle.Zahl, formate, format))
                                      : "<td>" + Html_Text(zelle.Text) + "</td>";
             ziel.Zeile("<tr>");
             ziel.Zeile(zellen);
@@ -211,8 +189,8 @@ void TDatenAusgabe::Koeffiziententabelle(Berichtsziel& ziel) const
     ziel.Zeile("</tr>");
     for (const Koeffizient& k : koeffizienten) {
         ziel.Zeile("<tr>");
-        ziel.Zeile("<td>" + Html_Text(k.Name) + "</td>" + Zelle(statistik(k.Wert)) + Zelle(statistik(k.Standardfehler)) +
-                   Zelle(statistik(k.Untergrenze)) + Zelle(statistik(k.Obergrenze)));
+        ziel.Zeile("<td>" + Html_Text(k.Name) + "</td>" + Rechte_Zelle(statistik(k.Wert)) + Rechte_Zelle(statistik(k.Standardfehler)) +
+                   Rechte_Zelle(statistik(k.Untergrenze)) + Rechte_Zelle(statistik(k.Obergrenze)));
         ziel.Zeile("</tr>");
     }
     ziel.Zeile("</table>");
@@ -237,8 +215,8 @@ void TDatenAusgabe::Modellvergleich(Berichtsziel& ziel) const
                                   : std::isinf(modell.Guete) ? "nicht bestimmbar"
                                                              : Format_F(modell.Guete, 6, format);
         ziel.Zeile("<tr>");
-        ziel.Zeile(Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
-                   Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" + Zelle(guete));
+        ziel.Zeile(Rechte_Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +
+                   Html_Text(modelltext.Art) + "</td><td>" + Html_Text(modelltext.Funcstr) + "</td>" + Rechte_Zelle(guete));
         ziel.Zeile("</tr>");
     }
     ziel.Zeile("</table>");
