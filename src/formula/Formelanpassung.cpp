@@ -92,6 +92,10 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
     // minimum itself look a hair worse than a point next to it.
     long double rss = kosten.Quadratsumme_Genau(frei.data());
     std::vector<double> neu(frei.size());
+    // Buffers for a step's residuals and Jacobian, swapped with the current ones: a long
+    // series would otherwise map tens of megabytes afresh on every step.
+    std::vector<double> r_neu;
+    Matrix j_neu;
     for (int schritt = 0; schritt < 4; ++schritt) {
         const Eigen::VectorXd d =
             qr.solve(-Eigen::Map<const Eigen::VectorXd>(residuen.data(), static_cast<Eigen::Index>(residuen.size())));
@@ -110,8 +114,8 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
         const long double rss_neu = kosten.Quadratsumme_Genau(neu.data());
         if (!(rss_neu <= rss))
             return;
-        std::vector<double> r_neu(residuen.size());
-        Matrix j_neu(jacobi.rows(), jacobi.cols());
+        r_neu.resize(residuen.size());
+        j_neu.resize(jacobi.rows(), jacobi.cols());
         if (!kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
             return;
         frei = neu;
