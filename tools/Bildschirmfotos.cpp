@@ -5,6 +5,7 @@
 #include "app/Programmstart.h"
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
+#include "data/TDaten.h"
 #include "desktop/Tverknuepfungsform.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
@@ -36,6 +37,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QThread>
 
 #include <cmath>
@@ -122,6 +126,59 @@ int main(int argc, char* argv[])
         Foto(&formeldialog, QStringLiteral("07_formel_katalog"));
         formeldialog.Formelfeld->setText(QStringLiteral("y0 + A*exp(-x/tau"));
         Foto(&formeldialog, QStringLiteral("08_formel_syntaxfehler"));
+    }
+
+    // A dose-response series with scatter, fitted with the 4-parameter logistic curve of the
+    // catalogue through the menu entry: main window, chart with curve and band on a
+    // logarithmic dose axis, and the report's formula section.
+    {
+        fitwerk::TDaten dosis;
+        dosis.Titel = "Dosis-Wirkung";
+        dosis.DimensionX = "Konzentration [µmol/l]";
+        dosis.DimensionY = "Wirkung [%]";
+        const double konzentrationen[] = {0.01, 0.03, 0.1, 0.3, 1, 3, 10, 30, 100};
+        int zeile = 0;
+        for (const double c : konzentrationen)
+            for (int wiederholung = 0; wiederholung < 2; ++wiederholung) {
+                const double streuung = 3.0 * std::sin(7.3 * zeile + 1.1);
+                dosis.SetX(zeile, c);
+                // Read off to two decimals, as a plate reader gives them.
+                dosis.SetY(zeile, std::round(100.0 * (4.0 + (98.0 - 4.0) / (1.0 + std::pow(c / 1.8, 1.3)) + streuung)) / 100.0);
+                ++zeile;
+            }
+        const QString datei = QDir(einstellungen.path()).filePath(QStringLiteral("dosis.tab"));
+        dosis.SaveToFile(datei.toStdString());
+        haupt.Befehl([&] { haupt.Datei_Oeffnen(datei); });
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<fitwerk::TFormeldialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            const int index = dialog->Modellwahl->findText(QStringLiteral("Logistisch, 4 Parameter"));
+            dialog->Modellwahl->setCurrentIndex(index);
+            emit dialog->Modellwahl->activated(index);
+            Foto(dialog, QStringLiteral("09_formel_logistisch"));
+            dialog->Okknopf->click();
+        });
+        haupt.Aktion("EigeneFormel1")->trigger();
+        Foto(&haupt, QStringLiteral("10_formel_hauptfenster"));
+
+        fitwerk::Tgrafik_Einstellungen& plotdialog = *haupt.Grafik_Einstellungen();
+        fitwerk::Tchartform& chart = *haupt.Chartform();
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.LogX->click();
+        plotdialog.startbut->click();
+        Foto(&chart, QStringLiteral("11_formel_grafik"));
+        chart.close();
+        plotdialog.LogX->setChecked(false);
+
+        haupt.Aktion("StatistischeWerte1")->trigger();
+        fitwerk::TAusgabeFormular& bericht = *haupt.AusgabeFormular();
+        Foto(&bericht, QStringLiteral("12_formel_bericht"));
+        bericht.WebBrowser1->verticalScrollBar()->setValue(bericht.WebBrowser1->verticalScrollBar()->maximum());
+        Foto(&bericht, QStringLiteral("13_formel_bericht_korrelationen"));
+        bericht.hide();
+        // The fit is not to be kept: no save question before the next file.
+        haupt.Dok().Verlauf().setClean();
     }
 
     // Exclusion window after the 95 % rule on the example with one outlier.
