@@ -1,5 +1,6 @@
 #include "formula/Formelanpassung.h"
 
+#include "base/Zahlformat.h"
 #include "formula/Formelkosten.h"
 #include "regression/Quantile.h"
 
@@ -8,7 +9,6 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -21,14 +21,6 @@ namespace {
 
 // Column by column: the pivoted QR works down the columns of a tall Jacobian.
 using Matrix = Eigen::MatrixXd;
-
-std::string Zahl(double wert)
-{
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 8);
-    (void)fehler;
-    return std::string(puffer, ende);
-}
 
 Formelergebnis Abgelehnt(std::string meldung)
 {
@@ -169,7 +161,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     {
         const double stelle = kosten->Undefiniert_bei(kosten->Voll(frei.data()));
         if (!std::isnan(stelle))
-            return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Zahl(stelle) + " nicht definiert.");
+            return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Format_G(stelle, 8) + " nicht definiert.");
     }
     problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
     for (std::size_t j = 0; j < k; ++j) {
