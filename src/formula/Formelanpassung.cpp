@@ -22,6 +22,10 @@ namespace {
 // Column by column: the pivoted QR works down the columns of a tall Jacobian.
 using Matrix = Eigen::MatrixXd;
 
+// Points times free parameters from which a series counts as long: its steps come from the
+// normal equations, and its sums of squares from the double residuals.
+constexpr std::size_t Lange_Reihe = 200000;
+
 Formelergebnis Abgelehnt(std::string meldung)
 {
     Formelergebnis ergebnis;
@@ -81,8 +85,17 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
             return;
     }
     // Compared in long double: in double the rounding of the residuals can make the
-    // minimum itself look a hair worse than a point next to it.
-    long double rss = kosten.Quadratsumme_Genau(frei.data());
+    // minimum itself look a hair worse than a point next to it. On a long series the
+    // residuals' own rounding averages out, and the double residuals that the step needs
+    // anyway serve, summed in long double, without a second pass through the formula.
+    const bool lang = residuen.size() * frei.size() > Lange_Reihe;
+    const auto summe = [](const std::vector<double>& r) {
+        long double s = 0;
+        for (const double w : r)
+            s += static_cast<long double>(w) * w;
+        return s;
+    };
+    long double rss = lang ? summe(residuen) : kosten.Quadratsumme_Genau(frei.data());
     std::vector<double> neu(frei.size());
     // Buffers for a step's residuals and Jacobian, swapped with the current ones: a long
     // series would otherwise map tens of megabytes afresh on every step.
@@ -103,13 +116,21 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
         }
         if (!bewegt)
             return;
-        const long double rss_neu = kosten.Quadratsumme_Genau(neu.data());
-        if (!(rss_neu <= rss))
-            return;
+        long double rss_neu = 0;
+        if (!lang) {
+            rss_neu = kosten.Quadratsumme_Genau(neu.data());
+            if (!(rss_neu <= rss))
+                return;
+        }
         r_neu.resize(residuen.size());
         j_neu.resize(jacobi.rows(), jacobi.cols());
         if (!kosten.Auswerten(neu.data(), r_neu.data(), j_neu.data(), true))
             return;
+        if (lang) {
+            rss_neu = summe(r_neu);
+            if (!(rss_neu <= rss))
+                return;
+        }
         frei = neu;
         residuen.swap(r_neu);
         jacobi.swap(j_neu);
@@ -144,6 +165,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
 
     // Ours, not the problem's: the refusals below return before it would take it over.
     const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben);
+    std::vector<std::unique_ptr<Formelkosten>> haelften;
     ceres::Problem::Options problemoptionen;
     problemoptionen.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
     ceres::Problem problem(problemoptionen);
@@ -163,7 +185,18 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         if (!std::isnan(stelle))
             return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Format_G(stelle, 8) + " nicht definiert.");
     }
-    problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
+    // A long series goes to Ceres in two halves, which its two threads evaluate side by
+    // side; the residuals and Jacobian at the solution come from the whole series below.
+    const bool lang = n * k > Lange_Reihe;
+    if (lang) {
+        const std::size_t mitte = n / 2;
+        haelften.push_back(std::make_unique<Formelkosten>(formel, x.first(mitte), y.first(mitte), vorgaben));
+        haelften.push_back(std::make_unique<Formelkosten>(formel, x.subspan(mitte), y.subspan(mitte), vorgaben));
+        for (const auto& haelfte : haelften)
+            problem.AddResidualBlock(haelfte.get(), nullptr, frei.data());
+    } else {
+        problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
+    }
     for (std::size_t j = 0; j < k; ++j) {
         const auto& v = vorgaben[kosten->Freie()[j]];
         if (std::isfinite(v.unten))
@@ -186,7 +219,8 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         // Long series: the steps from the normal equations (k x k) instead of a QR of the
         // whole Jacobian. The step only has to lead downhill; the solution is settled
         // and its covariance computed with a QR below.
-        if (n * k > 200000) {
+        if (lang) {
+            einstellungen.num_threads = 2;
             einstellungen.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
             // The last digits come from the Gauss-Newton steps below; the search need not
             // creep towards them on a long series.

@@ -72,6 +72,27 @@ std::vector<Parametervorgabe> Starts(std::initializer_list<double> werte)
 
 // A straight line typed as a formula gives what the closed form gives: b = 0.8, a = 0.6,
 // RSS = 3.6, s² = 1.2, SE(b) = √(1.2/10), SE(a) = √(1.2·(1/5 + 9/10)), R² = 0.64.
+// A long series is searched in two halves on two threads and polished on double
+// residuals: on points exactly on a peak it still lands on the peak's own parameters.
+TEST(Formelanpassung, LangeReiheInZweiHaelften)
+{
+    const Formel formel = Formel::Lesen("y0 + A*exp(-(x - xc)^2/(2*w^2))");
+    const std::size_t n = 100000; // 4 parameters: beyond the long-series threshold
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = 10.0 * static_cast<double>(i) / static_cast<double>(n);
+        y[i] = 1 + 5 * std::exp(-(x[i] - 4.2) * (x[i] - 4.2) / (2 * 0.49));
+    }
+    const std::vector<Parametervorgabe> start = {{.start = 0.8}, {.start = 4}, {.start = 4}, {.start = 1}};
+    const Formelergebnis e = Formel_Anpassen(formel, x, y, start);
+    ASSERT_TRUE(e.ok) << e.meldung;
+    const double erwartet[] = {1, 5, 4.2, 0.7};
+    for (std::size_t j = 0; j < 4; ++j)
+        EXPECT_NAHE_TOL(std::fabs(e.parameter[j].wert), erwartet[j], 1e-12, 0) << e.parameter[j].name;
+    EXPECT_LT(e.restquadratsumme, 1e-24);
+}
+
 TEST(Formelanpassung, GeradeWieDieGeschlosseneForm)
 {
     const std::vector<double> x = {1, 2, 3, 4, 5};
