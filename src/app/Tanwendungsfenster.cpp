@@ -1,7 +1,6 @@
 #include "app/Tanwendungsfenster.h"
 
 #include "formeldialog/TFormeldialog.h"
-
 #include "report/Statustext.h"
 #include "uikit/Klartext.h"
 #include "uikit/Hilfe.h"

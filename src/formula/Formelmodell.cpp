@@ -112,7 +112,8 @@ std::vector<std::string> Formelmodell::Freie_Parameter() const
 
 double Formelmodell::Korrelation(std::size_t a, std::size_t b) const
 {
-    const std::size_t k = Freie_Parameter().size();
+    const auto k = static_cast<std::size_t>(std::count_if(m_ergebnis.parameter.begin(), m_ergebnis.parameter.end(),
+                                                          [](const Parameterergebnis& p) { return !p.fest; }));
     return m_ergebnis.korrelationen.at(a * k + b);
 }
 

@@ -35,14 +35,13 @@ bool Formelregression::Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     }
     // The solver tries steps where the formula overflows or has no value; those are
     // answered inside the fit and are no fault of the user's command.
-    Formelmodell neu(vorgaben.Formel);
-    const std::string fehler = neu.Anpassen(s.x, s.y);
+    // A refused fit leaves the formula model as it was.
+    const std::string fehler = FFormel.Anpassen(vorgaben.Formel, s.x, s.y);
     Gleitkomma_Loeschen();
     if (!fehler.empty()) {
         meldung = fehler;
         return false;
     }
-    FFormel = std::move(neu);
     const auto [kleinstes, groesstes] = std::minmax_element(s.x.begin(), s.x.end());
     FX_Min = *kleinstes;
     FX_Max = *groesstes;

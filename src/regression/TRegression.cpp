@@ -98,10 +98,8 @@ double TRegression::Umkehrfunktion(double y) const
     // Without an inverse the answer is 0; where the curve misses y it is NaN.
     if (!FModell->Hat_Umkehrfunktion())
         return 0.0;
-    return Gleitkomma_Geprueft([&] {
-        const std::vector<double> werte = FModell->Umkehrwerte(y);
-        return werte.empty() ? std::numeric_limits<double>::quiet_NaN() : werte.front();
-    });
+    const std::vector<double> werte = Umkehrwerte(y);
+    return werte.empty() ? std::numeric_limits<double>::quiet_NaN() : werte.front();
 }
 
 std::vector<double> TRegression::Umkehrwerte(double y) const

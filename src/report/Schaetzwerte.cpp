@@ -45,26 +45,26 @@ double Schaetzwert(const TRegression& regression, double wert, bool x_bekannt)
 
 std::string Schaetzwert_Text(const TRegression& regression, double wert, bool x_bekannt, const Gebietsschema& format)
 {
+    const auto zahl = [&](double x) { return Zahl2Text(x, Allgmein, 0, format); };
     // A curve that takes the value more than once gives every X; one that misses it in the
-    // range of the data says so.
-    if (!x_bekannt) {
+    // range of the data says so. The search for X runs once.
+    if (!x_bekannt && regression.Aktuelles_Modell().Hat_Umkehrfunktion()) {
         std::vector<double> werte;
         try {
             werte = regression.Umkehrwerte(wert);
         } catch (const EGleitkomma&) {
-            werte.clear();
+            return zahl(std::numeric_limits<double>::quiet_NaN());
         }
-        const std::string ohne = regression.Aktuelles_Modell().Ohne_Umkehrwert();
-        if (werte.empty() && !ohne.empty())
-            return ohne;
-        if (werte.size() >= 2) {
-            std::string text;
-            for (const double x : werte)
-                text += (text.empty() ? "" : " oder ") + Zahl2Text(x, Allgmein, 0, format);
-            return text;
+        if (werte.empty()) {
+            const std::string ohne = regression.Aktuelles_Modell().Ohne_Umkehrwert();
+            return ohne.empty() ? zahl(std::numeric_limits<double>::quiet_NaN()) : ohne;
         }
+        std::string text;
+        for (const double x : werte)
+            text += (text.empty() ? "" : " oder ") + zahl(x);
+        return text;
     }
-    return Zahl2Text(Schaetzwert(regression, wert, x_bekannt), Allgmein, 0, format);
+    return zahl(Schaetzwert(regression, wert, x_bekannt));
 }
 
 std::vector<Schaetzpaar> Schaetzpaare(const TRegression& regression, const std::vector<double>& werte, bool x_bekannt,
