@@ -2,6 +2,7 @@
 
 #include "formula/Formeleinstellung.h"
 #include "regression/Anpassungsdaten.h"
+#include "regression/Gewichtung.h"
 
 #include <cstdint>
 #include <limits>
@@ -54,6 +55,10 @@ struct Modellvorgaben {
     Formeleinstellung Formel;
     // Why the file's formula could not be read; said when the formula model is fitted.
     std::string Formelfehler;
+    // Weights of the least-squares models, and whether the points' u are known standard
+    // uncertainties (covariance unscaled) rather than relative weights (scaled by χ²/ν).
+    Gewichtung Gewichte = Gewichtung::Keine;
+    bool Absolut = false;
 
     bool operator==(const Modellvorgaben&) const = default;
 };
