@@ -246,6 +246,31 @@ int main(int argc, char* argv[])
         haupt.Einstellungsdialog_Export()->hide();
     }
 
+    // A calibration with the standard uncertainty of each signal: its column chosen in the
+    // import, then the grid with the column of uncertainties beside Y.
+    {
+        QByteArray text = "Konzentration [mg/l];Extinktion;u(Extinktion)\r\n";
+        for (int i = 0; i < 10; ++i) {
+            const double c = 0.5 * (i + 1);
+            text += QByteArray::number(c, 'g', 6).replace('.', ',') + ';' +
+                    QByteArray::number(0.012 + 0.1213 * c + 0.004 * std::sin(3.0 * i), 'f', 4).replace('.', ',') + ';' +
+                    (i == 6 ? QByteArray() : QByteArray::number(0.002 + 0.01 * c, 'f', 4).replace('.', ',')) + "\r\n";
+        }
+        QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("kalibrierung_u.csv")));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(text);
+        datei.close();
+        fitwerk::TCSVImport& import = *haupt.CSVImport();
+        haupt.Dok().Verlauf().setClean();
+        haupt.Aktion("Import1")->trigger();
+        import.Dateiname->SetPfad(datei.fileName());
+        import.SpalteU->setValue(3);
+        Foto(&import, QStringLiteral("42_csv_import_unsicherheit"));
+        import.OkButton->click();
+        Foto(&haupt, QStringLiteral("43_gitter_unsicherheiten"));
+        haupt.Dok().Verlauf().setClean();
+    }
+
     // Plot dialog and the chart of each example with its fitted model and band; the
     // legend shown, then the 3D look.
     {

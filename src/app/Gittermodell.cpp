@@ -40,6 +40,8 @@ Werttyp Gittermodell::Zeile::Als_Punkt() const
     punkt.X = X.Wert;
     punkt.Y = Y.Wert;
     punkt.Ausschluss = Ausgeschlossen;
+    // A refused uncertainty stays in its cell, marked, and the point has none meanwhile.
+    punkt.U = U.Belegt && !U.Keine_Unsicherheit() ? U.Wert : 0.0;
     return punkt;
 }
 
@@ -48,6 +50,8 @@ Gittermodell::Zeile Gittermodell::Zeile::Aus_Punkt(const Werttyp& punkt)
     Zeile z;
     z.X.Setzen(punkt.X);
     z.Y.Setzen(punkt.Y);
+    if (punkt.Hat_U())
+        z.U.Setzen(punkt.U);
     z.Ausgeschlossen = punkt.Ausschluss;
     return z;
 }
@@ -141,6 +145,7 @@ QString Gittermodell::Text(int zeile, int spalte) const
     switch (spalte) {
     case SpalteX: return z.X.Anzeige();
     case SpalteY: return z.Y.Anzeige();
+    case SpalteU: return z.U.Anzeige();
     case SpalteAusschluss: return z.Ausgeschlossen ? QStringLiteral("x") : QString();
     case SpalteF:
     case SpalteAbweichung:
@@ -154,19 +159,20 @@ QVariant Gittermodell::data(const QModelIndex& index, int rolle) const
     if (!index.isValid() || index.row() >= Zeilenzahl())
         return {};
     const Zeile& z = Zeilenwert(index.row());
-    const Zelle* zelle = index.column() == SpalteX ? &z.X : index.column() == SpalteY ? &z.Y : nullptr;
+    const Zelle* zelle = Eingabezelle(z, index.column());
+    const bool abgelehnt = zelle != nullptr && Abgelehnt(*zelle, index.column());
     switch (rolle) {
     case Qt::DisplayRole:
     case Qt::EditRole: return Text(index.row(), index.column());
     case Qt::BackgroundRole:
         if (index.column() == SpalteAusschluss && z.Ausgeschlossen)
             return Ausschlussfarbe();
-        if (zelle && zelle->Fehlerhaft())
+        if (abgelehnt)
             return Fehlerfarbe();
         return {};
     case Qt::ToolTipRole:
-        if (zelle && zelle->Fehlerhaft())
-            return Tipptext(fitwerk::Keine_Zahl(index.row() + 1, zelle->Anzeige()));
+        if (abgelehnt)
+            return Tipptext(Ablehnung(index.row() + 1, *zelle, index.column()));
         return {};
     case Qt::ForegroundRole:
         // The output columns are disabled only to keep the cursor out; their numbers are
@@ -184,6 +190,7 @@ void Gittermodell::Text_Setzen(int zeile, int spalte, const QString& text)
     switch (spalte) {
     case SpalteX: z.X.Setzen(text); break;
     case SpalteY: z.Y.Setzen(text); break;
+    case SpalteU: z.U.Setzen(text); break;
     case SpalteAusschluss: z.Ausgeschlossen = !Leer(text); break;
     default: return; // the computed columns are output only
     }
@@ -239,15 +246,40 @@ void Gittermodell::Kopf_Setzen(int spalte, const QString& text)
     emit headerDataChanged(Qt::Horizontal, spalte, spalte);
 }
 
+const Gittermodell::Zelle* Gittermodell::Eingabezelle(const Zeile& z, int spalte)
+{
+    switch (spalte) {
+    case SpalteX: return &z.X;
+    case SpalteY: return &z.Y;
+    case SpalteU: return &z.U;
+    default: return nullptr;
+    }
+}
+
+bool Gittermodell::Abgelehnt(const Zelle& zelle, int spalte)
+{
+    return spalte == SpalteU ? zelle.Keine_Unsicherheit() : zelle.Fehlerhaft();
+}
+
+QString Gittermodell::Ablehnung(int zeile, const Zelle& zelle, int spalte)
+{
+    return spalte == SpalteU ? Keine_Messunsicherheit(zeile, zelle.Anzeige()) : fitwerk::Keine_Zahl(zeile, zelle.Anzeige());
+}
+
+bool Gittermodell::Hat_Unsicherheiten() const
+{
+    return std::any_of(Zeilen.begin(), Zeilen.end(), [](const Zeile& z) { return z.U.Belegt; });
+}
+
 QString Gittermodell::Keine_Zahl() const
 {
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
         const Zeile& z = Zeilen[i];
         if (!z.Punkt())
             continue;
-        for (const Zelle* zelle : {&z.X, &z.Y})
-            if (zelle->Fehlerhaft())
-                return fitwerk::Keine_Zahl(static_cast<int>(i) + 1, zelle->Anzeige());
+        for (const int spalte : {SpalteX, SpalteY, SpalteU})
+            if (const Zelle& zelle = *Eingabezelle(z, spalte); Abgelehnt(zelle, spalte))
+                return Ablehnung(static_cast<int>(i) + 1, zelle, spalte);
     }
     return {};
 }
@@ -261,9 +293,12 @@ QString Gittermodell::Speicherhindernis() const
             const QString ort = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile).arg(QString::fromLatin1(name));
             if (zelle->Fehlerhaft())
                 return ort + QStringLiteral("„%1“ ist keine Zahl.").arg(zelle->Anzeige());
-            if (!zelle->Belegt && andere->Belegt)
+            // An uncertainty alone would be lost as well as a lone X or Y.
+            if (!zelle->Belegt && (andere->Belegt || z.U.Belegt))
                 return ort + QStringLiteral("der Wert fehlt.");
         }
+        if (z.U.Keine_Unsicherheit())
+            return QStringLiteral("Zeile %1, Spalte u(Y): „%2“ ist keine positive Zahl.").arg(zeile).arg(z.U.Anzeige());
     }
     return {};
 }

@@ -15,7 +15,7 @@ namespace fitwerk {
 class TRegression;
 
 // Cell contents of the data entry grid. The model's columns are the grid's columns 1 to
-// 6; the row numbers (column 0) and the headers (row 0) are the view's headers, so model
+// 7 (the uncertainty's column is hidden while it is not wanted); the row numbers (column 0) and the headers (row 0) are the view's headers, so model
 // row i is grid row i + 1.
 //
 // X and Y cells keep the number they stand for beside the text, read once when typed; a
@@ -29,6 +29,7 @@ public:
     enum Spalte : int {
         SpalteX,
         SpalteY,
+        SpalteU, // "Messunsicherheit u(Y)": the point's standard uncertainty, empty for none
         SpalteF,
         SpalteAbweichung,
         SpalteAusschluss,
@@ -47,11 +48,14 @@ public:
         [[nodiscard]] QString Anzeige() const;
         // A text that is no number: the cell is marked and named.
         [[nodiscard]] bool Fehlerhaft() const { return Belegt && !Zahl; }
+        // As an uncertainty only a positive finite number counts.
+        [[nodiscard]] bool Keine_Unsicherheit() const { return Belegt && !(Zahl && Wert > 0 && Wert <= std::numeric_limits<double>::max()); }
     };
 
     struct Zeile {
         Zelle X;
         Zelle Y;
+        Zelle U; // empty: no uncertainty known
         bool Ausgeschlossen = false; // column 5 shows "x"
 
         // A point of the data set: both cells hold something.
@@ -85,11 +89,12 @@ public:
     void Text_Setzen(int zeile, int spalte, const QString& text);
     void Kopf_Setzen(int spalte, const QString& text);
 
-    // "Zeile 3: „abc“ ist keine Zahl." for the first cell of a point that holds no number;
-    // empty when every point is made of numbers.
+    // "Zeile 3: „abc“ ist keine Zahl." for the first cell of a point that holds no number
+    // (or, for the uncertainty, no positive number); empty when every point is made of numbers.
     QString Keine_Zahl() const;
     // What keeps the rows from being saved as they stand: the first cell, by row and column,
-    // that holds no number or is empty beside a filled one. Empty when nothing does.
+    // that holds no number (no positive one for the uncertainty) or is empty beside a filled
+    // one. Empty when nothing does.
     QString Speicherhindernis() const;
 
     // Direct access for the grid's whole-column passes; they report their changes
@@ -108,6 +113,8 @@ public:
     void Zeile_Entfernen(int zeile);
     // Replaces all rows at once.
     void Zeilen_Ersetzen(std::vector<Zeile> neu);
+    // True when a row holds anything in the uncertainty's column.
+    [[nodiscard]] bool Hat_Unsicherheiten() const;
 
 signals:
     // The user changed the cells of these rows.
@@ -115,6 +122,11 @@ signals:
 
 private:
     QVariant Berechnet(const Zeile& z, int spalte) const;
+    // The cell of X, Y or u in the row, or nothing for the other columns; whether it is refused.
+    static const Zelle* Eingabezelle(const Zeile& z, int spalte);
+    static bool Abgelehnt(const Zelle& zelle, int spalte);
+    // The message of a refused cell, rows counted from 1.
+    static QString Ablehnung(int zeile, const Zelle& zelle, int spalte);
 
     std::vector<Zeile> Zeilen;
     std::array<QString, Spaltenzahl> Kopf;

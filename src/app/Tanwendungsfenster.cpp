@@ -125,6 +125,8 @@ void Tanwendungsfenster::Fenster_Anlegen()
     FGrafik_Einstellungen = new Tgrafik_Einstellungen(dok, *this);
     FChartform = new Tchartform(dok, *this, *FGrafik_Einstellungen, *FEinstellungsdialog_Ausgabe);
     FSpaltenbefehle = new Spaltenbefehle(dok, *this, FEingabeformular->PopupMenu1());
+    connect(FEingabeformular, &Teingabeformular::Unsicherheiten_Umgeschaltet, Aktion("Unsicherheiten1"),
+            &QAction::setChecked);
     FEingabeformular->Daten2Form();
 
     // The main window's context menu is the grid's.

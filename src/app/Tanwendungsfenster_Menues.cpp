@@ -105,6 +105,15 @@ void Tanwendungsfenster::Menues_Anlegen()
     Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {},
             [this] { FSpaltenbefehle->XYWerteTauschenClick(); });
 
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->setObjectName(QStringLiteral("Ansicht1"));
+    QAction* unsicherheiten = Eintrag(ansicht, "Unsicherheiten1", QStringLiteral("&Unsicherheiten"), {},
+                                      QStringLiteral("Spalte der Messunsicherheiten u(Y) zeigen oder ausblenden"), {});
+    // Checked as the grid shows the column; the grid tells when it shows it by itself.
+    unsicherheiten->setCheckable(true);
+    connect(unsicherheiten, &QAction::triggered, this,
+            [this](bool an) { Befehl([this, an] { FEingabeformular->Unsicherheiten_Zeigen(an); }); });
+
     RegressionMenu = menuBar()->addMenu(QStringLiteral("&Regression"));
     RegressionMenu->setObjectName(QStringLiteral("RegressionMenu"));
     Regressionsmenue_Anlegen(RegressionMenu);

@@ -28,6 +28,13 @@ namespace {
 
 using Zeile = Gittermodell::Zeile;
 
+// The columns a pasted column may go into.
+bool Einfuegbar(int spalte)
+{
+    return spalte == Gittermodell::SpalteX || spalte == Gittermodell::SpalteY || spalte == Gittermodell::SpalteU ||
+           spalte == Gittermodell::SpalteAusschluss;
+}
+
 // A field of text copied from a spreadsheet: blanks and quotes around it removed.
 QString Feldtext(const QString& feld)
 {
@@ -35,6 +42,33 @@ QString Feldtext(const QString& feld)
     if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
         text = text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return text;
+}
+
+// Where the columns of a pasted block go: X and Y, then the uncertainty and the exclusion
+// marks. A third column was always the marks ("x" as the grid copies them), and stays so
+// when it holds anything but numbers; a third column of numbers is the uncertainty, as a
+// spreadsheet of measurements has it. A fourth column is then the marks.
+std::vector<int> Einfuegespalten(const std::vector<QStringList>& felder, qsizetype breite)
+{
+    if (breite == 2)
+        return {Gittermodell::SpalteX, Gittermodell::SpalteY};
+    bool zahlen = false;
+    for (const QStringList& zeile : felder) {
+        if (zeile.size() < 3)
+            continue;
+        const QString feld = Feldtext(zeile[2]);
+        double wert = 0;
+        if (feld.isEmpty())
+            continue;
+        if (!Zelltext_Lesen(feld, wert))
+            return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
+        zahlen = true;
+    }
+    if (!zahlen)
+        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
+    if (breite == 3)
+        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU};
+    return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU, Gittermodell::SpalteAusschluss};
 }
 
 } // namespace
@@ -51,6 +85,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
     modell->Kopf_Setzen(Gittermodell::SpalteAusschluss, QStringLiteral("Ausgeschlossen"));
     modell->Kopf_Setzen(Gittermodell::SpalteX, QStringLiteral("X:"));
     modell->Kopf_Setzen(Gittermodell::SpalteY, QStringLiteral("Y:"));
+    modell->Kopf_Setzen(Gittermodell::SpalteU, QStringLiteral("Messunsicherheit u(Y)"));
     modell->Kopf_Setzen(Gittermodell::SpalteF, QStringLiteral("F(x)"));
     modell->Kopf_Setzen(Gittermodell::SpalteAbweichung, QStringLiteral("Abweichung"));
     modell->Kopf_Setzen(Gittermodell::SpalteObereBandgrenze, QStringLiteral("Unsicherheit"));
@@ -64,6 +99,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
     for (int spalte : {Gittermodell::SpalteF, Gittermodell::SpalteAbweichung, Gittermodell::SpalteAusschluss,
                        Gittermodell::SpalteObereBandgrenze})
         gitter->setColumnWidth(spalte, 100);
+    gitter->setColumnHidden(Gittermodell::SpalteU, true);
     gitter->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     gitter->setTabKeyNavigation(true);
@@ -98,7 +134,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
 
     int breite = gitter->verticalHeader()->sizeHint().width();
     for (int spalte = 0; spalte < Gittermodell::Spaltenzahl; ++spalte)
-        breite += gitter->columnWidth(spalte);
+        breite += gitter->isColumnHidden(spalte) ? 0 : gitter->columnWidth(spalte);
     resize(breite + 32, height());
 }
 
@@ -176,6 +212,19 @@ void Teingabeformular::Cleardata()
     Zeilen_Setzen(std::vector<Zeile>(2), stelle.row(), stelle.column());
 }
 
+void Teingabeformular::Unsicherheiten_Zeigen(bool zeigen)
+{
+    if (zeigen == Unsicherheiten_Sichtbar())
+        return;
+    gitter->setColumnHidden(Gittermodell::SpalteU, !zeigen);
+    emit Unsicherheiten_Umgeschaltet(zeigen);
+}
+
+bool Teingabeformular::Unsicherheiten_Sichtbar() const
+{
+    return !gitter->isColumnHidden(Gittermodell::SpalteU);
+}
+
 void Teingabeformular::Daten2Form()
 {
     const QModelIndex stelle = gitter->currentIndex();
@@ -184,6 +233,13 @@ void Teingabeformular::Daten2Form()
     for (std::size_t i = 0; i < punkte.size(); ++i)
         zeilen[i] = Zeile::Aus_Punkt(punkte[i]);
     Zeilen_Setzen(std::move(zeilen), stelle.row(), stelle.column());
+    // Uncertainties that arrive are shown. A document that starts afresh (new, opened: its
+    // history is empty) without any hides the column again; otherwise it stays as the user
+    // left it, so that undoing the first u typed does not take the column away.
+    if (modell->Hat_Unsicherheiten())
+        Unsicherheiten_Zeigen(true);
+    else if (Dok.Verlauf().count() == 0)
+        Unsicherheiten_Zeigen(false);
     Stand = Dok.Stand();
     Update();
     Abweichung_Ausgeben();
@@ -332,10 +388,13 @@ void Teingabeformular::Auswahl_Loeschen()
     int oben = modell->Zeilenzahl();
     int unten = -1;
     for (const QModelIndex& zelle : zellen) {
+        if (gitter->isColumnHidden(zelle.column())) // what is not shown is not deleted
+            continue;
         Zeile& z = modell->Zeilenwert(zelle.row());
         switch (zelle.column()) {
         case Gittermodell::SpalteX: z.X.Setzen(QString()); break;
         case Gittermodell::SpalteY: z.Y.Setzen(QString()); break;
+        case Gittermodell::SpalteU: z.U.Setzen(QString()); break;
         case Gittermodell::SpalteAusschluss: z.Ausgeschlossen = false; break;
         default: continue;
         }
@@ -373,9 +432,13 @@ void Teingabeformular::Kopieren() const
     for (int r = oben; r <= unten; ++r) {
         if (r > oben)
             text += QLatin1Char('\n');
+        bool erste = true;
         for (int s = links; s <= rechts; ++s) {
-            if (s > links)
+            if (gitter->isColumnHidden(s)) // what is not shown is not copied
+                continue;
+            if (!erste)
                 text += QLatin1Char('\t');
+            erste = false;
             text += modell->Text(r, s);
         }
     }
@@ -401,16 +464,15 @@ void Teingabeformular::Einfuegen()
 
     const QModelIndex aktuell = gitter->currentIndex();
     const int anfang = aktuell.isValid() ? aktuell.row() : 0;
-    // One column goes into the current column; a block fills X, Y and, when it has a
-    // third column, the exclusion marks.
-    std::vector<int> spalten{Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
+    std::vector<int> spalten;
     if (breite == 1) {
+        // One column goes into the current column.
         const int spalte = aktuell.isValid() ? aktuell.column() : Gittermodell::SpalteX;
-        if (std::find(spalten.begin(), spalten.end(), spalte) == spalten.end())
+        if (!Einfuegbar(spalte))
             return;
         spalten = {spalte};
-    } else if (breite == 2) {
-        spalten.pop_back();
+    } else {
+        spalten = Einfuegespalten(felder, breite);
     }
 
     const int benoetigt = anfang + static_cast<int>(zeilen.size()) + 1;
@@ -427,10 +489,13 @@ void Teingabeformular::Einfuegen()
             switch (spalten[k]) {
             case Gittermodell::SpalteX: z.X.Setzen(feld); break;
             case Gittermodell::SpalteY: z.Y.Setzen(feld); break;
+            case Gittermodell::SpalteU: z.U.Setzen(feld); break;
             default: z.Ausgeschlossen = !feld.isEmpty(); break;
             }
         }
     }
+    if (std::find(spalten.begin(), spalten.end(), Gittermodell::SpalteU) != spalten.end() && modell->Hat_Unsicherheiten())
+        Unsicherheiten_Zeigen(true);
     modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteAusschluss);
     Form2Daten(QStringLiteral("Einfügen"));
 }

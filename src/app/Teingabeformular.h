@@ -41,6 +41,11 @@ public:
     // Gittermodell::Speicherhindernis of the grid's rows.
     QString Speicherhindernis() const;
 
+    // The column of uncertainties: hidden while no point has one; shown by the user, or by
+    // itself when uncertainties arrive (a file, an import, a paste).
+    void Unsicherheiten_Zeigen(bool zeigen);
+    [[nodiscard]] bool Unsicherheiten_Sichtbar() const;
+
     QTableView* Gitter() const { return gitter; }
     Gittermodell* Modell() const { return modell; }
     // The grid's context menu; the column transformations add their entries to it.
@@ -49,6 +54,10 @@ public:
 
     // Height of every grid row, in pixels.
     static constexpr int Zeilenhoehe = 24;
+
+signals:
+    // The column of uncertainties was shown or hidden.
+    void Unsicherheiten_Umgeschaltet(bool sichtbar);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

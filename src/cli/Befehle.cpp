@@ -38,7 +38,7 @@ constexpr const char* Gebrauch =
     "  logistisch5, gauss, lorentz, boltzmann, gompertz, potenz_offset.\n"
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
-    "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)\n"
+    "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)  --csv-u N (keine)\n"
     "Zeilen ohne Zahl in den Spalten X und Y werden übersprungen (Hinweis auf stderr), leere Zeilen ohne Hinweis.\n";
 
 constexpr const char* Meldung_Ohne_Band = "Kein Vertrauensband: Das gewählte Regressionsmodell hat keines.";
@@ -177,6 +177,9 @@ Auftrag Lesen(const std::vector<std::string>& a)
         } else if (arg == "--csv-ausschluss") {
             auftrag.Csv = true;
             auftrag.Csvformat.SpalteAusschluss = Ganzzahl(wert(), "--csv-ausschluss");
+        } else if (arg == "--csv-u") {
+            auftrag.Csv = true;
+            auftrag.Csvformat.SpalteU = Ganzzahl(wert(), "--csv-u");
         } else if (arg == "--kalibrierung" && auftrag.Befehl == "report") {
             auftrag.Kalibrierabschnitt = true;
         } else if ((kalibrierung || auftrag.Befehl == "report") && (arg == "--alpha" || arg == "--k" || arg == "--m")) {

@@ -21,7 +21,7 @@ constexpr std::size_t Genannte_Zeilen = 10;
 
 // The fields a reading converts, found in one pass over the line.
 struct Zeilenfelder {
-    enum : std::size_t { X, Y, Ausschluss, Anzahl_Gesucht };
+    enum : std::size_t { X, Y, Ausschluss, U, Anzahl_Gesucht };
     std::size_t Anzahl = 0; // fields in the line
     std::array<std::string_view, Anzahl_Gesucht> Feld{};
     std::array<bool, Anzahl_Gesucht> Da{};
@@ -31,7 +31,7 @@ struct Zeilenfelder {
 std::array<long long, Zeilenfelder::Anzahl_Gesucht> Indizes(const CsvFormat& format)
 {
     return {static_cast<long long>(format.SpalteX) - 1, static_cast<long long>(format.SpalteY) - 1,
-            static_cast<long long>(format.SpalteAusschluss) - 1};
+            static_cast<long long>(format.SpalteAusschluss) - 1, static_cast<long long>(format.SpalteU) - 1};
 }
 
 Zeilenfelder Teilen(std::string_view zeile, char trenner, const std::array<long long, Zeilenfelder::Anzahl_Gesucht>& index)
@@ -79,13 +79,36 @@ bool Werte(const Zeilenfelder& f, Dezimalmodus modus, double& x, double& y)
     return false;
 }
 
+// A field alone; the automatic mode tries "." first, then ",".
+bool Einzelwert(const Zeilenfelder& f, std::size_t g, Dezimalmodus modus, double& wert)
+{
+    switch (modus) {
+    case Dezimalmodus::Punkt: return Wert(f, g, '.', ',', wert);
+    case Dezimalmodus::Komma: return Wert(f, g, ',', '.', wert);
+    case Dezimalmodus::Automatisch: break;
+    }
+    return Wert(f, g, '.', '\0', wert) || Wert(f, g, ',', '\0', wert);
+}
+
 // A flag is set by any number but 0; an empty field or text leaves the point included.
 char Ausschlussflag(const Zeilenfelder& f)
 {
     double wert = 0;
-    return static_cast<char>((Wert(f, Zeilenfelder::Ausschluss, '.', '\0', wert) ||
-                              Wert(f, Zeilenfelder::Ausschluss, ',', '\0', wert)) &&
-                             wert != 0);
+    return static_cast<char>(Einzelwert(f, Zeilenfelder::Ausschluss, Dezimalmodus::Automatisch, wert) && wert != 0);
+}
+
+// The uncertainty of a line: 0 for an empty field; false when the field holds anything
+// but a positive finite number.
+bool Unsicherheit(const Zeilenfelder& f, Dezimalmodus modus, double& u)
+{
+    u = 0;
+    if (!f.Da[Zeilenfelder::U] || Leere_Zeile(f.Feld[Zeilenfelder::U], '\0'))
+        return true;
+    double wert = 0;
+    if (!Einzelwert(f, Zeilenfelder::U, modus, wert) || !std::isfinite(wert) || !(wert > 0))
+        return false;
+    u = wert;
+    return true;
 }
 
 void Werte_Anhaengen(CsvInhalt& inhalt, const Zeilenfelder& f, const CsvFormat& format, std::size_t nummer)
@@ -100,6 +123,12 @@ void Werte_Anhaengen(CsvInhalt& inhalt, const Zeilenfelder& f, const CsvFormat& 
     inhalt.Y.push_back(y);
     if (format.SpalteAusschluss >= 1)
         inhalt.Ausschluss.push_back(Ausschlussflag(f));
+    if (format.SpalteU >= 1) {
+        double u = 0;
+        if (!Unsicherheit(f, format.Dezimal, u))
+            inhalt.Ohne_U.push_back(nummer);
+        inhalt.U.push_back(u);
+    }
 }
 
 // A field of the heading line names its column unless it is empty or a number.
@@ -209,6 +238,8 @@ CsvInhalt Aufteilen(std::string bytes, const CsvFormat& format, const Fortschrit
     inhalt.Y.reserve(zeilen);
     if (format.SpalteAusschluss >= 1)
         inhalt.Ausschluss.reserve(zeilen);
+    if (format.SpalteU >= 1)
+        inhalt.U.reserve(zeilen);
 
     const auto index = Indizes(format);
     const auto erste = static_cast<std::size_t>(std::max(format.Startzeile, 1));
@@ -270,13 +301,15 @@ void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten)
 {
     const std::size_t anzahl = inhalt.X.size();
     const bool flags = inhalt.Ausschluss.size() == anzahl;
+    const bool unsicherheiten = inhalt.U.size() == anzahl;
     std::vector<std::size_t> reihe(anzahl);
     std::iota(reihe.begin(), reihe.end(), std::size_t{0});
     // Every value is a number, so the order is total; equal X stay in the file's order.
     std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) { return inhalt.X[a] < inhalt.X[b]; });
     Wertefeld punkte(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i)
-        punkte[i] = {inhalt.X[reihe[i]], inhalt.Y[reihe[i]], flags && inhalt.Ausschluss[reihe[i]] != 0};
+        punkte[i] = {inhalt.X[reihe[i]], inhalt.Y[reihe[i]], flags && inhalt.Ausschluss[reihe[i]] != 0,
+                     unsicherheiten ? inhalt.U[reihe[i]] : 0.0};
     daten.Clear();
     daten.Werte_Uebernehmen(std::move(punkte));
     daten.DimensionX = inhalt.NameX.empty() ? "X" : inhalt.NameX;
@@ -295,10 +328,14 @@ std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern)
 
 std::string Csv_Hinweis(const CsvInhalt& inhalt)
 {
-    const std::size_t n = inhalt.Ohne_Zahl.size();
-    if (n == 0)
-        return {};
-    return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") + " ohne Zahl übersprungen: " + Zeilennummern_Text(inhalt.Ohne_Zahl);
+    std::string hinweis;
+    if (const std::size_t n = inhalt.Ohne_Zahl.size(); n > 0)
+        hinweis = std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") + " ohne Zahl übersprungen: " +
+                  Zeilennummern_Text(inhalt.Ohne_Zahl);
+    if (const std::size_t n = inhalt.Ohne_U.size(); n > 0)
+        hinweis += (hinweis.empty() ? "" : "; ") + std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") +
+                   " ohne Messunsicherheit übernommen (keine positive Zahl): " + Zeilennummern_Text(inhalt.Ohne_U);
+    return hinweis;
 }
 
 } // namespace fitwerk

@@ -27,6 +27,7 @@ struct CsvFormat {
     int SpalteX = 2;    // column numbers count from 1; below 1 gives no number
     int SpalteY = 3;
     int SpalteAusschluss = 0; // the column of exclusion flags; 0 for none
+    int SpalteU = 0;          // the column of uncertainties u(Y); 0 for none
     char Feldtrenner = ';';
     char Textmarker = '"'; // '\0': none
     Dezimalmodus Dezimal = Dezimalmodus::Automatisch;
@@ -53,7 +54,12 @@ struct CsvInhalt {
     std::vector<double> X;
     std::vector<double> Y;
     std::vector<char> Ausschluss;       // beside X and Y when a column of flags was chosen
+    // Beside X and Y when a column of uncertainties was chosen: an empty field gives 0 (no
+    // uncertainty), and so does one that is no positive finite number, whose line is noted
+    // in Ohne_U; the point is kept all the same.
+    std::vector<double> U;
     std::vector<std::size_t> Ohne_Zahl; // numbers (from 1) of the lines left out for want of a number
+    std::vector<std::size_t> Ohne_U;    // numbers (from 1) of the lines whose uncertainty was refused
     // The names in the line above the first one converted, at the X and Y columns; empty
     // where that line holds none (or a number).
     std::string NameX;
@@ -84,13 +90,15 @@ CsvInhalt Csv_Lesen(std::string_view bytes, const CsvFormat& format, const Forts
 // The same for a file; raises EDateifehler when it cannot be read.
 CsvInhalt Csv_Datei_Lesen(const std::string& pfad, const CsvFormat& format, const Fortschritt& fortschritt = {});
 
-// The value pairs replace the points of the data set, with their exclusion flags, sorted
+// The value pairs replace the points of the data set, with their exclusion flags and
+// uncertainties, sorted
 // by X (pairs of equal X keep the file's order). The names above the columns become the
 // dimensions; a column without one is called "X" or "Y". The title stays.
 void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten);
 
 // What was left out, in words: "2 Zeilen ohne Zahl übersprungen: 3, 4" (the first few
-// line numbers); empty when every line gave a value pair.
+// line numbers), and the lines whose uncertainty was refused; empty when every line gave
+// a value pair and every uncertainty was taken.
 [[nodiscard]] std::string Csv_Hinweis(const CsvInhalt& inhalt);
 // Just the list of line numbers: "3, 4", cut short with "…" after the first few.
 [[nodiscard]] std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern);

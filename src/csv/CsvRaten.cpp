@@ -129,6 +129,21 @@ int Ausschlussspalte(const Bewertung& b, std::vector<int>& spalten, const std::v
     return -1;
 }
 
+// The uncertainties our own export writes behind the flags: a heading "u(…)".
+int Unsicherheitsspalte(const Bewertung& b, std::vector<int>& spalten, const std::vector<std::string_view>& zeilen,
+                        char marker)
+{
+    if (b.Erste == 0)
+        return -1;
+    const std::vector<std::string> namen = Felder_Mit_Markern(zeilen[b.Erste - 1], b.Trenner, marker);
+    for (std::size_t j = 0; j < namen.size(); ++j)
+        if (namen[j].size() > 2 && (namen[j][0] | 0x20) == 'u' && namen[j][1] == '(') {
+            std::erase(spalten, static_cast<int>(j));
+            return static_cast<int>(j);
+        }
+    return -1;
+}
+
 // More numeric columns win, weighed by how much of each line they make up: "1,5;2,3"
 // split at the comma gives numbers too, but beside a field that is none.
 bool Besser(const Bewertung& a, const Bewertung& b)
@@ -178,6 +193,7 @@ CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe)
     CsvFormat format = vorgabe;
     std::vector<int> spalten = beste.Zahlspalten;
     const int ausschluss = spalten.size() < 2 ? -1 : Ausschlussspalte(beste, spalten, zeilen, vorgabe.Textmarker);
+    const int unsicherheit = spalten.size() < 3 ? -1 : Unsicherheitsspalte(beste, spalten, zeilen, vorgabe.Textmarker);
     if (spalten.size() < 2)
         return format;
     format.Feldtrenner = beste.Trenner;
@@ -187,6 +203,7 @@ CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe)
     format.SpalteX = spalten[erste] + 1;
     format.SpalteY = spalten[erste + 1] + 1;
     format.SpalteAusschluss = ausschluss + 1;
+    format.SpalteU = unsicherheit + 1;
     format.Dezimal = Dezimal_Raten(beste, spalten);
     return format;
 }

@@ -66,14 +66,24 @@ std::string Csv_Text(const TDaten& daten, const CsvExportformat& format)
 
     std::string text;
     text.reserve(64 + daten.Feld().size() * 32);
+    // The column of uncertainties only when there is one: other exports stay as they were.
+    const bool unsicherheiten = std::any_of(daten.Feld().begin(), daten.Feld().end(), [](const Werttyp& w) { return w.Hat_U(); });
     text += Kopffeld(daten.DimensionX, format) + s + Kopffeld(daten.DimensionY, format) + s +
-            Kopffeld("Ausschluss", format) + "\r\n";
+            Kopffeld("Ausschluss", format);
+    if (unsicherheiten)
+        text += s + Kopffeld(Unsicherheitskopf(daten.DimensionY), format);
+    text += "\r\n";
     for (const Werttyp& punkt : daten.Feld()) {
         text += Ini_Zahl(punkt.X, zahlen);
         text += s;
         text += Ini_Zahl(punkt.Y, zahlen);
         text += s;
         text += punkt.Ausschluss ? '1' : '0';
+        if (unsicherheiten) {
+            text += s;
+            if (punkt.Hat_U()) // a point without one leaves its field empty
+                text += Ini_Zahl(punkt.U, zahlen);
+        }
         text += "\r\n";
     }
     return text;
@@ -82,6 +92,11 @@ std::string Csv_Text(const TDaten& daten, const CsvExportformat& format)
 void Csv_Schreiben(const std::string& pfad, const TDaten& daten, const CsvExportformat& format)
 {
     Datei_Schreiben(pfad, Text_Kodieren(Csv_Text(daten, format), Textkodierung::Windows1252));
+}
+
+std::string Unsicherheitskopf(const std::string& dimension_y)
+{
+    return "u(" + dimension_y + ")";
 }
 
 std::string Csv_Dateiname(const std::string& name)

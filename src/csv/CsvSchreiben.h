@@ -22,14 +22,18 @@ struct CsvExportformat {
 };
 
 // The file text: the header with the two dimensions and "Ausschluss", then X, Y and the
-// exclusion flag (1 or 0) of every point in the data set's order; CR LF line ends. Numbers
-// in the shortest general form (up to 15 digits, no grouping), never in markers. A header
-// field doubles the marker inside it; without a marker, one that holds the separator or a
-// double quote is put in double quotes all the same, and line breaks become blanks, so
-// every CSV reader gets the names back. A format with Fehler() raises std::invalid_argument.
+// exclusion flag (1 or 0) of every point in the data set's order; CR LF line ends. When
+// any point has an uncertainty, a fourth column "u(<dimension Y>)" holds it (empty for a
+// point without one). Numbers in the shortest form that reads back exactly (no grouping),
+// never in markers. A header field doubles the marker inside it; without a marker, one
+// that holds the separator or a double quote is put in double quotes all the same, and
+// line breaks become blanks, so every CSV reader gets the names back. A format with Fehler() raises std::invalid_argument.
 std::string Csv_Text(const TDaten& daten, const CsvExportformat& format);
 // Writes the text atomically in Windows-1252; raises EDateifehler.
 void Csv_Schreiben(const std::string& pfad, const TDaten& daten, const CsvExportformat& format);
+
+// The heading of the column of uncertainties: "u(Extinktion)".
+std::string Unsicherheitskopf(const std::string& dimension_y);
 
 // The name with its extension replaced by ".csv" (daten.txt and daten both become daten.csv).
 std::string Csv_Dateiname(const std::string& name);

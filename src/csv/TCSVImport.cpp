@@ -88,6 +88,11 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     SpalteAusschluss->setMinimum(0);
     SpalteAusschluss->setValue(0);
     SpalteAusschluss->setSpecialValueText(QStringLiteral("keine"));
+    // The standard uncertainties of Y, when the file has them; none unless chosen.
+    SpalteU = Zahlfeld(this, "SpalteU", 0);
+    SpalteU->setMinimum(0);
+    SpalteU->setValue(0);
+    SpalteU->setSpecialValueText(QStringLiteral("keine"));
     Texttrenner = Textmarker_Gruppe(this);
     Feldtrenner = Feldtrenner_Gruppe(this);
     Dezimaltrenner = Dezimal_Gruppe(this, true);
@@ -129,6 +134,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte X-Werte:"), Spalte1), Spalte1);
     zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Y-Werte:"), Spalte2), Spalte2);
     zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Ausschluss:"), SpalteAusschluss), SpalteAusschluss);
+    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte u(Y):"), SpalteU), SpalteU);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(OkButton);
     knoepfe->addWidget(Closebutton);
@@ -163,7 +169,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     anordnung->activate();
     setFixedSize(std::max(anordnung->minimumSize().width(), 1000), 660);
 
-    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss})
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss, SpalteU})
         connect(feld, &QSpinBox::valueChanged, this, &TCSVImport::DateinameChange);
     for (Optionsgruppe* gruppe : {Texttrenner, Feldtrenner, Dezimaltrenner})
         connect(gruppe, &Optionsgruppe::Geaendert, this, &TCSVImport::DateinameChange);
@@ -181,7 +187,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
 // reading that change would start must not reach members already gone.
 TCSVImport::~TCSVImport()
 {
-    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss})
+    for (QSpinBox* feld : {startzeile, Spalte1, Spalte2, SpalteAusschluss, SpalteU})
         feld->disconnect(this);
 }
 
@@ -197,6 +203,7 @@ CsvFormat TCSVImport::Format() const
     format.SpalteX = Spalte1->value();
     format.SpalteY = Spalte2->value();
     format.SpalteAusschluss = SpalteAusschluss->value();
+    format.SpalteU = SpalteU->value();
     format.Feldtrenner = Feldtrenner_Zeichen(Feldtrenner->ItemIndex());
     format.Textmarker = Textmarker_Zeichen(Texttrenner->ItemIndex());
     format.Dezimal = Dezimalmodus_von(Dezimaltrenner->ItemIndex());
@@ -243,11 +250,12 @@ void TCSVImport::Format_Raten(const QString& pfad)
     const CsvFormat geraten = Csv_Anfang_Raten(std::string_view(anfang.constData(), static_cast<std::size_t>(anfang.size())),
                                                datei.atEnd(), Format());
     const QSignalBlocker s0(startzeile), s1(Spalte1), s2(Spalte2), s3(SpalteAusschluss), s4(Feldtrenner),
-        s5(Dezimaltrenner);
+        s5(Dezimaltrenner), s6(SpalteU);
     startzeile->setValue(geraten.Startzeile);
     Spalte1->setValue(geraten.SpalteX);
     Spalte2->setValue(geraten.SpalteY);
     SpalteAusschluss->setValue(geraten.SpalteAusschluss);
+    SpalteU->setValue(geraten.SpalteU);
     Feldtrenner->SetItemIndex(Feldtrenner_Index(geraten.Feldtrenner));
     Dezimaltrenner->SetItemIndex(Dezimalmodus_Index(geraten.Dezimal));
 }

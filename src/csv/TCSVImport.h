@@ -52,6 +52,7 @@ public:
     QSpinBox* Spalte1 = nullptr;
     QSpinBox* Spalte2 = nullptr;
     QSpinBox* SpalteAusschluss = nullptr;
+    QSpinBox* SpalteU = nullptr; // of the uncertainties u(Y); 0 for none
     Optionsgruppe* Texttrenner = nullptr;
     Optionsgruppe* Feldtrenner = nullptr;
     Optionsgruppe* Dezimaltrenner = nullptr;

@@ -65,6 +65,8 @@ QVariant Vorschaumodell::headerData(int abschnitt, Qt::Orientation richtung, int
         text += QStringLiteral(" (Y)");
     if (abschnitt + 1 == Format.SpalteAusschluss)
         text += QStringLiteral(" (Ausschluss)");
+    if (abschnitt + 1 == Format.SpalteU)
+        text += QStringLiteral(" (u)");
     return text;
 }
 

@@ -23,6 +23,7 @@ bool Datenabschnitt::Punktschluessel(std::string_view name, Feldart& art, std::s
     case 'x': art = Feldart::X; break;
     case 'y': art = Feldart::Y; break;
     case 'a': art = Feldart::A; break;
+    case 'u': art = Feldart::U; break;
     default: return false;
     }
     std::size_t zahl = 0;
@@ -55,8 +56,24 @@ bool Datenabschnitt::Wert_Lesen(Feldart art, std::string_view wert, double& zahl
         zahl = lesbar && ausschluss != 0 ? 1.0 : 0.0;
         return lesbar;
     }
-    return Text2Zahl(wert, zahl) && std::isfinite(zahl);
+    // A given uncertainty is positive: 0 would mean none and need no entry.
+    return Text2Zahl(wert, zahl) && std::isfinite(zahl) && (art != Feldart::U || zahl > 0.0);
 }
+
+namespace {
+
+constexpr const char* Feldname(Datenabschnitt::Feldart art)
+{
+    switch (art) {
+    case Datenabschnitt::Feldart::X: return "x";
+    case Datenabschnitt::Feldart::Y: return "y";
+    case Datenabschnitt::Feldart::A: return "a";
+    case Datenabschnitt::Feldart::U: return "u";
+    }
+    return "";
+}
+
+} // namespace
 
 void Datenabschnitt::Eintragen(Feldart art, std::size_t index, bool lesbar, double zahl)
 {
@@ -68,13 +85,14 @@ void Datenabschnitt::Eintragen(Feldart art, std::size_t index, bool lesbar, doub
     Gelesen[index] |= bit;
     Werttyp& w = Punkte[index];
     if (!lesbar) {
-        FBericht.Unlesbar((art == Feldart::X ? "x" : art == Feldart::Y ? "y" : "a") + std::to_string(index));
+        FBericht.Unlesbar(Feldname(art) + std::to_string(index));
         return;
     }
     switch (art) {
     case Feldart::X: w.X = zahl; break;
     case Feldart::Y: w.Y = zahl; break;
     case Feldart::A: w.Ausschluss = zahl != 0.0; break;
+    case Feldart::U: w.U = zahl; break;
     }
 }
 

@@ -12,10 +12,11 @@
 namespace fitwerk {
 
 // Collects the points of a measurement file's section "Daten" from its entries, handed
-// over one at a time in file order: "Anzahl" (the first one counts), then "x", "y" and "a"
-// with the point's index straight into the point array. Of two entries with one name the
-// first is read; entries at or beyond the count are ignored. A value that is no finite
-// number keeps the default and is noted in the report.
+// over one at a time in file order: "Anzahl" (the first one counts), then "x", "y", "a" and
+// the optional "u" (the uncertainty u(Y)) with the point's index straight into the point
+// array. Of two entries with one name the first is read; entries at or beyond the count are
+// ignored. A value that is no finite number (for "u": no positive finite number) keeps the
+// default and is noted in the report.
 //
 // Point entries that come before "Anzahl" are not kept: the count they depend on is not
 // known yet, and holding them would cost memory for every entry instead of every point.
@@ -40,12 +41,12 @@ public:
     // Reading ahead on another thread: whole lines of "Daten" are read into a Vorlauf
     // without touching the collector, then entered in file order with Uebernehmen, as
     // Eintrag would have entered them. Only once the count is known.
-    enum class Feldart : std::uint8_t { X = 1, Y = 2, A = 4 };
+    enum class Feldart : std::uint8_t { X = 1, Y = 2, A = 4, U = 8 };
     struct Vorgelesen {
         std::uint32_t Index;
         Feldart Art;
         bool Lesbar;
-        double Wert; // X or Y; for A, 1 or 0
+        double Wert; // X, Y or U; for A, 1 or 0
     };
     struct Vorlauf {
         std::vector<Vorgelesen> Eintraege;

@@ -81,6 +81,12 @@ void Messdatei_Daten_Schreiben(IniBild& bild, const TDaten& daten)
         zeilen += "\r\n";
         Zeile_Beginnen(zeilen, 'a', index);
         zeilen += w.Ausschluss ? "1\r\n" : "0\r\n";
+        // Only a known uncertainty gets an entry: a file without any stays as it always was.
+        if (w.Hat_U()) {
+            Zeile_Beginnen(zeilen, 'u', index);
+            Ini_Zahl_Anhaengen(zeilen, w.U, format);
+            zeilen += "\r\n";
+        }
     }
     bild.Abschnitt_Ersetzen(Daten_Abschnitt, std::move(zeilen));
     bild.Schreiben(Einstellungen, "DimensionX", daten.DimensionX);

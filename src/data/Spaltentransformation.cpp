@@ -25,6 +25,20 @@ double Anwenden(double wert, Transformation art)
     return wert;
 }
 
+// The uncertainty of Y carried through the transformation to first order: u·|f'(y)|.
+// One that comes out as no positive finite number (y = 0 squared) is none.
+double Fortpflanzen(double u, double y, Transformation art)
+{
+    double abgeleitet = 0;
+    switch (art) {
+    case Transformation::Quadrieren: abgeleitet = 2 * std::fabs(y) * u; break;
+    case Transformation::Wurzel: abgeleitet = u / (2 * std::sqrt(y)); break;
+    case Transformation::Logarithmus: abgeleitet = u / y; break;
+    case Transformation::Exponential: abgeleitet = std::exp(y) * u; break;
+    }
+    return std::isfinite(abgeleitet) && abgeleitet > 0 ? abgeleitet : 0.0;
+}
+
 } // namespace
 
 bool Werte_Positiv(const TDaten& daten, Datenspalte spalte)
@@ -47,8 +61,13 @@ bool Spalte_Transformieren(TDaten& daten, Datenspalte spalte, Transformation art
     for (int i = 0; i < neu.Anzahl(); ++i) {
         if (spalte == Datenspalte::X)
             neu.SetX(i, Anwenden(neu.GetX(i), art));
-        else
-            neu.SetY(i, Anwenden(neu.GetY(i), art));
+        else {
+            Werttyp punkt = neu.Feld()[static_cast<std::size_t>(i)];
+            if (punkt.Hat_U())
+                punkt.U = Fortpflanzen(punkt.U, punkt.Y, art);
+            punkt.Y = Anwenden(punkt.Y, art);
+            neu.SetPunkt(i, punkt);
+        }
     }
     Gleitkomma_Pruefen();
     daten = std::move(neu);

@@ -20,8 +20,9 @@ enum class Transformation {
 bool Werte_Positiv(const TDaten& daten, Datenspalte spalte);
 
 // Transforms the column over every point, excluded ones included; marks, dimensions and
-// title stay. Square root and logarithm are refused (false, nothing changed) when a value
-// is not positive. A result beyond the range of a double raises EGleitkomma and leaves
+// title stay; the uncertainties of Y follow a transformation of Y to first order
+// (u·|f'(y)|: u/y for the logarithm). Square root and logarithm are refused (false,
+// nothing changed) when a value is not positive. A result beyond the range of a double raises EGleitkomma and leaves
 // the data set as it was: all points change or none.
 bool Spalte_Transformieren(TDaten& daten, Datenspalte spalte, Transformation art);
 

@@ -33,7 +33,7 @@ std::string Nicht_Endlich(const TDaten& daten)
 {
     const Wertefeld& feld = daten.Feld();
     for (std::size_t i = 0; i < feld.size(); ++i)
-        for (const auto& [name, wert] : {std::pair{"X", feld[i].X}, std::pair{"Y", feld[i].Y}})
+        for (const auto& [name, wert] : {std::pair{"X", feld[i].X}, std::pair{"Y", feld[i].Y}, std::pair{"u", feld[i].U}})
             if (!std::isfinite(wert))
                 return "Punkt " + std::to_string(i + 1) + ": " + name + " ist keine endliche Zahl; die Datei wird nicht geschrieben.";
     return {};

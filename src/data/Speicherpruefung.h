@@ -23,7 +23,7 @@ struct Unkodierbar {
 [[nodiscard]] Textkodierung Messdatei_Kodierung(const std::string& dateiname);
 // The texts of daten that would lose characters in `kodierung`.
 [[nodiscard]] std::vector<Unkodierbar> Messdatei_Unkodierbar(const TDaten& daten, Textkodierung kodierung);
-// A German message naming the first point whose X or Y is no finite number, empty when
+// A German message naming the first point whose X, Y or u is no finite number, empty when
 // every value is one. Such a value is never written.
 [[nodiscard]] std::string Nicht_Endlich(const TDaten& daten);
 

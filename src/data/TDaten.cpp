@@ -142,8 +142,11 @@ void TDaten::Sort(bool ascending)
 
 void TDaten::Swap_XY()
 {
-    for (Werttyp& w : Werte)
+    // The uncertainty belongs to the measured Y: the new Y has none known.
+    for (Werttyp& w : Werte) {
         std::swap(w.X, w.Y);
+        w.U = 0.0;
+    }
 }
 
 void TDaten::SaveToFile(const std::string& dateiname) const

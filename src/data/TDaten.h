@@ -47,6 +47,8 @@ public:
     void SetPunkt(int index, const Werttyp& punkt);
 
     void Sort(bool ascending);
+    // Exchanges X and Y of every point; the uncertainties u(Y) are dropped, since they do
+    // not belong to the new Y.
     void Swap_XY();
 
     // Sections "Daten" and "Einstellungen" of a measurement file. Opening reads the file

@@ -38,6 +38,11 @@ QString Keine_Zahl(int zeile, const QString& text)
     return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(zeile).arg(text);
 }
 
+QString Keine_Messunsicherheit(int zeile, const QString& text)
+{
+    return QStringLiteral("Zeile %1: Die Messunsicherheit „%2“ ist keine positive Zahl.").arg(zeile).arg(text);
+}
+
 QWidget* Offener_Editor(const QAbstractItemView& ansicht)
 {
     // In-place editors are the only widgets on the viewport; a closed one is hidden first.

@@ -15,6 +15,9 @@ bool Zelltext_Lesen(const QString& text, double& wert);
 // keine Zahl.", rows counted from 1).
 QColor Fehlerfarbe();
 QString Keine_Zahl(int zeile, const QString& text);
+// The same for an uncertainty, which must be a positive number ("Zeile 3: Die
+// Messunsicherheit „-1“ ist keine positive Zahl.").
+QString Keine_Messunsicherheit(int zeile, const QString& text);
 
 // The in-place editor open in the view, or nothing.
 QWidget* Offener_Editor(const QAbstractItemView& ansicht);

@@ -11,12 +11,7 @@ namespace fitwerk::test {
 inline TDaten Datensatz(const Wertefeld& punkte)
 {
     TDaten daten;
-    for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
-        const Werttyp& punkt = punkte[static_cast<std::size_t>(i)];
-        daten.SetX(i, punkt.X);
-        daten.SetY(i, punkt.Y);
-        daten.SetAusschluss(i, punkt.Ausschluss);
-    }
+    daten.Werte_Uebernehmen(punkte);
     return daten;
 }
 
