@@ -221,6 +221,20 @@ int main(int argc, char* argv[])
               QStringLiteral("24_schaetzwerte_kalibrierung"));
     schaetz.hide();
 
+    // A CSV file written into the settings folder, opened in the import dialog without a
+    // save question before it.
+    const auto import_oeffnen = [&](const QString& name, const QByteArray& text) -> fitwerk::TCSVImport& {
+        QFile datei(QDir(einstellungen.path()).filePath(name));
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(text);
+        datei.close();
+        fitwerk::TCSVImport& import = *haupt.CSVImport();
+        haupt.Dok().Verlauf().setClean();
+        haupt.Aktion("Import1")->trigger();
+        import.Dateiname->SetPfad(datei.fileName());
+        return import;
+    };
+
     // CSV import with a previewed file (title line, German decimals, Windows-1252, one
     // reading that is no number) read as the dialog preselects it, and the export settings.
     {
@@ -230,15 +244,8 @@ int main(int argc, char* argv[])
                     (i == 9 ? QByteArray("defekt")
                             : QByteArray::number(20.0 + 60.0 * std::exp(-i * 0.08), 'f', 2).replace('.', ',')) +
                     (i == 5 ? ";\"nachgeheizt\"" : ";") + "\r\n";
-        QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("abkuehlung.csv")));
-        if (datei.open(QIODevice::WriteOnly))
-            datei.write(text);
-        datei.close();
-        fitwerk::TCSVImport& import = *haupt.CSVImport();
         // The exclusion above is not to be kept: no save question before the import.
-        haupt.Dok().Verlauf().setClean();
-        haupt.Aktion("Import1")->trigger();
-        import.Dateiname->SetPfad(datei.fileName());
+        fitwerk::TCSVImport& import = import_oeffnen(QStringLiteral("abkuehlung.csv"), text);
         Foto(&import, QStringLiteral("40_csv_import"));
         import.Closebutton->click();
         haupt.Aktion("Export2")->trigger();
@@ -256,14 +263,7 @@ int main(int argc, char* argv[])
                     QByteArray::number(0.012 + 0.1213 * c + 0.004 * std::sin(3.0 * i), 'f', 4).replace('.', ',') + ';' +
                     (i == 6 ? QByteArray() : QByteArray::number(0.002 + 0.01 * c, 'f', 4).replace('.', ',')) + "\r\n";
         }
-        QFile datei(QDir(einstellungen.path()).filePath(QStringLiteral("kalibrierung_u.csv")));
-        if (datei.open(QIODevice::WriteOnly))
-            datei.write(text);
-        datei.close();
-        fitwerk::TCSVImport& import = *haupt.CSVImport();
-        haupt.Dok().Verlauf().setClean();
-        haupt.Aktion("Import1")->trigger();
-        import.Dateiname->SetPfad(datei.fileName());
+        fitwerk::TCSVImport& import = import_oeffnen(QStringLiteral("kalibrierung_u.csv"), text);
         import.SpalteU->setValue(3);
         Foto(&import, QStringLiteral("42_csv_import_unsicherheit"));
         import.OkButton->click();

@@ -49,7 +49,10 @@ public:
         // A text that is no number: the cell is marked and named.
         [[nodiscard]] bool Fehlerhaft() const { return Belegt && !Zahl; }
         // As an uncertainty only a positive finite number counts.
-        [[nodiscard]] bool Keine_Unsicherheit() const { return Belegt && !(Zahl && Wert > 0 && Wert <= std::numeric_limits<double>::max()); }
+        [[nodiscard]] bool Keine_Unsicherheit() const
+        {
+            return Belegt && !(Zahl && Wert > 0 && Wert <= std::numeric_limits<double>::max());
+        }
     };
 
     struct Zeile {

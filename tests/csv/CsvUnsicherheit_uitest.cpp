@@ -11,7 +11,6 @@ namespace {
 
 using test::CsvFenster;
 using test::Eintippen;
-using test::Liste;
 
 // The u column chosen in the import dialog with the keyboard: the preview names it, the
 // refused lines are told, and the points come in with their uncertainties, shown in the grid.
