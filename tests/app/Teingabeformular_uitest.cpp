@@ -92,7 +92,7 @@ TEST_F(GitterTest, Startzustand)
     Teingabeformular neu(Fenster.Dok(), Fenster);
     EXPECT_EQ(neu.windowTitle(), QStringLiteral("Eingabeformular"));
     EXPECT_EQ(neu.Modell()->Zeilenzahl(), 2);
-    const QStringList koepfe{"X:", "Y:", "F(x)", "Abweichung", "Ausgeschlossen", "Unsicherheit"};
+    const QStringList koepfe{"X:", "Y:", "Messunsicherheit u(Y)", "F(x)", "Abweichung", "Ausgeschlossen", "Unsicherheit"};
     for (int s = 0; s < G::Spaltenzahl; ++s)
         EXPECT_EQ(neu.Modell()->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString(), koepfe[s]);
     EXPECT_EQ(neu.Modell()->headerData(0, Qt::Vertical, Qt::DisplayRole).toInt(), 1);
