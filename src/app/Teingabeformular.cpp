@@ -45,26 +45,27 @@ QString Feldtext(const QString& feld)
 }
 
 // Where the columns of a pasted block go: X and Y, then the uncertainty and the exclusion
-// marks. A third column was always the marks ("x" as the grid copies them), and stays so
-// when it holds anything but numbers; a third column of numbers is the uncertainty, as a
-// spreadsheet of measurements has it. A fourth column is then the marks.
+// marks. A third column was always the marks ("x" as the grid copies them, 0 and 1 as the
+// CSV export writes them), and stays so when it holds anything else than numbers or only
+// 0 and 1; a third column of other numbers is the uncertainty, as a spreadsheet of
+// measurements has it. A fourth column is then the marks.
 std::vector<int> Einfuegespalten(const std::vector<QStringList>& felder, qsizetype breite)
 {
     if (breite == 2)
         return {Gittermodell::SpalteX, Gittermodell::SpalteY};
-    bool zahlen = false;
+    bool unsicherheit = false;
     for (const QStringList& zeile : felder) {
         if (zeile.size() < 3)
             continue;
         const QString feld = Feldtext(zeile[2]);
         double wert = 0;
-        if (feld.isEmpty())
+        if (feld.isEmpty() || feld == QLatin1String("0") || feld == QLatin1String("1"))
             continue;
         if (!Zelltext_Lesen(feld, wert))
             return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
-        zahlen = true;
+        unsicherheit = true;
     }
-    if (!zahlen)
+    if (!unsicherheit)
         return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
     if (breite == 3)
         return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU};
@@ -490,7 +491,8 @@ void Teingabeformular::Einfuegen()
             case Gittermodell::SpalteX: z.X.Setzen(feld); break;
             case Gittermodell::SpalteY: z.Y.Setzen(feld); break;
             case Gittermodell::SpalteU: z.U.Setzen(feld); break;
-            default: z.Ausgeschlossen = !feld.isEmpty(); break;
+            // "0" is the CSV export's mark of a point that is not excluded.
+            default: z.Ausgeschlossen = !feld.isEmpty() && feld != QLatin1String("0"); break;
             }
         }
     }

@@ -159,11 +159,17 @@ TEST_F(Messunsicherheit, EinfuegenMitDreiUndVierSpalten)
     EXPECT_FALSE(Daten().Feld()[4].Hat_U());
     EXPECT_FALSE(Daten().Feld()[4].Ausschluss);
 
-    // Marks in the third column are marks, as before; u stay as they were.
+    // Marks in the third column are marks, as before, and so are the export's 0 and 1;
+    // u stay as they were.
     Gitter().setCurrentIndex(Modell().index(0, G::SpalteX));
     Einfuegen(QStringLiteral("1\t2\tx\n"));
     EXPECT_TRUE(Daten().Feld()[0].Ausschluss);
     EXPECT_EQ(U(0), 0.1);
+    Einfuegen(QStringLiteral("1;2;0\n2;4;1\n"));
+    EXPECT_FALSE(Daten().Feld()[0].Ausschluss);
+    EXPECT_TRUE(Daten().Feld()[1].Ausschluss);
+    EXPECT_EQ(U(0), 0.1);
+    EXPECT_EQ(U(1), 0.0);
 
     // A single column goes into the current cell's column, u included.
     Gitter().setCurrentIndex(Modell().index(1, G::SpalteU));
