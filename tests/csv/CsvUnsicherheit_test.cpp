@@ -4,13 +4,12 @@
 #include "csv/CsvLesen.h"
 #include "csv/CsvSchreiben.h"
 #include "data/TDaten.h"
+#include "support/Testordner.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <sstream>
-#include <unistd.h>
 
 namespace fitwerk {
 namespace {
@@ -115,9 +114,8 @@ TEST(CsvUnsicherheit, ExportUndWiedereinlesen)
 TEST(CsvUnsicherheit, KommandozeileMitCsvU)
 {
     Systemformat_Setzen(Gebietsschema::Deutsch());
-    const auto ordner = std::filesystem::temp_directory_path() / ("fitwerk-csv-u-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
-    const std::string csv = (ordner / "u.csv").string();
+    const test::Testordner ordner;
+    const std::string csv = ordner.Pfad("u.csv");
     Datei_Schreiben(csv, "1;2;0,1\n2;4;0\n3;6,5;0,2\n");
     const auto aufruf = [](std::vector<std::string> argumente, std::string& fehler) {
         std::ostringstream aus;
@@ -132,7 +130,6 @@ TEST(CsvUnsicherheit, KommandozeileMitCsvU)
     EXPECT_EQ(aufruf({"fit", csv, "--csv-x", "1", "--csv-y", "2"}, fehler), 0) << fehler;
     EXPECT_EQ(fehler, "");
     EXPECT_EQ(aufruf({"fit", csv, "--csv-u", "drei"}, fehler), 2);
-    std::filesystem::remove_all(ordner);
 }
 
 } // namespace

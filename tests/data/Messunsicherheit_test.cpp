@@ -3,13 +3,13 @@
 #include "data/Lesebericht.h"
 #include "data/Spaltentransformation.h"
 #include "data/TDaten.h"
+#include "support/Testordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace fitwerk {
@@ -20,20 +20,11 @@ namespace fs = std::filesystem;
 // The uncertainty u(Y) in the measurement file: an entry "u<i>" only for points that have one.
 class Messunsicherheit : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Systemformat_Setzen(Gebietsschema::Deutsch());
-        ordner = fs::temp_directory_path() / ("fitwerk-u-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(ordner);
-        datei = (ordner / "reihe.tab").string();
-    }
-    void TearDown() override { fs::remove_all(ordner); }
+    void SetUp() override { Systemformat_Setzen(Gebietsschema::Deutsch()); }
+    void Schreiben(const std::string& bytes) const { Datei_Schreiben(datei, bytes); }
 
-    void Schreiben(const std::string& bytes) const { std::ofstream(datei, std::ios::binary) << bytes; }
-
-    fs::path ordner;
-    std::string datei;
+    test::Testordner ordner;
+    const std::string datei = ordner.Pfad("reihe.tab");
 };
 
 TDaten Drei_Punkte()
