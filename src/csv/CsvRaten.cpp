@@ -129,7 +129,9 @@ int Ausschlussspalte(const Bewertung& b, std::vector<int>& spalten, const std::v
     return -1;
 }
 
-// The uncertainties our own export writes behind the flags: a heading "u(…)".
+// The uncertainties our own export writes behind the measured columns: a heading "u(…)"
+// (lower case: "U(V)" is a voltage) with two columns of numbers before it. Its fields may
+// be empty, so it need not be a column of numbers itself.
 int Unsicherheitsspalte(const Bewertung& b, std::vector<int>& spalten, const std::vector<std::string_view>& zeilen,
                         char marker)
 {
@@ -137,7 +139,8 @@ int Unsicherheitsspalte(const Bewertung& b, std::vector<int>& spalten, const std
         return -1;
     const std::vector<std::string> namen = Felder_Mit_Markern(zeilen[b.Erste - 1], b.Trenner, marker);
     for (std::size_t j = 0; j < namen.size(); ++j)
-        if (namen[j].size() > 2 && (namen[j][0] | 0x20) == 'u' && namen[j][1] == '(') {
+        if (namen[j].starts_with("u(") &&
+            std::count_if(spalten.begin(), spalten.end(), [j](int s) { return s < static_cast<int>(j); }) >= 2) {
             std::erase(spalten, static_cast<int>(j));
             return static_cast<int>(j);
         }
@@ -193,7 +196,7 @@ CsvFormat Csv_Format_Raten(const CsvInhalt& inhalt, const CsvFormat& vorgabe)
     CsvFormat format = vorgabe;
     std::vector<int> spalten = beste.Zahlspalten;
     const int ausschluss = spalten.size() < 2 ? -1 : Ausschlussspalte(beste, spalten, zeilen, vorgabe.Textmarker);
-    const int unsicherheit = spalten.size() < 3 ? -1 : Unsicherheitsspalte(beste, spalten, zeilen, vorgabe.Textmarker);
+    const int unsicherheit = spalten.size() < 2 ? -1 : Unsicherheitsspalte(beste, spalten, zeilen, vorgabe.Textmarker);
     if (spalten.size() < 2)
         return format;
     format.Feldtrenner = beste.Trenner;

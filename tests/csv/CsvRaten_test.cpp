@@ -14,6 +14,7 @@ struct Fall {
     Dezimalmodus Dezimal;
     int Startzeile, SpalteX, SpalteY;
     int SpalteAusschluss = 0;
+    int SpalteU = 0;
 };
 
 // What spreadsheets and instruments write, and what the import should preselect.
@@ -46,6 +47,13 @@ TEST(CsvRaten, TypischeDateien)
          Dezimalmodus::Punkt, 2, 2, 3, 4},
         {"Ausschluss vorn", "Ausschluss;x;y\n0;0,5;7\n1;1,5;8\n", ';', Dezimalmodus::Komma, 2, 2, 3, 1},
         {"drei Messspalten", "1;0,5;0,7\n2;1,5;0,2\n", ';', Dezimalmodus::Komma, 1, 2, 3},
+        // The uncertainties of the export, under "u(…)" behind the measured columns, even
+        // where most points have none; a voltage "U(V)" and a "u(…)" in front are measured.
+        {"Export mit u", "c;A;Ausschluss;u(A)\r\n1;0,5;0;\r\n2;1,25;1;\r\n3;2;0;0,25\r\n", ';',
+         Dezimalmodus::Komma, 2, 1, 2, 3, 4},
+        {"u ohne Ausschluss", "x;y;u(y)\n1;0,5;0,1\n2;1,25;0,2\n", ';', Dezimalmodus::Komma, 2, 1, 2, 0, 3},
+        {"Spannung", "U(V);I(mA)\n1;0,5\n2;1,25\n", ';', Dezimalmodus::Komma, 2, 1, 2},
+        {"u vorn", "u(x);y\n1;0,5\n2;1,25\n", ';', Dezimalmodus::Komma, 2, 1, 2},
         // Beyond 2^53 a double no longer counts in ones: equal huge values are no running
         // number, and none of them is turned into an integer type on the way.
         {"riesige gleiche Werte", "1e17;1;2\n1e17;2;3\n1e17;3;4\n", ';', Dezimalmodus::Automatisch, 1, 1, 2},
@@ -59,6 +67,7 @@ TEST(CsvRaten, TypischeDateien)
         EXPECT_EQ(g.SpalteX, f.SpalteX) << f.Name;
         EXPECT_EQ(g.SpalteY, f.SpalteY) << f.Name;
         EXPECT_EQ(g.SpalteAusschluss, f.SpalteAusschluss) << f.Name;
+        EXPECT_EQ(g.SpalteU, f.SpalteU) << f.Name;
     }
 }
 
