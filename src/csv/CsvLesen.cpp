@@ -326,15 +326,23 @@ std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern)
     return liste;
 }
 
+std::string Csv_Hinweis_Unsicherheiten(const CsvInhalt& inhalt)
+{
+    const std::size_t n = inhalt.Ohne_U.size();
+    if (n == 0)
+        return {};
+    return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") +
+           " ohne Messunsicherheit übernommen (keine positive Zahl): " + Zeilennummern_Text(inhalt.Ohne_U);
+}
+
 std::string Csv_Hinweis(const CsvInhalt& inhalt)
 {
     std::string hinweis;
     if (const std::size_t n = inhalt.Ohne_Zahl.size(); n > 0)
         hinweis = std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") + " ohne Zahl übersprungen: " +
                   Zeilennummern_Text(inhalt.Ohne_Zahl);
-    if (const std::size_t n = inhalt.Ohne_U.size(); n > 0)
-        hinweis += (hinweis.empty() ? "" : "; ") + std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") +
-                   " ohne Messunsicherheit übernommen (keine positive Zahl): " + Zeilennummern_Text(inhalt.Ohne_U);
+    if (const std::string u = Csv_Hinweis_Unsicherheiten(inhalt); !u.empty())
+        hinweis += (hinweis.empty() ? "" : "; ") + u;
     return hinweis;
 }
 

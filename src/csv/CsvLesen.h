@@ -100,6 +100,8 @@ void Csv_Uebernehmen(const CsvInhalt& inhalt, TDaten& daten);
 // line numbers), and the lines whose uncertainty was refused; empty when every line gave
 // a value pair and every uncertainty was taken.
 [[nodiscard]] std::string Csv_Hinweis(const CsvInhalt& inhalt);
+// Only the part on the refused uncertainties.
+[[nodiscard]] std::string Csv_Hinweis_Unsicherheiten(const CsvInhalt& inhalt);
 // Just the list of line numbers: "3, 4", cut short with "…" after the first few.
 [[nodiscard]] std::string Zeilennummern_Text(const std::vector<std::size_t>& nummern);
 

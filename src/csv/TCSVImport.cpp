@@ -287,8 +287,10 @@ void TCSVImport::OkButtonClick()
     accept();
     Bed.Befehl([this, gefragt] {
         Uebernehmen();
-        // The lines left out are named once: in the question, or here.
-        if (const std::string hinweis = Csv_Hinweis(Inhalt); !gefragt && !hinweis.empty())
+        // The lines left out are named once: in the question, or here; the refused
+        // uncertainties, which the question does not name, here.
+        const std::string hinweis = gefragt ? Csv_Hinweis_Unsicherheiten(Inhalt) : Csv_Hinweis(Inhalt);
+        if (!hinweis.empty())
             Dialoge().Information(Bed.Rahmen(), QString::fromStdString(hinweis));
     });
 }

@@ -45,6 +45,26 @@ TEST_F(CsvFenster, UnsicherheitsspalteImImport)
     EXPECT_EQ(Einstellungen().Lesen_Ganzzahl("CSVImport", "SpalteU", 0), 4);
 }
 
+// When most lines have no number the question names them; the refused uncertainties are
+// told after it all the same.
+TEST_F(CsvFenster, FrageUndHinweisAufUnsicherheiten)
+{
+    const QString pfad = Datei("wenig.csv", "1;2;-1\nx;4;1\ny;6;1\n4;8;0,5\nz;1;1\n");
+    TCSVImport& dialog = *haupt.CSVImport();
+    haupt.Aktion("Import1")->trigger();
+    dialog.Dateiname->SetPfad(pfad);
+    dialog.Spalte1->setValue(1);
+    dialog.Spalte2->setValue(2);
+    dialog.SpalteU->setValue(3);
+    skript->Antworten.push_back(Rueckfragen::Antwort::Ja);
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    ASSERT_EQ(skript->Texte(QStringLiteral("Frage")).size(), 1);
+    EXPECT_EQ(skript->Texte(QStringLiteral("Information")),
+              QStringList{QStringLiteral("1 Zeile ohne Messunsicherheit übernommen (keine positive Zahl): 1")});
+    ASSERT_EQ(haupt.DatenObjekt().Anzahl(), 2);
+    EXPECT_EQ(haupt.DatenObjekt().Feld()[1].U, 0.5);
+}
+
 // Our own export with u is recognised when read back: the heading "u(…)" picks its column.
 TEST_F(CsvFenster, ExportMitUWirdWiedererkannt)
 {
