@@ -6,8 +6,6 @@
 #include "uikit/Bedienung.h"
 #include "uikit/Zellen.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -27,50 +25,6 @@ namespace fitwerk {
 namespace {
 
 using Zeile = Gittermodell::Zeile;
-
-// The columns a pasted column may go into.
-bool Einfuegbar(int spalte)
-{
-    return spalte == Gittermodell::SpalteX || spalte == Gittermodell::SpalteY || spalte == Gittermodell::SpalteU ||
-           spalte == Gittermodell::SpalteAusschluss;
-}
-
-// A field of text copied from a spreadsheet: blanks and quotes around it removed.
-QString Feldtext(const QString& feld)
-{
-    QString text = Gittermodell::Beschneiden(feld);
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        text = text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return text;
-}
-
-// Where the columns of a pasted block go: X and Y, then the uncertainty and the exclusion
-// marks. A third column was always the marks ("x" as the grid copies them, 0 and 1 as the
-// CSV export writes them), and stays so when it holds anything else than numbers or only
-// 0 and 1; a third column of other numbers is the uncertainty, as a spreadsheet of
-// measurements has it. A fourth column is then the marks.
-std::vector<int> Einfuegespalten(const std::vector<QStringList>& felder, qsizetype breite)
-{
-    if (breite == 2)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY};
-    bool unsicherheit = false;
-    for (const QStringList& zeile : felder) {
-        if (zeile.size() < 3)
-            continue;
-        const QString feld = Feldtext(zeile[2]);
-        double wert = 0;
-        if (feld.isEmpty() || feld == QLatin1String("0") || feld == QLatin1String("1"))
-            continue;
-        if (!Zelltext_Lesen(feld, wert))
-            return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
-        unsicherheit = true;
-    }
-    if (!unsicherheit)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
-    if (breite == 3)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU};
-    return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU, Gittermodell::SpalteAusschluss};
-}
 
 } // namespace
 
@@ -407,99 +361,6 @@ void Teingabeformular::Auswahl_Loeschen()
     emit modell->dataChanged(modell->index(oben, Gittermodell::SpalteX),
                              modell->index(unten, Gittermodell::SpalteAusschluss));
     Form2Daten(QStringLiteral("Löschen"));
-}
-
-void Teingabeformular::Kopieren() const
-{
-    // The rectangle spanned by the selection, rows by line breaks, cells by tabs.
-    int oben = std::numeric_limits<int>::max();
-    int unten = -1;
-    int links = std::numeric_limits<int>::max();
-    int rechts = -1;
-    for (const QItemSelectionRange& bereich : gitter->selectionModel()->selection()) {
-        oben = std::min(oben, bereich.top());
-        unten = std::max(unten, bereich.bottom());
-        links = std::min(links, bereich.left());
-        rechts = std::max(rechts, bereich.right());
-    }
-    if (unten < 0) {
-        const QModelIndex aktuell = gitter->currentIndex();
-        if (!aktuell.isValid())
-            return;
-        oben = unten = aktuell.row();
-        links = rechts = aktuell.column();
-    }
-    QString text;
-    for (int r = oben; r <= unten; ++r) {
-        if (r > oben)
-            text += QLatin1Char('\n');
-        bool erste = true;
-        for (int s = links; s <= rechts; ++s) {
-            if (gitter->isColumnHidden(s)) // what is not shown is not copied
-                continue;
-            if (!erste)
-                text += QLatin1Char('\t');
-            erste = false;
-            text += modell->Text(r, s);
-        }
-    }
-    QApplication::clipboard()->setText(text);
-}
-
-void Teingabeformular::Einfuegen()
-{
-    QString text = QApplication::clipboard()->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    while (!zeilen.isEmpty() && Gittermodell::Leer(zeilen.back()))
-        zeilen.removeLast();
-    if (zeilen.isEmpty())
-        return;
-    const QChar trenner = text.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(';');
-    std::vector<QStringList> felder;
-    qsizetype breite = 0;
-    for (const QString& zeile : zeilen) {
-        felder.push_back(zeile.split(trenner));
-        breite = std::max(breite, felder.back().size());
-    }
-
-    const QModelIndex aktuell = gitter->currentIndex();
-    const int anfang = aktuell.isValid() ? aktuell.row() : 0;
-    std::vector<int> spalten;
-    if (breite == 1) {
-        // One column goes into the current column.
-        const int spalte = aktuell.isValid() ? aktuell.column() : Gittermodell::SpalteX;
-        if (!Einfuegbar(spalte))
-            return;
-        spalten = {spalte};
-    } else {
-        spalten = Einfuegespalten(felder, breite);
-    }
-
-    const int benoetigt = anfang + static_cast<int>(zeilen.size()) + 1;
-    if (modell->Zeilenzahl() < benoetigt) {
-        QScopedValueRollback sperre(Gesperrt, true);
-        modell->Zeilenzahl_Setzen(benoetigt);
-    }
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        Zeile& z = modell->Zeilenwert(anfang + static_cast<int>(i));
-        for (std::size_t k = 0; k < spalten.size(); ++k) {
-            const QString feld = k < static_cast<std::size_t>(felder[i].size())
-                                     ? Feldtext(felder[i][static_cast<qsizetype>(k)])
-                                     : QString();
-            switch (spalten[k]) {
-            case Gittermodell::SpalteX: z.X.Setzen(feld); break;
-            case Gittermodell::SpalteY: z.Y.Setzen(feld); break;
-            case Gittermodell::SpalteU: z.U.Setzen(feld); break;
-            // "0" is the CSV export's mark of a point that is not excluded.
-            default: z.Ausgeschlossen = !feld.isEmpty() && feld != QLatin1String("0"); break;
-            }
-        }
-    }
-    if (std::find(spalten.begin(), spalten.end(), Gittermodell::SpalteU) != spalten.end() && modell->Hat_Unsicherheiten())
-        Unsicherheiten_Zeigen(true);
-    modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteAusschluss);
-    Form2Daten(QStringLiteral("Einfügen"));
 }
 
 } // namespace fitwerk
