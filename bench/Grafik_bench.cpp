@@ -48,7 +48,7 @@ void Grafik_Aufbau(benchmark::State& state)
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
     for (auto _ : state)
-        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+        form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Grafik_Aufbau)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -59,7 +59,7 @@ void Grafik_Aufbau_und_Bild(benchmark::State& state)
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
     for (auto _ : state) {
-        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+        form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
         const QImage bild = form.Bild();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -72,7 +72,7 @@ void Grafik_Bild(benchmark::State& state)
 {
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
-    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     if (state.range(1) != 0)
         form.Show3Dclick();
     for (auto _ : state) {
@@ -90,7 +90,7 @@ Tchartform& Gezeigt(benchmark::State& state)
 {
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
-    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     QAction* residuen = form.Eintrag("Residuenzeigen1");
     if (residuen->isChecked() != (state.range(1) != 0))
         residuen->trigger();

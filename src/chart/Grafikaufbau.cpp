@@ -2,20 +2,14 @@
 
 #include "chart/Achsen.h"
 #include "chart/Plotdaten.h"
-#include "chart/Farbwahl.h"
-#include "chart/Tchartform.h"
-#include "chart/Tgrafik_Einstellungen.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
-#include "report/Teinstellungsdialog_Ausgabe.h"
 
-#include <QCheckBox>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSpinBox>
 #include <QValueAxis>
 
 namespace fitwerk {
@@ -108,45 +102,15 @@ Plotlinien Linien(const TRegression& regression, const Grafikvorgaben& v, double
 
 } // namespace
 
-Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe)
+void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TDaten& daten,
+                     const TRegression& regression, const Grafikvorgaben& v)
 {
-    Grafikvorgaben v;
-    v.Xu = plotdialog.Xu;
-    v.Xo = plotdialog.Xo;
-    v.Yu = plotdialog.Yu;
-    v.Yo = plotdialog.Yo;
-    v.Breite_Kreuze = plotdialog.breite->value();
-    v.Farbe_Kreuze = plotdialog.ColorKreuze->Farbe();
-    v.Breite_Kurve = plotdialog.breitekurve->value();
-    v.Farbe_Kurve = plotdialog.ColorMesskurve->Farbe();
-    v.Breite_Band = plotdialog.breiteband->value();
-    v.Farbe_Band = plotdialog.ColorVertrauensband->Farbe();
-    v.Breite_Achse = plotdialog.breiteachse->value();
-    v.Farbe_Achse = plotdialog.ColorAchse->Farbe();
-    v.Hoehe_Kreuze = plotdialog.JvValidateEdit1->value();
-    v.LogX = plotdialog.LogX->isChecked();
-    v.LogY = plotdialog.LogY->isChecked();
-    if (ausgabe != nullptr) {
-        v.Gitternetz = ausgabe->gitternetz->isChecked();
-        v.Band = ausgabe->band->isChecked();
-        v.Sigma = ausgabe->Sigma->value();
-    }
-    return v;
-}
-
-void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
-{
-    form.Setdefaults();
-    QChart* chart = form.Chart();
     // Titles are rich text in the chart: the user's texts are shown as typed.
     chart->setTitle(QString::fromStdString(daten.Titel).toHtmlEscaped());
     QFont titelschrift = chart->titleFont();
     titelschrift.setPointSize(20);
     chart->setTitleFont(titelschrift);
 
-    form.Achsen_Waehlen(v.LogX, v.LogY);
-    QAbstractAxis* x = form.Sichtachse(Qt::Horizontal);
-    QAbstractAxis* y = form.Sichtachse(Qt::Vertical);
     // The axes take their ranges first, so that adding the series rescales nothing.
     Achse_Einrichten(x, Anzeigebereich(v.Xu, v.Xo), QString::fromStdString(daten.DimensionX).toHtmlEscaped(), v);
     Achse_Einrichten(y, Anzeigebereich(v.Yu, v.Yo), QString::fromStdString(daten.DimensionY).toHtmlEscaped(), v);
@@ -181,7 +145,6 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         for (QLegendMarker* marke : chart->legend()->markers(unten))
             marke->setVisible(false);
     }
-    form.Kalibrierlinien_Nachziehen(regression);
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);
@@ -189,8 +152,6 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     Achsenbereich_Setzen(y, by.Min, by.Max);
     for (auto& [reihe, punkte] : fuellung)
         Punkte_Setzen(reihe, Darstellbar(std::move(punkte), v));
-    form.Teilung_Anpassen();
-    form.Zusammengesetzt(daten, regression, v);
 }
 
 void Linien_Abtasten(QChart* chart, const TRegression& regression, const Grafikvorgaben& v, double xu, double xo)

@@ -2,6 +2,7 @@
 
 #include "chart/Ausschnitt.h"
 #include "chart/Diagrammschicht.h"
+#include "chart/Diagrammstil.h"
 #include "chart/Grafikaufbau.h"
 
 #include <QImage>
@@ -62,9 +63,9 @@ public:
     QAbstractAxis* Sichtachse(Qt::Orientation richtung) const;
     // Puts the linear or the logarithmic axis of each direction into the chart.
     void Achsen_Waehlen(bool log_x, bool log_y);
-    // After a composition: its ranges are the ones the view returns to; the residual plot
-    // is built from the same data.
-    void Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+    // Resets the chart and fills it from the data set and the fit with these settings; its
+    // ranges are the ones the view returns to, the residual plot is built from the same data.
+    void Aufbauen(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
     // The part of the plane shown, and a new one (zoom, pan): curve and band are sampled
     // afresh across it, the residual plot follows in X. A part that cannot be shown is
     // ignored.
@@ -87,6 +88,8 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
 
+    // The look the window starts with; the size commands change the chart, not this.
+    static inline const Diagrammstil Stil{};
     // Depth of the 3D look in pixels: the back of the box lies this far up and to the right.
     static constexpr qreal Raumtiefe = 18.0;
 
@@ -129,8 +132,12 @@ protected:
 
 private:
     void Menues_Anlegen();
-    QAction* Befehl(QMenu* menue, const char* name, const QString& text, void (Tchartform::*befehl)());
-    QAction* Befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> befehl);
+    // The check mark of every entry of a group (the same setting in both menus).
+    void Haken_Setzen(const char* gruppe, bool an);
+    bool Haken(const char* gruppe) const;
+    void Kalibriergrenzen_Umschalten();
+    // The settings of the plot dialog and the output settings.
+    Grafikvorgaben Vorgaben() const;
     // A size prompt: the whole number typed, or nothing (cancelled, no number, below 1).
     std::optional<int> Groesse_Erfragen(const QString& titel, const QString& aufforderung, int vorgabe);
     void Raum_Setzen(bool an);
