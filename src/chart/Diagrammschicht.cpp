@@ -1,6 +1,7 @@
 #include "chart/Diagrammschicht.h"
 
 #include "chart/Achsen.h"
+#include "chart/Balkensieb.h"
 #include "chart/Grafikaufbau.h"
 
 #include <QChart>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 #include <cmath>
 
@@ -147,6 +150,58 @@ QList<QPointF> Sichtbare_Orte(const QList<QPointF>& punkte, const Abbildung& abb
         orte.append(ort);
     }
     return orte;
+}
+
+// The strokes of the error bars of the points whose X lies inside the range, within
+// `bereich`: the stem cut at the plot area's edges and a cap of half width `kappe` at each
+// end that is not cut. A bar that adds no device pixel to those drawn before is left out.
+QList<QLineF> Sichtbare_Balken(const QList<QLineF>& balken, const Abbildung& abb, const QRectF& bereich,
+                               const QTransform& geraet, qreal kappe)
+{
+    QList<QLineF> striche;
+    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
+    const qint64 zellen = qint64(raster.width()) * raster.height();
+    std::optional<Balkensieb> sieb;
+    if (zellen > 0 && zellen <= (qint64(1) << 28) && balken.size() > 1)
+        sieb.emplace(raster.width(), raster.height());
+    const QRectF& flaeche = abb.Flaeche;
+    const qreal unendlich = std::numeric_limits<qreal>::infinity();
+    for (const QLineF& b : balken) {
+        const double x = b.x1();
+        if (!abb.Innen(x, abb.A.Ymin))
+            continue;
+        // An end that has no place on the axis (below zero on a logarithmic one) lies
+        // beyond the bottom edge.
+        const QPointF hoch = abb(x, b.y2());
+        const qreal px = hoch.x();
+        const qreal oben_ort = std::isnan(hoch.y()) ? -unendlich : hoch.y();
+        qreal unten_ort = abb(x, b.y1()).y();
+        if (std::isnan(unten_ort))
+            unten_ort = unendlich;
+        const qreal oben = std::max(oben_ort, flaeche.top());
+        const qreal unten = std::min(unten_ort, flaeche.bottom());
+        if (oben > unten || px < bereich.left() || px > bereich.right() || unten < bereich.top() ||
+            oben > bereich.bottom())
+            continue;
+        if (sieb) {
+            const QPointF d0 = geraet.map(QPointF(px, oben));
+            const QPointF d1 = geraet.map(QPointF(px, unten));
+            const auto zeile = [&raster](qreal y) {
+                return std::clamp(int(std::floor(y)) - raster.top(), 0, raster.height() - 1);
+            };
+            const int spalte = std::clamp(int(std::floor(d0.x())) - raster.left(), 0, raster.width() - 1);
+            const int z0 = zeile(d0.y());
+            const int z1 = zeile(d1.y());
+            if (!sieb->Zeichnen(spalte, std::min(z0, z1), std::max(z0, z1)))
+                continue;
+        }
+        striche.append(QLineF(px, oben, px, unten));
+        if (oben_ort >= flaeche.top())
+            striche.append(QLineF(px - kappe, oben, px + kappe, oben));
+        if (unten_ort <= flaeche.bottom())
+            striche.append(QLineF(px - kappe, unten, px + kappe, unten));
+    }
+    return striche;
 }
 
 QString Wertetext(const QChart* chart, double wert)
@@ -338,6 +393,14 @@ void Diagrammschicht::Reihen_Zeichnen(QPainter& maler) const
                 maler.drawLines(striche);
             }
         };
+        if (farbe.alpha() > 0 && Fehlerbalken_Gezeigt(punkte)) {
+            QPen stift(farbe, std::max(1.0, Stiftbreite_von(punkte) / 2.0));
+            stift.setCapStyle(Qt::FlatCap);
+            maler.setPen(stift);
+            maler.setBrush(Qt::NoBrush);
+            maler.drawLines(
+                Sichtbare_Balken(Fehlerbalken_von(punkte), abb, bereich, maler.deviceTransform(), std::max(2.0, b / 2)));
+        }
         if (farbe.alpha() > 0) {
             if (Raum.An)
                 zeichnen(Aufgehellt(farbe, 0.6), weg);

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace fitwerk {
 
 namespace {
@@ -21,6 +23,8 @@ const char* const Merkmal_Stift = "fitwerk_stiftbreite";
 const char* const Merkmal_Groesse = "fitwerk_symbolgroesse";
 const char* const Merkmal_Band = "fitwerk_bandlinie";
 const char* const Merkmal_Punkte = "fitwerk_punkte";
+const char* const Merkmal_Balken = "fitwerk_fehlerbalken";
+const char* const Merkmal_Balken_An = "fitwerk_fehlerbalken_an";
 
 // The legend image is drawn this many times larger than the symbol.
 constexpr int Bildfaktor = 4;
@@ -33,6 +37,20 @@ QList<QPointF> Punkte(const TDaten& daten, bool ausgeschlossen)
         if (p.Ausschluss == ausgeschlossen)
             punkte.append(QPointF(p.X, p.Y));
     return punkte;
+}
+
+// The bars of the points a series shows: those with an uncertainty whose place the axes
+// have (on a logarithmic Y axis the lower end may fall below the axis; it is cut there).
+QList<QLineF> Balken(const TDaten& daten, bool ausgeschlossen, const Grafikvorgaben& v)
+{
+    QList<QLineF> balken;
+    for (const Werttyp& p : daten.Feld()) {
+        if (p.Ausschluss != ausgeschlossen || !p.Hat_U() || !std::isfinite(p.U) || !std::isfinite(p.X) ||
+            !std::isfinite(p.Y) || (v.LogX && !(p.X > 0.0)) || (v.LogY && !(p.Y > 0.0)))
+            continue;
+        balken.append(QLineF(p.X, p.Y - p.U, p.X, p.Y + p.U));
+    }
+    return balken;
 }
 
 QList<QPointF> Punkte(const std::vector<Plotpunkt>& linie)
@@ -122,11 +140,13 @@ void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TD
                                                 v.Hoehe_Kreuze);
     Anhaengen(chart, messwerte, x, y);
     fuellung.emplace_back(messwerte, Punkte(daten, false));
+    Fehlerbalken_Setzen(messwerte, Balken(daten, false, v));
     if (daten.AnzahlAusschluss() > 0) {
         QLineSeries* ausgeschlossen = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
                                                          v.Breite_Kreuze, v.Hoehe_Kreuze);
         Anhaengen(chart, ausgeschlossen, x, y);
         fuellung.emplace_back(ausgeschlossen, Punkte(daten, true));
+        Fehlerbalken_Setzen(ausgeschlossen, Balken(daten, true, v));
     }
 
     const Plotlinien linien = Linien(regression, v, v.Xu, v.Xo);
@@ -239,6 +259,26 @@ QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groe
     maler.end();
     bild.setDevicePixelRatio(Bildfaktor);
     return bild;
+}
+
+void Fehlerbalken_Setzen(QXYSeries* reihe, QList<QLineF> balken)
+{
+    reihe->setProperty(Merkmal_Balken, QVariant::fromValue(std::move(balken)));
+}
+
+QList<QLineF> Fehlerbalken_von(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Balken).value<QList<QLineF>>();
+}
+
+void Fehlerbalken_Zeigen(QXYSeries* reihe, bool an)
+{
+    reihe->setProperty(Merkmal_Balken_An, an);
+}
+
+bool Fehlerbalken_Gezeigt(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Balken_An).toBool();
 }
 
 bool Ist_Bandlinie(const QAbstractSeries* reihe)

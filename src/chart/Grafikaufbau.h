@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 
@@ -56,6 +57,13 @@ QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groe
 // The legend shows a point series by its symbol image. The image is set only while the
 // legend is shown: with it the chart recomputes an outline for every point at each change.
 void Legendenbild_Setzen(QXYSeries* reihe, bool an);
+
+// Error bars of a point series, Y - u to Y + u at X of every point with an uncertainty, and
+// whether they are drawn (the chart window's switch). A point without u has no bar.
+void Fehlerbalken_Setzen(QXYSeries* reihe, QList<QLineF> balken);
+QList<QLineF> Fehlerbalken_von(const QXYSeries* reihe);
+void Fehlerbalken_Zeigen(QXYSeries* reihe, bool an);
+bool Fehlerbalken_Gezeigt(const QXYSeries* reihe);
 
 // The two band lines share their colour: the colour commands set both.
 bool Ist_Bandlinie(const QAbstractSeries* reihe);

@@ -8,6 +8,8 @@
 #include "chart/Grafikaufbau.h"
 #include "chart/Restgrafik.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
+#include "regression/TRegression.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Einstellungsspeicher.h"
@@ -163,6 +165,7 @@ void Tchartform::Aufbauen(const TDaten& daten, const TRegression& regression, co
     Setdefaults();
     Achsen_Waehlen(v.LogX, v.LogY);
     Reihen_Aufbauen(FChart, Sichtachse(Qt::Horizontal), Sichtachse(Qt::Vertical), daten, regression, v);
+    Fehlerbalken_Anpassen(daten);
     Kalibrierlinien_Nachziehen(regression);
     Teilung_Anpassen();
     FGrund = Sichtausschnitt();
@@ -170,6 +173,7 @@ void Tchartform::Aufbauen(const TDaten& daten, const TRegression& regression, co
     FGezoomt = false;
     Flaeche_Freigeben();
     FStatus->clearMessage();
+    FRest->Gewichtet = Haken("GewichteteResiduen1") && regression.Vorgaben().Gewichte != Gewichtung::Keine;
     FRest->Aufbauen(daten, regression, v);
     FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
     Residuen_Anpassen();

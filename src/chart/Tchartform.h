@@ -78,6 +78,13 @@ public:
     // Shows or hides the residual plot below the chart.
     void Residuen_Umschalten();
     bool Residuen_Sichtbar() const;
+    // The residual plot shows the residuals times the square root of the point's weight,
+    // when ticked and a weighting is set.
+    void Gewichtete_Residuen_Umschalten();
+    // Error bars +-u on the points with an uncertainty: ticked at the start, open when the
+    // data have any u.
+    void Fehlerbalken_Umschalten();
+    bool Fehlerbalken_Sichtbar() const;
     Restgrafik* Residuenplot() const { return FRest; }
     QStatusBar* Statuszeile() const { return FStatus; }
     // The status line's read-out for the pointer at that place of the chart (chart
@@ -102,7 +109,8 @@ public:
 
     void Serieeinfaerben(int nummer);
     void Labelszeigen(QAction* sender, int nummer);
-    // Before the pop-up opens: entries for series the chart does not hold are hidden.
+    // Before the pop-up opens: entries for series the chart does not hold are hidden, and
+    // the error bars entry while the data have no uncertainty.
     void PopupMenu1Popup();
     // The chart as a PNG file, as large as the chart control; written atomically.
     void Save(const QString& dateiname);
@@ -149,6 +157,7 @@ private:
     // The size of what images and prints show: chart and, when shown, residual plot.
     QSize Bildgroesse() const;
     void Residuen_Anpassen();
+    void Fehlerbalken_Anpassen(const TDaten& daten);
     void Flaeche_Festhalten();
     void Flaeche_Freigeben();
     // Both axes of a direction, linear and logarithmic.

@@ -9,6 +9,8 @@
 #include "chart/Residuen.h"
 #include "chart/Restgrafik.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
+#include "regression/TRegression.h"
 #include "document/Dokument.h"
 
 #include <QAction>
@@ -115,11 +117,23 @@ void Tchartform::Residuen_Umschalten()
     Residuen_Anpassen();
 }
 
+void Tchartform::Gewichtete_Residuen_Umschalten()
+{
+    Haken_Setzen("GewichteteResiduen1", !Haken("GewichteteResiduen1"));
+    FRest->Gewichtet = Haken("GewichteteResiduen1") && Dok.Regression().Vorgaben().Gewichte != Gewichtung::Keine;
+    const Ausschnitt a = Sichtausschnitt();
+    FRest->Aufbauen(Dok.Daten(), Dok.Regression(), FVorgaben);
+    FRest->X_Bereich(a.Xmin, a.Xmax);
+}
+
 // The entry is open only for fits that leave residuals; the plot shows when it is ticked.
+// Weighted residuals differ from the plain ones only when a weighting is set.
 void Tchartform::Residuen_Anpassen()
 {
     QAction* eintrag = Eintrag("Residuenzeigen1");
     eintrag->setEnabled(Hat_Residuen(Dok.Regression()));
+    Eintrag("GewichteteResiduen1")
+        ->setEnabled(eintrag->isEnabled() && Dok.Regression().Vorgaben().Gewichte != Gewichtung::Keine);
     const bool zeigen = eintrag->isEnabled() && eintrag->isChecked();
     if (zeigen == Residuen_Sichtbar())
         return;

@@ -3,6 +3,8 @@
 
 #include "chart/Diagrammansicht.h"
 #include "chart/Diagrammschicht.h"
+#include "data/TDaten.h"
+#include "document/Dokument.h"
 #include "uikit/Rueckfragen.h"
 
 #include <QAction>
@@ -12,6 +14,8 @@
 #include <QLegend>
 #include <QValueAxis>
 #include <QXYSeries>
+
+#include <algorithm>
 
 
 namespace fitwerk {
@@ -52,6 +56,8 @@ void Tchartform::PopupMenu1Popup()
         Eintrag(QStringLiteral("Color%1").arg(i).toLatin1().constData())->setVisible(sichtbar);
         Eintrag(QStringLiteral("ShowSeries%1Labels1").arg(i).toLatin1().constData())->setVisible(sichtbar);
     }
+    // As the series entries: only when the data have uncertainties.
+    Eintrag("ErrorBars1")->setVisible(Eintrag("ErrorBars1")->isEnabled());
 }
 
 void Tchartform::Hintergundfarbe1Click()
@@ -139,6 +145,30 @@ void Tchartform::Grid1Click()
     for (QAbstractAxis* achse : Achsen(Qt::Horizontal) + Achsen(Qt::Vertical))
         achse->setGridLineVisible(an);
     Neu_Zeichnen();
+}
+
+void Tchartform::Fehlerbalken_Anpassen(const TDaten& daten)
+{
+    const Wertefeld& punkte = daten.Feld();
+    const bool offen = std::any_of(punkte.begin(), punkte.end(), [](const Werttyp& p) { return p.Hat_U(); });
+    for (QAction* eintrag : {Eintrag("ErrorBars1"), Eintrag("Fehlerbalken1")})
+        eintrag->setEnabled(offen);
+    const bool an = Fehlerbalken_Sichtbar();
+    for (QAbstractSeries* reihe : FChart->series())
+        if (Ist_Punktreihe(reihe))
+            Fehlerbalken_Zeigen(qobject_cast<QXYSeries*>(reihe), an);
+    Neu_Zeichnen();
+}
+
+bool Tchartform::Fehlerbalken_Sichtbar() const
+{
+    return Haken("Fehlerbalken") && Eintrag("Fehlerbalken1")->isEnabled();
+}
+
+void Tchartform::Fehlerbalken_Umschalten()
+{
+    Haken_Setzen("Fehlerbalken", !Haken("Fehlerbalken"));
+    Fehlerbalken_Anpassen(Dok.Daten());
 }
 
 void Tchartform::Neu_Zeichnen()
