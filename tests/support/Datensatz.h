@@ -7,16 +7,12 @@
 
 namespace fitwerk::test {
 
-// A data set holding the points in the given order, their marks included.
+// A data set holding the points in the given order, their marks and uncertainties included.
 inline TDaten Datensatz(const Wertefeld& punkte)
 {
     TDaten daten;
-    for (int i = 0; i < static_cast<int>(punkte.size()); ++i) {
-        const Werttyp& punkt = punkte[static_cast<std::size_t>(i)];
-        daten.SetX(i, punkt.X);
-        daten.SetY(i, punkt.Y);
-        daten.SetAusschluss(i, punkt.Ausschluss);
-    }
+    for (int i = 0; i < static_cast<int>(punkte.size()); ++i)
+        daten.SetPunkt(i, punkte[static_cast<std::size_t>(i)]);
     return daten;
 }
 
