@@ -394,7 +394,8 @@ void Diagrammschicht::Reihen_Zeichnen(QPainter& maler) const
             }
         };
         if (farbe.alpha() > 0 && Fehlerbalken_Gezeigt(punkte)) {
-            QPen stift(farbe, std::max(1.0, Stiftbreite_von(punkte) / 2.0));
+            // A little lighter than the symbols' strokes, so that the symbols stand out.
+            QPen stift(farbe, std::max(1.0, Stiftbreite_von(punkte) * 0.75));
             stift.setCapStyle(Qt::FlatCap);
             maler.setPen(stift);
             maler.setBrush(Qt::NoBrush);
