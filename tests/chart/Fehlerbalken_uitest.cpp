@@ -97,8 +97,12 @@ TEST_F(Fehlerbalkentest, LogarithmischeAchseSchneidetAmRand)
 {
     Punkte_Setzen({Werttyp{1, 1, false, 2}, Werttyp{2, 10, false, 1}, Werttyp{3, 100, false, 10}}, E_Regression);
     Chartform().Grafik1Click();
-    Dialog().LogY->setChecked(true);
+    // The proposed range reaches down to the bar's end at -1: the logarithmic axis starts at
+    // the power of ten below the smallest Y instead.
+    Dialog().LogY->click();
     Dialog().startbut->click();
+    ASSERT_TRUE(Chartform().isVisible());
+    EXPECT_EQ(Chartform().Sichtausschnitt().Ymin, 1.0);
     const Abbildung abb(Chartform().Chart());
     ASSERT_TRUE(abb.Gueltig);
     EXPECT_TRUE(Balken_Bei(2, 10.8));
