@@ -119,6 +119,17 @@ QList<QPolygonF> Beschnitten(const QPolygonF& zug, const QRectF& rahmen)
     return stuecke;
 }
 
+// The device pixels of `bereich`, for a sieve of what is drawn, when one is worth its
+// memory: a grid beyond 2^28 pixels (a poster print) is not, and everything is drawn.
+std::optional<QRect> Siebraster(const QRectF& bereich, const QTransform& geraet, qsizetype anzahl)
+{
+    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
+    const qint64 zellen = qint64(raster.width()) * raster.height();
+    if (zellen > 0 && zellen <= (qint64(1) << 28) && anzahl > 1)
+        return raster;
+    return std::nullopt;
+}
+
 // Where the symbols of the points inside the ranges go, within `bereich`. Symbols whose
 // centres fall into a device pixel already taken look the same as the one drawn there and
 // are left out: 10^6 points then draw as fast as the few ten thousand pixels they cover.
@@ -126,10 +137,10 @@ QList<QPointF> Sichtbare_Orte(const QList<QPointF>& punkte, const Abbildung& abb
                               const QTransform& geraet)
 {
     QList<QPointF> orte;
-    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
+    const std::optional<QRect> sieb = Siebraster(bereich, geraet, punkte.size());
+    const bool sieben = sieb.has_value();
+    const QRect raster = sieb.value_or(QRect());
     const qint64 zellen = qint64(raster.width()) * raster.height();
-    // A grid beyond 2^28 pixels (a poster print) is not worth its memory: every point is drawn.
-    const bool sieben = zellen > 0 && zellen <= (qint64(1) << 28) && punkte.size() > 1;
     std::vector<std::uint64_t> belegt(sieben ? static_cast<std::size_t>((zellen + 63) / 64) : 0);
     for (const QPointF& p : punkte) {
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !abb.Innen(p.x(), p.y()))
@@ -159,10 +170,9 @@ QList<QLineF> Sichtbare_Balken(const QList<QLineF>& balken, const Abbildung& abb
                                const QTransform& geraet, qreal kappe)
 {
     QList<QLineF> striche;
-    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
-    const qint64 zellen = qint64(raster.width()) * raster.height();
+    const QRect raster = Siebraster(bereich, geraet, balken.size()).value_or(QRect());
     std::optional<Balkensieb> sieb;
-    if (zellen > 0 && zellen <= (qint64(1) << 28) && balken.size() > 1)
+    if (!raster.isEmpty())
         sieb.emplace(raster.width(), raster.height());
     const QRectF& flaeche = abb.Flaeche;
     const qreal unendlich = std::numeric_limits<qreal>::infinity();
