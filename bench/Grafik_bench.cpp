@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 
 namespace {
 
@@ -48,7 +50,7 @@ void Grafik_Aufbau(benchmark::State& state)
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
     for (auto _ : state)
-        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+        form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Grafik_Aufbau)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -59,7 +61,7 @@ void Grafik_Aufbau_und_Bild(benchmark::State& state)
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
     for (auto _ : state) {
-        Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+        form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
         const QImage bild = form.Bild();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -72,7 +74,7 @@ void Grafik_Bild(benchmark::State& state)
 {
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
-    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     if (state.range(1) != 0)
         form.Show3Dclick();
     for (auto _ : state) {
@@ -83,6 +85,35 @@ void Grafik_Bild(benchmark::State& state)
 }
 BENCHMARK(Grafik_Bild)->Args({100000, 0})->Args({100000, 1})->Args({1000000, 0})->Unit(benchmark::kMillisecond);
 
+// Drawing with error bars on every point: u between 0.1 and 2 at random, so that the bars
+// of the points in one pixel column differ in length and the sieve must keep the longest.
+void Grafik_Bild_Fehlerbalken(benchmark::State& state)
+{
+    Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
+    TDaten daten = Fenster->DatenObjekt();
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> unsicherheit(0.1, 2.0);
+    for (int i = 0; i < daten.Anzahl(); ++i) {
+        Werttyp p = daten.Feld()[static_cast<std::size_t>(i)];
+        p.U = unsicherheit(zufall);
+        daten.SetPunkt(i, p);
+    }
+    Fenster->Dok().Aendern(QStringLiteral("Unsicherheiten"), std::move(daten));
+    const Bereichsvorschlag b = Bereich_Vorschlagen(Fenster->DatenObjekt(), Fenster->RegressionObjekt());
+    v.Yu = b.Ymin;
+    v.Yo = b.Ymax;
+    Tchartform& form = *Fenster->Chartform();
+    form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    if (!form.Fehlerbalken_Sichtbar())
+        state.SkipWithError("keine Fehlerbalken");
+    for (auto _ : state) {
+        const QImage bild = form.Bild();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(Grafik_Bild_Fehlerbalken)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // One step of zooming or panning as the user sees it: the new part set (axes, curve and band
 // sampled afresh, residual plot following) and the window drawn again. The second argument
 // shows the residual plot.
@@ -90,7 +121,7 @@ Tchartform& Gezeigt(benchmark::State& state)
 {
     const Grafikvorgaben v = Daten_Fuellen(static_cast<int>(state.range(0)));
     Tchartform& form = *Fenster->Chartform();
-    Grafik_Aufbauen(form, Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
+    form.Aufbauen(Fenster->DatenObjekt(), Fenster->RegressionObjekt(), v);
     QAction* residuen = form.Eintrag("Residuenzeigen1");
     if (residuen->isChecked() != (state.range(1) != 0))
         residuen->trigger();

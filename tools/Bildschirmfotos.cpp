@@ -6,6 +6,9 @@
 #include "app/Tanwendungsfenster.h"
 #include "app/Teinstellungsdialog_Messdaten.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
+#include "regression/Modustyp.h"
+#include "regression/TRegression.h"
 #include "desktop/Tverknuepfungsform.h"
 #include "chart/Tchartform.h"
 #include "chart/Tgrafik_Einstellungen.h"
@@ -339,6 +342,36 @@ int main(int argc, char* argv[])
         if (!chart.Eintrag("ShowLegend1")->isChecked())
             chart.Eintrag("ShowLegend1")->trigger();
         Foto(&chart, QStringLiteral("37_grafik_kalibriergrenzen"));
+        chart.close();
+        // Measurements with their standard uncertainties, which grow with the signal: error
+        // bars, the residual plot below, then the weighted residuals under 1/u² weighting.
+        {
+            const double werte[][3] = {{0.5, 1.41, 0.18}, {1, 2.37, 0.24},  {2, 4.52, 0.37}, {3, 6.60, 0.5},
+                                       {5, 10.85, 0.75}, {7, 14.78, 1.0}, {10, 21.3, 1.4}};
+            fitwerk::TDaten mit_u;
+            for (int i = 0; i < 7; ++i)
+                mit_u.SetPunkt(i, {werte[i][0], werte[i][1], false, werte[i][2]});
+            mit_u.DimensionX = "Konzentration in mg/l";
+            mit_u.DimensionY = "Signal";
+            mit_u.Titel = "Kalibrierung mit Messunsicherheiten";
+            haupt.Dok().Aendern(QStringLiteral("Unsicherheiten"), std::move(mit_u));
+            haupt.Dok().Modus_Setzen(fitwerk::L_Regression, 0);
+        }
+        chart.Eintrag("Kalibriergrenzen1")->trigger();
+        haupt.Aktion("Grafik1")->trigger();
+        plotdialog.startbut->click();
+        Foto(&chart, QStringLiteral("37_grafik_fehlerbalken"));
+        chart.Eintrag("Residuenzeigen1")->trigger();
+        {
+            fitwerk::Modellvorgaben vorgaben = haupt.RegressionObjekt().Vorgaben();
+            vorgaben.Gewichte = fitwerk::Gewichtung::U2;
+            haupt.Dok().Modus_Setzen(fitwerk::L_Regression, vorgaben);
+        }
+        chart.Eintrag("GewichteteResiduen1")->trigger();
+        Warten();
+        Foto(&chart, QStringLiteral("37_grafik_gewichtete_residuen"));
+        chart.Eintrag("GewichteteResiduen1")->trigger();
+        chart.Eintrag("Residuenzeigen1")->trigger();
         chart.close();
     }
 

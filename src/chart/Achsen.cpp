@@ -88,10 +88,15 @@ Abbildung::Abbildung(const QChart* chart) : Flaeche(chart->plotArea()), A(Aussch
               Darstellbar(A) && Flaeche.isValid();
 }
 
+Flaechenabbildung Abbildung::Kern() const
+{
+    return {A, Flaeche.left(), Flaeche.top(), Flaeche.width(), Flaeche.height()};
+}
+
 QPointF Abbildung::operator()(double x, double y) const
 {
-    return {Flaeche.left() + Anteil_Von(A.Xmin, A.Xmax, A.LogX, x) * Flaeche.width(),
-            Flaeche.bottom() - Anteil_Von(A.Ymin, A.Ymax, A.LogY, y) * Flaeche.height()};
+    const Ort o = Kern()(x, y);
+    return {o.X, o.Y};
 }
 
 QPointF Abbildung::Wert(QPointF ort) const
@@ -102,9 +107,7 @@ QPointF Abbildung::Wert(QPointF ort) const
 
 bool Abbildung::Innen(double x, double y) const
 {
-    const double ax = Anteil_Von(A.Xmin, A.Xmax, A.LogX, x);
-    const double ay = Anteil_Von(A.Ymin, A.Ymax, A.LogY, y);
-    return ax >= -1e-9 && ax <= 1 + 1e-9 && ay >= -1e-9 && ay <= 1 + 1e-9;
+    return Kern().Innen(x, y);
 }
 
 void Teilung_Setzen(const QChart* chart, QValueAxis* achse, Qt::Orientation richtung)

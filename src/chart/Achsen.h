@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/Ausschnitt.h"
+#include "chart/Flaechenabbildung.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -36,6 +37,8 @@ struct Abbildung {
     QPointF Wert(QPointF ort) const;
     // Inside the axis ranges, allowing for rounding at the edges.
     bool Innen(double x, double y) const;
+    // The same without Qt, for the searches of the core.
+    Flaechenabbildung Kern() const;
 
     QRectF Flaeche;
     Ausschnitt A;

@@ -2,6 +2,7 @@
 
 #include "chart/Achsen.h"
 #include "chart/Grafikaufbau.h"
+#include "chart/Sichtbarkeit.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -12,9 +13,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <vector>
 #include <cmath>
 
 namespace fitwerk {
@@ -65,88 +63,6 @@ QList<const QLineSeries*> Linienreihen(const QChart* chart)
             linien.append(linie);
     }
     return linien;
-}
-
-// The parts of a polyline inside the rectangle (Liang and Barsky's segment clipping).
-QList<QPolygonF> Beschnitten(const QPolygonF& zug, const QRectF& rahmen)
-{
-    QList<QPolygonF> stuecke;
-    QPolygonF stueck;
-    const auto abschliessen = [&] {
-        if (stueck.size() > 1)
-            stuecke.append(stueck);
-        stueck.clear();
-    };
-    for (qsizetype i = 1; i < zug.size(); ++i) {
-        const QPointF a = zug[i - 1];
-        const QPointF d = zug[i] - a;
-        double t0 = 0.0;
-        double t1 = 1.0;
-        bool drin = true;
-        const std::array<std::pair<double, double>, 4> grenzen{{{-d.x(), a.x() - rahmen.left()},
-                                                               {d.x(), rahmen.right() - a.x()},
-                                                               {-d.y(), a.y() - rahmen.top()},
-                                                               {d.y(), rahmen.bottom() - a.y()}}};
-        for (const auto& [p, q] : grenzen) {
-            if (p == 0.0) {
-                drin = drin && q >= 0.0;
-                continue;
-            }
-            const double t = q / p;
-            if (p < 0.0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-        }
-        if (!drin || t0 > t1) {
-            abschliessen();
-            continue;
-        }
-        const QPointF anfang = a + d * t0;
-        const QPointF ende = a + d * t1;
-        if (stueck.isEmpty() || stueck.constLast() != anfang) {
-            abschliessen();
-            stueck.append(anfang);
-        }
-        stueck.append(ende);
-        if (t1 < 1.0)
-            abschliessen();
-    }
-    abschliessen();
-    return stuecke;
-}
-
-// Where the symbols of the points inside the ranges go, within `bereich`. Symbols whose
-// centres fall into a device pixel already taken look the same as the one drawn there and
-// are left out: 10^6 points then draw as fast as the few ten thousand pixels they cover.
-QList<QPointF> Sichtbare_Orte(const QList<QPointF>& punkte, const Abbildung& abb, const QRectF& bereich,
-                              const QTransform& geraet)
-{
-    QList<QPointF> orte;
-    const QRect raster = geraet.mapRect(bereich).toAlignedRect();
-    const qint64 zellen = qint64(raster.width()) * raster.height();
-    // A grid beyond 2^28 pixels (a poster print) is not worth its memory: every point is drawn.
-    const bool sieben = zellen > 0 && zellen <= (qint64(1) << 28) && punkte.size() > 1;
-    std::vector<std::uint64_t> belegt(sieben ? static_cast<std::size_t>((zellen + 63) / 64) : 0);
-    for (const QPointF& p : punkte) {
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !abb.Innen(p.x(), p.y()))
-            continue;
-        const QPointF ort = abb(p.x(), p.y());
-        if (!bereich.contains(ort))
-            continue;
-        if (sieben) {
-            const QPointF d = geraet.map(ort);
-            const qint64 spalte = std::clamp<qint64>(qint64(std::floor(d.x())) - raster.left(), 0, raster.width() - 1);
-            const qint64 zeile = std::clamp<qint64>(qint64(std::floor(d.y())) - raster.top(), 0, raster.height() - 1);
-            const auto zelle = static_cast<std::size_t>(zeile * raster.width() + spalte);
-            const std::uint64_t bit = std::uint64_t(1) << (zelle % 64);
-            if ((belegt[zelle / 64] & bit) != 0)
-                continue;
-            belegt[zelle / 64] |= bit;
-        }
-        orte.append(ort);
-    }
-    return orte;
 }
 
 QString Wertetext(const QChart* chart, double wert)
@@ -338,6 +254,15 @@ void Diagrammschicht::Reihen_Zeichnen(QPainter& maler) const
                 maler.drawLines(striche);
             }
         };
+        if (farbe.alpha() > 0 && Fehlerbalken_Gezeigt(punkte)) {
+            // A little lighter than the symbols' strokes, so that the symbols stand out.
+            QPen stift(farbe, std::max(1.0, Stiftbreite_von(punkte) * 0.75));
+            stift.setCapStyle(Qt::FlatCap);
+            maler.setPen(stift);
+            maler.setBrush(Qt::NoBrush);
+            maler.drawLines(
+                Sichtbare_Balken(Fehlerbalken_von(punkte), abb, bereich, maler.deviceTransform(), std::max(2.0, b / 2)));
+        }
         if (farbe.alpha() > 0) {
             if (Raum.An)
                 zeichnen(Aufgehellt(farbe, 0.6), weg);

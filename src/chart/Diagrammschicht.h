@@ -24,7 +24,7 @@ struct Raumzustand {
 //  - Reihen: the series themselves (the chart's own drawing of them is made invisible):
 //    lines cut at the edges of the plot area by geometry, since vector files (SVG) keep no
 //    clipping; symbols of the point series drawn whole even on the edges, as vector
-//    strokes; value labels.
+//    strokes, below them their error bars when switched on (cut at the edges); value labels.
 class Diagrammschicht final : public QGraphicsItem {
 public:
     enum class Art { Wand, Tiefe, Reihen };

@@ -2,21 +2,17 @@
 
 #include "chart/Achsen.h"
 #include "chart/Plotdaten.h"
-#include "chart/Farbwahl.h"
-#include "chart/Tchartform.h"
-#include "chart/Tgrafik_Einstellungen.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
-#include "report/Teinstellungsdialog_Ausgabe.h"
 
-#include <QCheckBox>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSpinBox>
 #include <QValueAxis>
+
+#include <cmath>
 
 namespace fitwerk {
 
@@ -27,6 +23,8 @@ const char* const Merkmal_Stift = "fitwerk_stiftbreite";
 const char* const Merkmal_Groesse = "fitwerk_symbolgroesse";
 const char* const Merkmal_Band = "fitwerk_bandlinie";
 const char* const Merkmal_Punkte = "fitwerk_punkte";
+const char* const Merkmal_Balken = "fitwerk_fehlerbalken";
+const char* const Merkmal_Balken_An = "fitwerk_fehlerbalken_an";
 
 // The legend image is drawn this many times larger than the symbol.
 constexpr int Bildfaktor = 4;
@@ -39,6 +37,20 @@ QList<QPointF> Punkte(const TDaten& daten, bool ausgeschlossen)
         if (p.Ausschluss == ausgeschlossen)
             punkte.append(QPointF(p.X, p.Y));
     return punkte;
+}
+
+// The bars of the points a series shows: those with an uncertainty whose place the axes
+// have (on a logarithmic Y axis the lower end may fall below the axis; it is cut there).
+QList<QLineF> Balken(const TDaten& daten, bool ausgeschlossen, const Grafikvorgaben& v)
+{
+    QList<QLineF> balken;
+    for (const Werttyp& p : daten.Feld()) {
+        if (p.Ausschluss != ausgeschlossen || !p.Hat_U() || !std::isfinite(p.U) || !std::isfinite(p.X) ||
+            !std::isfinite(p.Y) || (v.LogX && !(p.X > 0.0)) || (v.LogY && !(p.Y > 0.0)))
+            continue;
+        balken.append(QLineF(p.X, p.Y - p.U, p.X, p.Y + p.U));
+    }
+    return balken;
 }
 
 QList<QPointF> Punkte(const std::vector<Plotpunkt>& linie)
@@ -108,45 +120,15 @@ Plotlinien Linien(const TRegression& regression, const Grafikvorgaben& v, double
 
 } // namespace
 
-Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe)
+void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TDaten& daten,
+                     const TRegression& regression, const Grafikvorgaben& v)
 {
-    Grafikvorgaben v;
-    v.Xu = plotdialog.Xu;
-    v.Xo = plotdialog.Xo;
-    v.Yu = plotdialog.Yu;
-    v.Yo = plotdialog.Yo;
-    v.Breite_Kreuze = plotdialog.breite->value();
-    v.Farbe_Kreuze = plotdialog.ColorKreuze->Farbe();
-    v.Breite_Kurve = plotdialog.breitekurve->value();
-    v.Farbe_Kurve = plotdialog.ColorMesskurve->Farbe();
-    v.Breite_Band = plotdialog.breiteband->value();
-    v.Farbe_Band = plotdialog.ColorVertrauensband->Farbe();
-    v.Breite_Achse = plotdialog.breiteachse->value();
-    v.Farbe_Achse = plotdialog.ColorAchse->Farbe();
-    v.Hoehe_Kreuze = plotdialog.JvValidateEdit1->value();
-    v.LogX = plotdialog.LogX->isChecked();
-    v.LogY = plotdialog.LogY->isChecked();
-    if (ausgabe != nullptr) {
-        v.Gitternetz = ausgabe->gitternetz->isChecked();
-        v.Band = ausgabe->band->isChecked();
-        v.Sigma = ausgabe->Sigma->value();
-    }
-    return v;
-}
-
-void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
-{
-    form.Setdefaults();
-    QChart* chart = form.Chart();
     // Titles are rich text in the chart: the user's texts are shown as typed.
     chart->setTitle(QString::fromStdString(daten.Titel).toHtmlEscaped());
     QFont titelschrift = chart->titleFont();
     titelschrift.setPointSize(20);
     chart->setTitleFont(titelschrift);
 
-    form.Achsen_Waehlen(v.LogX, v.LogY);
-    QAbstractAxis* x = form.Sichtachse(Qt::Horizontal);
-    QAbstractAxis* y = form.Sichtachse(Qt::Vertical);
     // The axes take their ranges first, so that adding the series rescales nothing.
     Achse_Einrichten(x, Anzeigebereich(v.Xu, v.Xo), QString::fromStdString(daten.DimensionX).toHtmlEscaped(), v);
     Achse_Einrichten(y, Anzeigebereich(v.Yu, v.Yo), QString::fromStdString(daten.DimensionY).toHtmlEscaped(), v);
@@ -158,11 +140,13 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
                                                 v.Hoehe_Kreuze);
     Anhaengen(chart, messwerte, x, y);
     fuellung.emplace_back(messwerte, Punkte(daten, false));
+    Fehlerbalken_Setzen(messwerte, Balken(daten, false, v));
     if (daten.AnzahlAusschluss() > 0) {
         QLineSeries* ausgeschlossen = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
                                                          v.Breite_Kreuze, v.Hoehe_Kreuze);
         Anhaengen(chart, ausgeschlossen, x, y);
         fuellung.emplace_back(ausgeschlossen, Punkte(daten, true));
+        Fehlerbalken_Setzen(ausgeschlossen, Balken(daten, true, v));
     }
 
     const Plotlinien linien = Linien(regression, v, v.Xu, v.Xo);
@@ -181,7 +165,6 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
         for (QLegendMarker* marke : chart->legend()->markers(unten))
             marke->setVisible(false);
     }
-    form.Kalibrierlinien_Nachziehen(regression);
     // Ranges once more: attaching series must not have moved them.
     const Achsenbereich bx = Anzeigebereich(v.Xu, v.Xo);
     const Achsenbereich by = Anzeigebereich(v.Yu, v.Yo);
@@ -189,8 +172,6 @@ void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& r
     Achsenbereich_Setzen(y, by.Min, by.Max);
     for (auto& [reihe, punkte] : fuellung)
         Punkte_Setzen(reihe, Darstellbar(std::move(punkte), v));
-    form.Teilung_Anpassen();
-    form.Zusammengesetzt(daten, regression, v);
 }
 
 void Linien_Abtasten(QChart* chart, const TRegression& regression, const Grafikvorgaben& v, double xu, double xo)
@@ -278,6 +259,26 @@ QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groe
     maler.end();
     bild.setDevicePixelRatio(Bildfaktor);
     return bild;
+}
+
+void Fehlerbalken_Setzen(QXYSeries* reihe, QList<QLineF> balken)
+{
+    reihe->setProperty(Merkmal_Balken, QVariant::fromValue(std::move(balken)));
+}
+
+QList<QLineF> Fehlerbalken_von(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Balken).value<QList<QLineF>>();
+}
+
+void Fehlerbalken_Zeigen(QXYSeries* reihe, bool an)
+{
+    reihe->setProperty(Merkmal_Balken_An, an);
+}
+
+bool Fehlerbalken_Gezeigt(const QXYSeries* reihe)
+{
+    return reihe->property(Merkmal_Balken_An).toBool();
 }
 
 bool Ist_Bandlinie(const QAbstractSeries* reihe)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "chart/Grafikvorgaben.h"
+
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 
+class QAbstractAxis;
 class QAbstractSeries;
 class QChart;
 class QLineSeries;
@@ -14,36 +18,7 @@ namespace fitwerk {
 
 class TDaten;
 class TRegression;
-class Tchartform;
-class Teinstellungsdialog_Ausgabe;
-class Tgrafik_Einstellungen;
 
-// The axis lines' colour unless the user picks another.
-inline const QColor Achsenfarbe = QColor(90, 90, 90);
-
-// Everything a composition reads from the plot dialog and the output settings.
-struct Grafikvorgaben {
-    double Xu = 0.0;
-    double Xo = 0.0;
-    double Yu = 0.0;
-    double Yo = 0.0;
-    int Breite_Kreuze = 2;
-    QColor Farbe_Kreuze = QColor(0, 0, 128);
-    int Breite_Kurve = 3;
-    QColor Farbe_Kurve = QColor(11, 117, 11);
-    int Breite_Band = 2;
-    QColor Farbe_Band = QColor(234, 21, 21);
-    int Breite_Achse = 2;
-    QColor Farbe_Achse = Achsenfarbe;
-    int Hoehe_Kreuze = 10;
-    bool Gitternetz = true;
-    bool Band = true;
-    int Sigma = 3;
-    bool LogX = false;
-    bool LogY = false;
-};
-
-Grafikvorgaben Vorgaben_Lesen(const Tgrafik_Einstellungen& plotdialog, const Teinstellungsdialog_Ausgabe* ausgabe);
 
 // Series titles, in the order the composition adds the series.
 inline const QString Titel_Messwerte = QStringLiteral("Meßwerte");
@@ -51,9 +26,11 @@ inline const QString Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Meß
 inline const QString Titel_Kurve = QStringLiteral("Meßkurve");
 inline const QString Titel_Band = QStringLiteral("Vertrauensband");
 
-// Resets the chart window's chart and fills it from the data set and the fit: measured
-// points, excluded points, fitted curve and the two band lines, axes with fixed ranges.
-void Grafik_Aufbauen(Tchartform& form, const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+// Fills the chart (emptied before) from the data set and the fit: title, the axes x and y
+// with their fixed ranges, measured points, excluded points, fitted curve and the two band
+// lines.
+void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TDaten& daten,
+                     const TRegression& regression, const Grafikvorgaben& v);
 
 // Samples curve and band lines of a composed chart afresh between xu and xo (evenly across
 // the decades on a logarithmic X axis), as the chart shows another part.
@@ -80,6 +57,13 @@ QImage Symbolbild(Punktform form, const QColor& farbe, int stiftbreite, int groe
 // The legend shows a point series by its symbol image. The image is set only while the
 // legend is shown: with it the chart recomputes an outline for every point at each change.
 void Legendenbild_Setzen(QXYSeries* reihe, bool an);
+
+// Error bars of a point series, Y - u to Y + u at X of every point with an uncertainty, and
+// whether they are drawn (the chart window's switch). A point without u has no bar.
+void Fehlerbalken_Setzen(QXYSeries* reihe, QList<QLineF> balken);
+QList<QLineF> Fehlerbalken_von(const QXYSeries* reihe);
+void Fehlerbalken_Zeigen(QXYSeries* reihe, bool an);
+bool Fehlerbalken_Gezeigt(const QXYSeries* reihe);
 
 // The two band lines share their colour: the colour commands set both.
 bool Ist_Bandlinie(const QAbstractSeries* reihe);

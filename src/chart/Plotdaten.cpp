@@ -62,10 +62,15 @@ Bereichsvorschlag Bereich_Vorschlagen(const TDaten& daten, const TRegression& re
             if (const auto y = Kurvenwert(regression, x))
                 Erweitern(v.Ymin, v.Ymax, *y);
     }
-    // Excluded points are shown too, so they count like all others.
+    // Excluded points are shown too, so they count like all others; so do the ends of the
+    // error bars.
     for (const Werttyp& p : daten.Feld()) {
         Erweitern(v.Xmin, v.Xmax, p.X);
         Erweitern(v.Ymin, v.Ymax, p.Y);
+        if (p.Hat_U()) {
+            Erweitern(v.Ymin, v.Ymax, p.Y - p.U);
+            Erweitern(v.Ymin, v.Ymax, p.Y + p.U);
+        }
     }
     return v;
 }

@@ -8,7 +8,8 @@ namespace fitwerk {
 class TDaten;
 class TRegression;
 
-// What the plot dialog proposes when it opens: ranges that enclose every point and, when
+// What the plot dialog proposes when it opens: ranges that enclose every point with its
+// error bar and, when
 // a model is chosen, the fitted curve at both ends of the data; and the values of the
 // first and last point for the information labels beside the fields.
 struct Bereichsvorschlag {

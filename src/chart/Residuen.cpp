@@ -2,6 +2,7 @@
 
 #include "base/Gleitkomma.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
 #include "regression/TRegression.h"
 
 #include <cmath>
@@ -13,8 +14,9 @@ bool Hat_Residuen(const TRegression& regression)
     return regression.Aktuelles_Modell().Hat_Residuen() && regression.Ok();
 }
 
-std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression)
+std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression, bool gewichtet)
 {
+    const Gewichtung g = gewichtet ? regression.Vorgaben().Gewichte : Gewichtung::Keine;
     std::vector<Residuum> residuen;
     residuen.reserve(static_cast<std::size_t>(daten.Anzahl()));
     int nummer = 0;
@@ -23,7 +25,8 @@ std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression&
         if (!std::isfinite(p.X) || !std::isfinite(p.Y))
             continue;
         try {
-            const double r = p.Y - regression.Funktion(p.X);
+            const double r = g == Gewichtung::Keine ? p.Y - regression.Funktion(p.X)
+                                                    : (p.Y - regression.Funktion(p.X)) * std::sqrt(Punktgewicht(p, g));
             if (std::isfinite(r))
                 residuen.push_back({n, p.X, r, p.Ausschluss});
         } catch (const EGleitkomma&) {

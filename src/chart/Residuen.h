@@ -22,6 +22,8 @@ bool Hat_Residuen(const TRegression& regression);
 
 // Y - F(X) of every point, excluded ones included, in data set order. Points whose X or Y
 // is no number, or where the model faults or leaves the finite numbers, are left out.
-std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression);
+// `gewichtet`: the normalised residuals (Y - F(X)) * sqrt(w) with the weight of the fit's
+// weighting (the plain ones without weighting); points it cannot weight are left out.
+std::vector<Residuum> Residuen_Berechnen(const TDaten& daten, const TRegression& regression, bool gewichtet = false);
 
 } // namespace fitwerk

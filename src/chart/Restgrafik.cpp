@@ -88,7 +88,8 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
     for (QAbstractAxis* achse : FChart->axes())
         achse->setGridLineVisible(v.Gitternetz);
     const std::vector<Residuum> residuen =
-        Hat_Residuen(regression) ? Residuen_Berechnen(daten, regression) : std::vector<Residuum>();
+        Hat_Residuen(regression) ? Residuen_Berechnen(daten, regression, Gewichtet) : std::vector<Residuum>();
+    FY->setTitleText(Gewichtet ? QStringLiteral("(Y − F(X))·√w") : QStringLiteral("Y − F(X)"));
 
     QList<QPointF> drin;
     QList<QPointF> draussen;

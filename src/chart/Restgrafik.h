@@ -29,6 +29,8 @@ public:
     // Fills the plot from the data set and the fit, in the chart's colours and symbols;
     // empty when the fit leaves no residuals.
     void Aufbauen(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+    // The weighted residuals instead of the plain ones, from the next composition on.
+    bool Gewichtet = false;
     // Follows the chart's X range.
     void X_Bereich(double min, double max);
     // The plot area between the same left and right edges as the chart's, so that equal X

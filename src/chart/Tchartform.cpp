@@ -1,51 +1,36 @@
 #include "chart/Tchartform.h"
 
 #include "uikit/Hilfe.h"
-#include "uikit/Rueckfragen.h"
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
-#include "calibration/Kalibrierlinien.h"
 #include "chart/Achsen.h"
 #include "chart/Diagrammansicht.h"
 #include "chart/Grafikaufbau.h"
-#include "chart/Plotdaten.h"
-#include "chart/Residuen.h"
 #include "chart/Restgrafik.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
+#include "regression/TRegression.h"
 #include "chart/Tgrafik_Einstellungen.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "settings/Einstellungsspeicher.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QGraphicsLayout>
 #include <QLegend>
-#include <QLocale>
-#include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 
 namespace fitwerk {
-
-namespace {
-
-// The grid as the chart window draws it: wide, but pale enough to stay behind the data.
-QPen Gitterstift(qreal breite)
-{
-    return QPen(QColor(228, 228, 228), breite);
-}
-
-} // namespace
 
 Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstellungen& plotdialog,
                        Teinstellungsdialog_Ausgabe& ausgabe)
@@ -55,21 +40,13 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     setWindowTitle(QStringLiteral("Skarvel Chart"));
     Hilfetaste(this, Hilfe_Diagramm);
     QFont schrift = font();
-    schrift.setFamilies({QStringLiteral("Tahoma"), schrift.family()});
+    schrift.setFamilies({Stil.Schrift, schrift.family()});
     setFont(schrift);
 
     FChart = new QChart;
     Diagramm_Einrichten(FChart, QStringLiteral("Chart"));
     FChart->setTitle(QStringLiteral("TChart"));
-    QFont titel = FChart->titleFont();
-    titel.setBold(true);
-    titel.setPixelSize(17);
-    FChart->setTitleFont(titel);
-    FChart->setTitleBrush(Qt::black);
     QLegend* legende = FChart->legend();
-    QFont legendenschrift = legende->font();
-    legendenschrift.setPointSize(10);
-    legende->setFont(legendenschrift);
     legende->setAlignment(Qt::AlignTop);
     legende->setReverseMarkers(true);
     legende->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -90,22 +67,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
         achse->setMinorGridLineVisible(false);
         achse->setRange(1, 10);
     }
-    for (QAbstractAxis* achse : {static_cast<QAbstractAxis*>(FAchseX), static_cast<QAbstractAxis*>(FAchseY),
-                                 static_cast<QAbstractAxis*>(FLogX), static_cast<QAbstractAxis*>(FLogY)}) {
-        QFont beschriftung = achse->labelsFont();
-        beschriftung.setPixelSize(12);
-        achse->setLabelsFont(beschriftung);
-        achse->setLabelsColor(Qt::black);
-        QFont titelschrift = achse->titleFont();
-        titelschrift.setPointSize(11);
-        titelschrift.setBold(false);
-        achse->setTitleFont(titelschrift);
-        achse->setTitleBrush(Qt::black);
-        achse->setGridLinePen(Gitterstift(1));
-        QPen linie = achse->linePen();
-        linie.setColor(Achsenfarbe);
-        achse->setLinePen(linie);
-    }
+    Stil.Anwenden(FChart, Achsen(Qt::Horizontal) + Achsen(Qt::Vertical));
     for (QValueAxis* achse : {FAchseX, FAchseY}) {
         achse->setMinorGridLineVisible(false);
         achse->setTickType(QValueAxis::TicksDynamic);
@@ -116,7 +78,7 @@ Tchartform::Tchartform(Dokument& dokument, Bedienung& bedienung, Tgrafik_Einstel
     FChart->addAxis(FLogX, Qt::AlignBottom);
     FChart->addAxis(FLogY, Qt::AlignLeft);
     Achsen_Waehlen(false, false);
-    Raum.Gitterstift = Gitterstift(1);
+    Raum.Gitterstift = Stil.Gitterstift(1);
 
     new Diagrammschicht(FChart, Diagrammschicht::Art::Wand, Raum);
     new Diagrammschicht(FChart, Diagrammschicht::Art::Tiefe, Raum);
@@ -185,8 +147,36 @@ void Tchartform::Dialog_Bestaetigt()
 
 void Tchartform::Grafik_Anzeigen()
 {
-    Grafik_Aufbauen(*this, Dok.Daten(), Dok.Regression(), Vorgaben_Lesen(Plotdialog, &Ausgabe));
+    Aufbauen(Dok.Daten(), Dok.Regression(), Vorgaben());
     Bed.Einstellungen_Zeigen(this, true);
+}
+
+Grafikvorgaben Tchartform::Vorgaben() const
+{
+    Grafikvorgaben v = Plotdialog.Vorgaben();
+    v.Gitternetz = Ausgabe.gitternetz->isChecked();
+    v.Band = Ausgabe.band->isChecked();
+    v.Sigma = Ausgabe.Sigma->value();
+    return v;
+}
+
+void Tchartform::Aufbauen(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
+{
+    Setdefaults();
+    Achsen_Waehlen(v.LogX, v.LogY);
+    Reihen_Aufbauen(FChart, Sichtachse(Qt::Horizontal), Sichtachse(Qt::Vertical), daten, regression, v);
+    Fehlerbalken_Anpassen(daten);
+    Kalibrierlinien_Nachziehen(regression);
+    Teilung_Anpassen();
+    FGrund = Sichtausschnitt();
+    FVorgaben = v;
+    FGezoomt = false;
+    Flaeche_Freigeben();
+    FStatus->clearMessage();
+    FRest->Gewichtet = Haken("GewichteteResiduen1") && regression.Vorgaben().Gewichte != Gewichtung::Keine;
+    FRest->Aufbauen(daten, regression, v);
+    FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
+    Residuen_Anpassen();
 }
 
 void Tchartform::Dokument_Geaendert()
@@ -197,167 +187,12 @@ void Tchartform::Dokument_Geaendert()
         // A part zoomed into stays in view while the data change beneath it.
         const bool gezoomt = FGezoomt;
         const Ausschnitt alt = Sichtausschnitt();
-        Grafik_Aufbauen(*this, Dok.Daten(), Dok.Regression(), Vorgaben_Lesen(Plotdialog, &Ausgabe));
+        Aufbauen(Dok.Daten(), Dok.Regression(), Vorgaben());
         if (gezoomt)
             Ausschnitt_Setzen(alt);
     } catch (const std::exception&) {
         // A curve that faults keeps the chart as it was; the next command reports it.
     }
-}
-
-QChartView* Tchartform::Ansicht() const
-{
-    return FAnsicht;
-}
-
-QList<QAbstractAxis*> Tchartform::Achsen(Qt::Orientation richtung) const
-{
-    if (richtung == Qt::Horizontal)
-        return {FAchseX, FLogX};
-    return {FAchseY, FLogY};
-}
-
-QAbstractAxis* Tchartform::Sichtachse(Qt::Orientation richtung) const
-{
-    return Achse_Von(FChart, richtung);
-}
-
-void Tchartform::Achsen_Waehlen(bool log_x, bool log_y)
-{
-    // Both kinds stay in the chart; taking an axis out and in again leaves its drawing behind.
-    FAchseX->setVisible(!log_x);
-    FLogX->setVisible(log_x);
-    FAchseY->setVisible(!log_y);
-    FLogY->setVisible(log_y);
-}
-
-void Tchartform::Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v)
-{
-    FGrund = Sichtausschnitt();
-    FVorgaben = v;
-    FGezoomt = false;
-    Flaeche_Freigeben();
-    FStatus->clearMessage();
-    FRest->Aufbauen(daten, regression, v);
-    FRest->X_Bereich(FGrund.Xmin, FGrund.Xmax);
-    Residuen_Anpassen();
-}
-
-// The limit lines span the Y range shown.
-void Tchartform::Kalibrierlinien_Nachziehen(const TRegression& regression)
-{
-    Kalibrierlinien_Setzen(FChart, Sichtachse(Qt::Horizontal), Sichtachse(Qt::Vertical), regression,
-                           Eintrag("Kalibriergrenzen1")->isChecked());
-}
-
-Ausschnitt Tchartform::Sichtausschnitt() const
-{
-    return Ausschnitt_Von(FChart);
-}
-
-void Tchartform::Ausschnitt_Setzen(const Ausschnitt& a)
-{
-    if (!Darstellbar(a))
-        return;
-    Flaeche_Festhalten();
-    Achsenbereich_Setzen(Sichtachse(Qt::Horizontal), a.Xmin, a.Xmax);
-    Achsenbereich_Setzen(Sichtachse(Qt::Vertical), a.Ymin, a.Ymax);
-    Linien_Abtasten(FChart, Dok.Regression(), FVorgaben, a.Xmin, a.Xmax);
-    Kalibrierlinien_Nachziehen(Dok.Regression());
-    FRest->X_Bereich(a.Xmin, a.Xmax);
-    FGezoomt = true;
-    Teilung_Anpassen();
-    Neu_Zeichnen();
-}
-
-void Tchartform::Ansicht_Zuruecksetzen()
-{
-    Ausschnitt_Setzen(FGrund);
-    FGezoomt = false;
-    Flaeche_Freigeben();
-}
-
-// While the user zooms and pans, the frame of the plot stays where it is, although the axis
-// labels change their width: it does not jump under the pointer, and the chart does not
-// recompute every series for a new size at each step. A new size of the window frees it.
-void Tchartform::Flaeche_Festhalten()
-{
-    if (Flaeche_Fest || Raum.An || !FChart->plotArea().isValid())
-        return;
-    FChart->setPlotArea(FChart->plotArea());
-    Flaeche_Fest = true;
-}
-
-void Tchartform::Flaeche_Freigeben()
-{
-    if (!Flaeche_Fest || Raum.An)
-        return;
-    FChart->setPlotArea(QRectF());
-    Flaeche_Fest = false;
-}
-
-bool Tchartform::Residuen_Sichtbar() const
-{
-    return !FRest->Ansicht()->isHidden();
-}
-
-void Tchartform::Residuen_Umschalten()
-{
-    QAction* eintrag = Eintrag("Residuenzeigen1");
-    eintrag->setChecked(!eintrag->isChecked());
-    Residuen_Anpassen();
-}
-
-// The entry is open only for fits that leave residuals; the plot shows when it is ticked.
-void Tchartform::Residuen_Anpassen()
-{
-    QAction* eintrag = Eintrag("Residuenzeigen1");
-    eintrag->setEnabled(Hat_Residuen(Dok.Regression()));
-    const bool zeigen = eintrag->isEnabled() && eintrag->isChecked();
-    if (zeigen == Residuen_Sichtbar())
-        return;
-    FRest->Ansicht()->setVisible(zeigen);
-    if (zeigen) {
-        const int hoehe = FTeiler->height();
-        FTeiler->setSizes({hoehe * 2 / 3, hoehe - hoehe * 2 / 3});
-    }
-}
-
-void Tchartform::Zeiger_Anzeigen(std::optional<QPointF> ort)
-{
-    const Abbildung abb(FChart);
-    if (!ort || !abb.Gueltig || !abb.Flaeche.contains(*ort)) {
-        FStatus->clearMessage();
-        return;
-    }
-    const QLocale sprache = FChart->locale();
-    const QPointF wert = abb.Wert(*ort);
-    QString text = QStringLiteral("X: %1   Y: %2").arg(sprache.toString(wert.x(), 'g', 6), sprache.toString(wert.y(), 'g', 6));
-    // The point nearest the pointer, when it lies within the reach of a symbol.
-    const qreal reichweite = std::max(6.0, FVorgaben.Hoehe_Kreuze / 2.0);
-    qreal beste = reichweite * reichweite;
-    int treffer = -1;
-    const Wertefeld& punkte = Dok.Daten().Feld();
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
-        const Werttyp& p = punkte[i];
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !abb.Innen(p.X, p.Y))
-            continue;
-        const QPointF d = abb(p.X, p.Y) - *ort;
-        const qreal abstand = QPointF::dotProduct(d, d);
-        if (abstand <= beste) {
-            beste = abstand;
-            treffer = static_cast<int>(i);
-        }
-    }
-    if (treffer >= 0) {
-        const Werttyp& p = punkte[static_cast<std::size_t>(treffer)];
-        text += QStringLiteral("   Punkt %1%2: X = %3, Y = %4")
-                    .arg(treffer + 1)
-                    .arg(p.Ausschluss ? QStringLiteral(" (ausgeschlossen)") : QString())
-                    .arg(sprache.toString(p.X, 'g', QLocale::FloatingPointShortest),
-                         sprache.toString(p.Y, 'g', QLocale::FloatingPointShortest));
-    }
-    FStatus->showMessage(text);
 }
 
 void Tchartform::Grafikfenster1Click()
@@ -368,34 +203,14 @@ void Tchartform::Grafikfenster1Click()
 void Tchartform::Setdefaults()
 {
     FChart->legend()->setAlignment(Qt::AlignBottom);
-    Raum.Gitterstift = Gitterstift(3);
+    Raum.Gitterstift = Stil.Gitterstift(3);
     for (QAbstractAxis* achse : Achsen(Qt::Vertical) + Achsen(Qt::Horizontal))
         achse->setGridLinePen(Raum.Gitterstift);
     Raum_Setzen(false);
     FChart->removeAllSeries();
     const bool legende = FChart->series().size() > 1;
     FChart->legend()->setVisible(legende);
-    Eintrag("ShowLegend1")->setChecked(legende);
-    Eintrag("Legendezeigen1")->setChecked(legende);
-}
-
-// Ticks at round values, as many as fit the plot area with room for their labels.
-void Tchartform::Teilung_Anpassen()
-{
-    if (Teilung_Laeuft)
-        return;
-    Teilung_Laeuft = true;
-    for (const Qt::Orientation richtung : {Qt::Horizontal, Qt::Vertical}) {
-        if (auto* achse = qobject_cast<QValueAxis*>(Sichtachse(richtung)))
-            Teilung_Setzen(FChart, achse, richtung);
-        else if (auto* log = qobject_cast<QLogValueAxis*>(Sichtachse(richtung)))
-            Teilung_Setzen(log);
-    }
-    if (FRest != nullptr) {
-        FRest->Flaeche_Angleichen(FChart->plotArea().left(), FChart->plotArea().right());
-        FRest->Teilung();
-    }
-    Teilung_Laeuft = false;
+    Haken_Setzen("Legende", legende);
 }
 
 void Tchartform::closeEvent(QCloseEvent* ereignis)

@@ -2,6 +2,7 @@
 
 #include "chart/Ausschnitt.h"
 #include "chart/Diagrammschicht.h"
+#include "chart/Diagrammstil.h"
 #include "chart/Grafikaufbau.h"
 
 #include <QImage>
@@ -62,9 +63,9 @@ public:
     QAbstractAxis* Sichtachse(Qt::Orientation richtung) const;
     // Puts the linear or the logarithmic axis of each direction into the chart.
     void Achsen_Waehlen(bool log_x, bool log_y);
-    // After a composition: its ranges are the ones the view returns to; the residual plot
-    // is built from the same data.
-    void Zusammengesetzt(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
+    // Resets the chart and fills it from the data set and the fit with these settings; its
+    // ranges are the ones the view returns to, the residual plot is built from the same data.
+    void Aufbauen(const TDaten& daten, const TRegression& regression, const Grafikvorgaben& v);
     // The part of the plane shown, and a new one (zoom, pan): curve and band are sampled
     // afresh across it, the residual plot follows in X. A part that cannot be shown is
     // ignored.
@@ -77,6 +78,13 @@ public:
     // Shows or hides the residual plot below the chart.
     void Residuen_Umschalten();
     bool Residuen_Sichtbar() const;
+    // The residual plot shows the residuals times the square root of the point's weight,
+    // when ticked and a weighting is set.
+    void Gewichtete_Residuen_Umschalten();
+    // Error bars +-u on the points with an uncertainty: ticked at the start, open when the
+    // data have any u.
+    void Fehlerbalken_Umschalten();
+    bool Fehlerbalken_Sichtbar() const;
     Restgrafik* Residuenplot() const { return FRest; }
     QStatusBar* Statuszeile() const { return FStatus; }
     // The status line's read-out for the pointer at that place of the chart (chart
@@ -87,6 +95,8 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
 
+    // The look the window starts with; the size commands change the chart, not this.
+    static inline const Diagrammstil Stil{};
     // Depth of the 3D look in pixels: the back of the box lies this far up and to the right.
     static constexpr qreal Raumtiefe = 18.0;
 
@@ -99,7 +109,8 @@ public:
 
     void Serieeinfaerben(int nummer);
     void Labelszeigen(QAction* sender, int nummer);
-    // Before the pop-up opens: entries for series the chart does not hold are hidden.
+    // Before the pop-up opens: entries for series the chart does not hold are hidden, and
+    // the error bars entry while the data have no uncertainty.
     void PopupMenu1Popup();
     // The chart as a PNG file, as large as the chart control; written atomically.
     void Save(const QString& dateiname);
@@ -129,8 +140,12 @@ protected:
 
 private:
     void Menues_Anlegen();
-    QAction* Befehl(QMenu* menue, const char* name, const QString& text, void (Tchartform::*befehl)());
-    QAction* Befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> befehl);
+    // The check mark of every entry of a group (the same setting in both menus).
+    void Haken_Setzen(const char* gruppe, bool an);
+    bool Haken(const char* gruppe) const;
+    void Kalibriergrenzen_Umschalten();
+    // The settings of the plot dialog and the output settings.
+    Grafikvorgaben Vorgaben() const;
     // A size prompt: the whole number typed, or nothing (cancelled, no number, below 1).
     std::optional<int> Groesse_Erfragen(const QString& titel, const QString& aufforderung, int vorgabe);
     void Raum_Setzen(bool an);
@@ -142,6 +157,7 @@ private:
     // The size of what images and prints show: chart and, when shown, residual plot.
     QSize Bildgroesse() const;
     void Residuen_Anpassen();
+    void Fehlerbalken_Anpassen(const TDaten& daten);
     void Flaeche_Festhalten();
     void Flaeche_Freigeben();
     // Both axes of a direction, linear and logarithmic.

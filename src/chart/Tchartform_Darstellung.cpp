@@ -3,6 +3,8 @@
 
 #include "chart/Diagrammansicht.h"
 #include "chart/Diagrammschicht.h"
+#include "data/TDaten.h"
+#include "document/Dokument.h"
 #include "uikit/Rueckfragen.h"
 
 #include <QAction>
@@ -14,30 +16,9 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <cmath>
+
 
 namespace fitwerk {
-
-namespace {
-
-// A font of the chart (read and written through its owner's accessors) in another size.
-template <class Besitzer, class T>
-void Groesse_Aendern(Besitzer& besitzer, QFont (T::*lesen)() const, void (T::*setzen)(const QFont&), int punkte)
-{
-    QFont schrift = (besitzer.*lesen)();
-    schrift.setPointSize(std::max(punkte, 1));
-    (besitzer.*setzen)(schrift);
-}
-
-// The size of a font in points, also for one given in pixels.
-int Punkte_von(const QFont& schrift, const QWidget* fenster)
-{
-    if (schrift.pointSize() > 0)
-        return schrift.pointSize();
-    return static_cast<int>(std::lround(schrift.pixelSize() * 72.0 / fenster->logicalDpiY()));
-}
-
-} // namespace
 
 void Tchartform::Serieeinfaerben(int nummer)
 {
@@ -75,6 +56,8 @@ void Tchartform::PopupMenu1Popup()
         Eintrag(QStringLiteral("Color%1").arg(i).toLatin1().constData())->setVisible(sichtbar);
         Eintrag(QStringLiteral("ShowSeries%1Labels1").arg(i).toLatin1().constData())->setVisible(sichtbar);
     }
+    // As the series entries: only when the data have uncertainties.
+    Eintrag("ErrorBars1")->setVisible(Eintrag("ErrorBars1")->isEnabled());
 }
 
 void Tchartform::Hintergundfarbe1Click()
@@ -141,101 +124,13 @@ void Tchartform::Nachziehen()
     Neu_Zeichnen();
 }
 
-void Tchartform::Commonfontsize1Click()
-{
-    QFont start(QStringLiteral("Tahoma"));
-    start.setPixelSize(13);
-    const auto schrift = Dialoge().Schrift(this, start);
-    if (!schrift)
-        return;
-    const int s = Punkte_von(*schrift, this);
-    Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, s);
-    Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, s + 4);
-    for (QAbstractAxis* achse : Achsen(Qt::Vertical) + Achsen(Qt::Horizontal))
-        Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, s);
-    for (QAbstractSeries* reihe : FChart->series())
-        Groesse_Aendern(*qobject_cast<QXYSeries*>(reihe), &QXYSeries::pointLabelsFont, &QXYSeries::setPointLabelsFont,
-                        s - 2);
-    Neu_Zeichnen();
-}
-
-std::optional<int> Tchartform::Groesse_Erfragen(const QString& titel, const QString& aufforderung, int vorgabe)
-{
-    const auto text = Dialoge().Eingabe(this, titel, aufforderung, QString::number(vorgabe));
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const int wert = text->trimmed().toInt(&ok);
-    // Sizes below one pixel or point cannot be drawn; they change nothing like other input.
-    if (!ok || wert < 1)
-        return std::nullopt;
-    return wert;
-}
-
-void Tchartform::Labelfontsize()
-{
-    const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("Labels"),
-                                       Punkte_von(FAchseY->labelsFont(), this));
-    if (!wert)
-        return;
-    for (QAbstractSeries* reihe : FChart->series())
-        Groesse_Aendern(*qobject_cast<QXYSeries*>(reihe), &QXYSeries::pointLabelsFont, &QXYSeries::setPointLabelsFont,
-                        *wert);
-    Neu_Zeichnen();
-}
-
-void Tchartform::Labelsizeleft1Click()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Label Size"), QStringLiteral("Linke Achse"),
-                                           Punkte_von(FAchseY->labelsFont(), this)))
-        for (QAbstractAxis* achse : Achsen(Qt::Vertical))
-            Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
-}
-
-void Tchartform::Bottomaxesizeclick()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("untere Achse"),
-                                           Punkte_von(FAchseX->labelsFont(), this)))
-        for (QAbstractAxis* achse : Achsen(Qt::Horizontal))
-            Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
-}
-
-void Tchartform::Legendsize1Click()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Legendengröße"), QStringLiteral("Legende"),
-                                           Punkte_von(FChart->legend()->font(), this)))
-        Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, *wert);
-}
-
-void Tchartform::Titelgroesseclick()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Titelgröße"), QStringLiteral("Chart Title"),
-                                           Punkte_von(FChart->titleFont(), this)))
-        Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, *wert);
-}
-
-void Tchartform::Breite_setzen()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Breite verändern"), QStringLiteral("Neue Breite:"),
-                                           FAnsicht->width()))
-        resize(*wert + (width() - FAnsicht->width()), height());
-}
-
-void Tchartform::Hoehe_setzen()
-{
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Höhe verändern"), QStringLiteral("Neue Höhe:"),
-                                           FAnsicht->height()))
-        resize(width(), *wert + (height() - FAnsicht->height()));
-}
-
 void Tchartform::Legendeanzeigen1Click()
 {
     const bool sichtbar = !FChart->legend()->isVisible();
     for (QAbstractSeries* reihe : FChart->series())
         Legendenbild_Setzen(qobject_cast<QXYSeries*>(reihe), sichtbar);
     FChart->legend()->setVisible(sichtbar);
-    Eintrag("ShowLegend1")->setChecked(sichtbar);
-    Eintrag("Legendezeigen1")->setChecked(sichtbar);
+    Haken_Setzen("Legende", sichtbar);
 }
 
 void Tchartform::Legende_Ausrichten(Qt::Alignment seite)
@@ -245,13 +140,35 @@ void Tchartform::Legende_Ausrichten(Qt::Alignment seite)
 
 void Tchartform::Grid1Click()
 {
-    QAction* grid = Eintrag("Grid1");
-    QAction* gitter = Eintrag("Gitter1");
-    grid->setChecked(!grid->isChecked());
-    gitter->setChecked(!gitter->isChecked());
+    const bool an = !Haken("Gitter");
+    Haken_Setzen("Gitter", an);
     for (QAbstractAxis* achse : Achsen(Qt::Horizontal) + Achsen(Qt::Vertical))
-        achse->setGridLineVisible(grid->isChecked());
+        achse->setGridLineVisible(an);
     Neu_Zeichnen();
+}
+
+void Tchartform::Fehlerbalken_Anpassen(const TDaten& daten)
+{
+    const Wertefeld& punkte = daten.Feld();
+    const bool offen = std::any_of(punkte.begin(), punkte.end(), [](const Werttyp& p) { return p.Hat_U(); });
+    for (QAction* eintrag : {Eintrag("ErrorBars1"), Eintrag("Fehlerbalken1")})
+        eintrag->setEnabled(offen);
+    const bool an = Fehlerbalken_Sichtbar();
+    for (QAbstractSeries* reihe : FChart->series())
+        if (Ist_Punktreihe(reihe))
+            Fehlerbalken_Zeigen(qobject_cast<QXYSeries*>(reihe), an);
+    Neu_Zeichnen();
+}
+
+bool Tchartform::Fehlerbalken_Sichtbar() const
+{
+    return Haken("Fehlerbalken") && Eintrag("Fehlerbalken1")->isEnabled();
+}
+
+void Tchartform::Fehlerbalken_Umschalten()
+{
+    Haken_Setzen("Fehlerbalken", !Haken("Fehlerbalken"));
+    Fehlerbalken_Anpassen(Dok.Daten());
 }
 
 void Tchartform::Neu_Zeichnen()

@@ -1,141 +1,203 @@
+// The chart window's two menus from one table: the pop-up menu on the chart (English
+// captions) and the menu bar (German captions). An entry of either menu runs its command
+// as a user command and then brings the drawn layers up to date; checkable entries of one
+// group carry the same check mark.
 #include "chart/Tchartform.h"
 
 #include "document/Dokument.h"
 #include "uikit/Bedienung.h"
-#include "uikit/Hilfe.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QChart>
-#include <QLegend>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstring>
+
 namespace fitwerk {
 
-QAction* Tchartform::Befehl(QMenu* menue, const char* name, const QString& text, void (Tchartform::*befehl)())
-{
-    return Befehl(menue, name, text, [this, befehl] { (this->*befehl)(); });
-}
+namespace {
 
-QAction* Tchartform::Befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> befehl)
-{
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(QLatin1String(name));
-    connect(aktion, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
-        Bed.Befehl(befehl);
-        Nachziehen();
-    });
-    return aktion;
-}
+const char* const Merkmal_Gruppe = "fitwerk_haken";
+
+enum class Art { Befehl, Haken, Untermenue, Trenner };
+
+struct Menuepunkt {
+    // The object name of the menu the entry goes into; the menu bar is "MainMenu1".
+    const char* Menue;
+    const char* Name;
+    const char* Text;
+    Art A = Art::Befehl;
+    void (*Befehl)(Tchartform&, QAction*) = nullptr;
+    // Checkable entries: the check mark at the start, and the group whose entries share it
+    // (none: the entry keeps its own).
+    bool An = false;
+    const char* Gruppe = nullptr;
+};
+
+} // namespace
 
 void Tchartform::Menues_Anlegen()
 {
-    // A checkable entry whose check mark only its command changes.
-    const auto haken = [this](QMenu* menue, const char* name, const QString& text, bool an,
-                              std::function<void(QAction*)> befehl) {
-        QAction* aktion = menue->addAction(text);
-        aktion->setObjectName(QLatin1String(name));
-        aktion->setCheckable(true);
-        aktion->setChecked(an);
-        connect(aktion, &QAction::triggered, this, [this, aktion, befehl = std::move(befehl)](bool neu) {
-            aktion->setChecked(!neu);
-            Bed.Befehl([&] { befehl(aktion); });
-            Nachziehen();
-        });
-        return aktion;
+    using T = Tchartform;
+    static const Menuepunkt tabelle[] = {
+        {"PopupMenu1", "Save1", "&Save", Art::Befehl, [](T& f, QAction*) { f.Speichern1Click(); }},
+        {"PopupMenu1", "Print1", "&Print", Art::Befehl, [](T& f, QAction*) { f.Drucken1Click(); }},
+        {"PopupMenu1", "Color1", "Color &1", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(0); }},
+        {"PopupMenu1", "Color2", "Color &2", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(1); }},
+        {"PopupMenu1", "Color3", "Color &3", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(2); }},
+        {"PopupMenu1", "Color4", "Color &4", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(3); }},
+        {"PopupMenu1", "Backgroundcolor1", "&Background color", Art::Befehl,
+         [](T& f, QAction*) { f.Hintergundfarbe1Click(); }},
+        {"PopupMenu1", "Show3D1", "&3D Look", Art::Haken, [](T& f, QAction*) { f.Show3Dclick(); }},
+        {"PopupMenu1", "ShowSeries1Labels1", "Show Series &1 Labels", Art::Haken,
+         [](T& f, QAction* a) { f.Labelszeigen(a, 0); }},
+        {"PopupMenu1", "ShowSeries2Labels1", "Show Series &2 Labels", Art::Haken,
+         [](T& f, QAction* a) { f.Labelszeigen(a, 1); }},
+        {"PopupMenu1", "ShowSeries3Labels1", "Show Series 3 Labels", Art::Haken,
+         [](T& f, QAction* a) { f.Labelszeigen(a, 2); }},
+        {"PopupMenu1", "ShowSeries4Labels1", "Show Series 4 Labels", Art::Haken,
+         [](T& f, QAction* a) { f.Labelszeigen(a, 3); }},
+        {"PopupMenu1", "CommonFontSize1", "Common Font Size", Art::Befehl,
+         [](T& f, QAction*) { f.Commonfontsize1Click(); }},
+        {"PopupMenu1", "Labelsize1", "Labelsize", Art::Befehl, [](T& f, QAction*) { f.Labelfontsize(); }},
+        {"PopupMenu1", "LeftAxisSize1", "Left Axis Size", Art::Befehl, [](T& f, QAction*) { f.Labelsizeleft1Click(); }},
+        {"PopupMenu1", "BottomAxisSize1", "Bottom Axis Size", Art::Befehl,
+         [](T& f, QAction*) { f.Bottomaxesizeclick(); }},
+        {"PopupMenu1", "Legendsize1", "Legend size", Art::Befehl, [](T& f, QAction*) { f.Legendsize1Click(); }},
+        {"PopupMenu1", "Titlesize1", "Title size", Art::Befehl, [](T& f, QAction*) { f.Titelgroesseclick(); }},
+        {"PopupMenu1", "ShowLegend1", "Show Legend", Art::Haken, [](T& f, QAction*) { f.Legendeanzeigen1Click(); },
+         false, "Legende"},
+        {"PopupMenu1", "Legendposition1", "Legend position", Art::Untermenue},
+        {"Legendposition1", "Up1", "Up", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignTop); }},
+        {"Legendposition1", "Down1", "Down", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignBottom); }},
+        {"Legendposition1", "Left1", "Left", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignLeft); }},
+        {"Legendposition1", "Right1", "Right", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignRight); }},
+        {"PopupMenu1", "Grid1", "&Grid", Art::Haken, [](T& f, QAction*) { f.Grid1Click(); }, true, "Gitter"},
+        {"PopupMenu1", "ErrorBars1", "&Error bars", Art::Haken, [](T& f, QAction*) { f.Fehlerbalken_Umschalten(); },
+         true, "Fehlerbalken"},
+        {"PopupMenu1", nullptr, nullptr, Art::Trenner},
+        {"PopupMenu1", "ResetView1", "&Reset View", Art::Befehl, [](T& f, QAction*) { f.Ansicht_Zuruecksetzen(); }},
+
+        {"MainMenu1", "Datei1", "&Datei", Art::Untermenue},
+        {"Datei1", "Speichern1", "&Speichern", Art::Befehl, [](T& f, QAction*) { f.Speichern1Click(); }},
+        {"Datei1", "Drucken1", "&Drucken", Art::Befehl, [](T& f, QAction*) { f.Drucken1Click(); }},
+        {"Datei1", nullptr, nullptr, Art::Trenner},
+        // Closing runs outside the command frame (see below).
+        {"Datei1", "Schliessen1", "Sch&ließen", Art::Befehl},
+        {"MainMenu1", "Bearbeiten1", "&Bearbeiten", Art::Untermenue},
+        {"Bearbeiten1", "Kopieren1", "&Kopieren", Art::Befehl, [](T& f, QAction*) { f.Kopieren1Click(); }},
+        {"Bearbeiten1", "GemeinsamerFont1", "Gemeinsamer &Font", Art::Befehl,
+         [](T& f, QAction*) { f.Commonfontsize1Click(); }},
+        {"Bearbeiten1", "N3DLook1", "&3D Look", Art::Befehl, [](T& f, QAction*) { f.Show3Dclick(); }},
+        {"Bearbeiten1", "Hoehesetzen1", "&Höhe setzen", Art::Befehl, [](T& f, QAction*) { f.Hoehe_setzen(); }},
+        {"Bearbeiten1", "Breitesetzen1", "&Breite setzen", Art::Befehl, [](T& f, QAction*) { f.Breite_setzen(); }},
+        {"Bearbeiten1", nullptr, nullptr, Art::Trenner},
+        {"Bearbeiten1", "Ansichtzuruecksetzen1", "&Ansicht zurücksetzen", Art::Befehl,
+         [](T& f, QAction*) { f.Ansicht_Zuruecksetzen(); }},
+        {"Bearbeiten1", "Residuenzeigen1", "&Residuen zeigen", Art::Haken,
+         [](T& f, QAction*) { f.Residuen_Umschalten(); }},
+        {"Bearbeiten1", "GewichteteResiduen1", "&Gewichtete Residuen", Art::Haken,
+         [](T& f, QAction*) { f.Gewichtete_Residuen_Umschalten(); }},
+        {"MainMenu1", "Farben1", "&Farben", Art::Untermenue},
+        {"Farben1", "Datenreihe1", "Datenreihe &1", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(0); }},
+        {"Farben1", "Datenreihe2", "Datenreihe &2", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(1); }},
+        {"Farben1", "Datenreihe3", "Datenreihe &3", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(2); }},
+        {"Farben1", "Datenreihe4", "Datenreihe &4", Art::Befehl, [](T& f, QAction*) { f.Serieeinfaerben(3); }},
+        {"Farben1", "Hintergrundfarbe1", "&Hintergrundfarbe", Art::Befehl,
+         [](T& f, QAction*) { f.Hintergundfarbe1Click(); }},
+        {"MainMenu1", "Labels1", "&Labels", Art::Untermenue},
+        {"Labels1", "Labelfontgroesse1", "&Labelfontgröße", Art::Befehl, [](T& f, QAction*) { f.Labelfontsize(); }},
+        {"Labels1", "ZeigeLabels1", "Zeige Labels &1", Art::Haken, [](T& f, QAction* a) { f.Labelszeigen(a, 0); }},
+        {"Labels1", "ZeigeLabels2", "Zeige Labels &2", Art::Haken, [](T& f, QAction* a) { f.Labelszeigen(a, 1); }},
+        {"Labels1", "ZeigeLabels3", "Zeige Labels &3", Art::Haken, [](T& f, QAction* a) { f.Labelszeigen(a, 2); }},
+        {"Labels1", "ZeigeLabels4", "Zeige Labels &4", Art::Haken, [](T& f, QAction* a) { f.Labelszeigen(a, 3); }},
+        {"MainMenu1", "Beschriftung1", "&Beschriftung", Art::Untermenue},
+        {"Beschriftung1", "Legendezeigen1", "&Legende zeigen", Art::Haken,
+         [](T& f, QAction*) { f.Legendeanzeigen1Click(); }, false, "Legende"},
+        {"Beschriftung1", "Legendengroesse1", "Legenden&größe", Art::Befehl,
+         [](T& f, QAction*) { f.Legendsize1Click(); }},
+        {"Beschriftung1", "Titelgroesse1", "&Titelgröße", Art::Befehl, [](T& f, QAction*) { f.Titelgroesseclick(); }},
+        {"Beschriftung1", "Gitter1", "&Gitter", Art::Haken, [](T& f, QAction*) { f.Grid1Click(); }, true, "Gitter"},
+        {"Beschriftung1", "Kalibriergrenzen1", "&Kalibriergrenzen (DIN 32645)", Art::Haken,
+         [](T& f, QAction*) { f.Kalibriergrenzen_Umschalten(); }},
+        {"Beschriftung1", "Fehlerbalken1", "&Fehlerbalken", Art::Haken, [](T& f, QAction*) { f.Fehlerbalken_Umschalten(); },
+         true, "Fehlerbalken"},
+        {"Beschriftung1", "Legendenposition1", "Legenden&position", Art::Untermenue},
+        {"Legendenposition1", "Oben1", "&Oben", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignTop); }},
+        {"Legendenposition1", "Unten1", "&Unten", Art::Befehl,
+         [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignBottom); }},
+        {"Legendenposition1", "Links1", "&Links", Art::Befehl, [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignLeft); }},
+        {"Legendenposition1", "Rechts1", "&Rechts", Art::Befehl,
+         [](T& f, QAction*) { f.Legende_Ausrichten(Qt::AlignRight); }},
+        {"Beschriftung1", "LinkeAchse1", "Linke &Achse", Art::Befehl, [](T& f, QAction*) { f.Labelsizeleft1Click(); }},
+        {"Beschriftung1", "UntereAchse1", "&Untere Achse", Art::Befehl, [](T& f, QAction*) { f.Bottomaxesizeclick(); }},
     };
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(PopupMenu1, &QMenu::aboutToShow, this, &Tchartform::PopupMenu1Popup);
-    QMenu* p = PopupMenu1;
-    Befehl(p, "Save1", QStringLiteral("&Save"), &Tchartform::Speichern1Click);
-    Befehl(p, "Print1", QStringLiteral("&Print"), &Tchartform::Drucken1Click);
-    Befehl(p, "Color1", QStringLiteral("Color &1"), [this] { Serieeinfaerben(0); });
-    Befehl(p, "Color2", QStringLiteral("Color &2"), [this] { Serieeinfaerben(1); });
-    Befehl(p, "Color3", QStringLiteral("Color &3"), [this] { Serieeinfaerben(2); });
-    Befehl(p, "Color4", QStringLiteral("Color &4"), [this] { Serieeinfaerben(3); });
-    Befehl(p, "Backgroundcolor1", QStringLiteral("&Background color"), &Tchartform::Hintergundfarbe1Click);
-    haken(p, "Show3D1", QStringLiteral("&3D Look"), false, [this](QAction*) { Show3Dclick(); });
-    haken(p, "ShowSeries1Labels1", QStringLiteral("Show Series &1 Labels"), false, [this](QAction* a) { Labelszeigen(a, 0); });
-    haken(p, "ShowSeries2Labels1", QStringLiteral("Show Series &2 Labels"), false, [this](QAction* a) { Labelszeigen(a, 1); });
-    haken(p, "ShowSeries3Labels1", QStringLiteral("Show Series 3 Labels"), false, [this](QAction* a) { Labelszeigen(a, 2); });
-    haken(p, "ShowSeries4Labels1", QStringLiteral("Show Series 4 Labels"), false, [this](QAction* a) { Labelszeigen(a, 3); });
-    Befehl(p, "CommonFontSize1", QStringLiteral("Common Font Size"), &Tchartform::Commonfontsize1Click);
-    Befehl(p, "Labelsize1", QStringLiteral("Labelsize"), &Tchartform::Labelfontsize);
-    Befehl(p, "LeftAxisSize1", QStringLiteral("Left Axis Size"), &Tchartform::Labelsizeleft1Click);
-    Befehl(p, "BottomAxisSize1", QStringLiteral("Bottom Axis Size"), &Tchartform::Bottomaxesizeclick);
-    Befehl(p, "Legendsize1", QStringLiteral("Legend size"), &Tchartform::Legendsize1Click);
-    Befehl(p, "Titlesize1", QStringLiteral("Title size"), &Tchartform::Titelgroesseclick);
-    haken(p, "ShowLegend1", QStringLiteral("Show Legend"), false, [this](QAction*) { Legendeanzeigen1Click(); });
-    QMenu* lage = p->addMenu(QStringLiteral("Legend position"));
-    lage->setObjectName(QStringLiteral("Legendposition1"));
-    Befehl(lage, "Up1", QStringLiteral("Up"), [this] { Legende_Ausrichten(Qt::AlignTop); });
-    Befehl(lage, "Down1", QStringLiteral("Down"), [this] { Legende_Ausrichten(Qt::AlignBottom); });
-    Befehl(lage, "Left1", QStringLiteral("Left"), [this] { Legende_Ausrichten(Qt::AlignLeft); });
-    Befehl(lage, "Right1", QStringLiteral("Right"), [this] { Legende_Ausrichten(Qt::AlignRight); });
-    haken(p, "Grid1", QStringLiteral("&Grid"), true, [this](QAction*) { Grid1Click(); });
-    p->addSeparator();
-    Befehl(p, "ResetView1", QStringLiteral("&Reset View"), &Tchartform::Ansicht_Zuruecksetzen);
-
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Datei1"));
-    Befehl(datei, "Speichern1", QStringLiteral("&Speichern"), &Tchartform::Speichern1Click);
-    Befehl(datei, "Drucken1", QStringLiteral("&Drucken"), &Tchartform::Drucken1Click);
-    datei->addSeparator();
+    const auto menue = [this](const char* name) { return findChild<QMenu*>(QLatin1String(name)); };
+
+    for (const Menuepunkt& p : tabelle) {
+        const QString text = QString::fromUtf8(p.Text);
+        if (p.A == Art::Untermenue) {
+            QMenu* neu = std::strcmp(p.Menue, "MainMenu1") == 0 ? MainMenu1->addMenu(text) : menue(p.Menue)->addMenu(text);
+            neu->setObjectName(QLatin1String(p.Name));
+            continue;
+        }
+        if (p.A == Art::Trenner) {
+            menue(p.Menue)->addSeparator();
+            continue;
+        }
+        QAction* aktion = menue(p.Menue)->addAction(text);
+        aktion->setObjectName(QLatin1String(p.Name));
+        if (p.A == Art::Haken) {
+            aktion->setCheckable(true);
+            aktion->setChecked(p.An);
+            aktion->setProperty(Merkmal_Gruppe, QString::fromLatin1(p.Gruppe != nullptr ? p.Gruppe : p.Name));
+        }
+        if (p.Befehl == nullptr)
+            continue;
+        connect(aktion, &QAction::triggered, this, [this, aktion, befehl = p.Befehl] {
+            // The check mark is the command's to change: it may refuse.
+            if (aktion->isCheckable())
+                aktion->setChecked(!aktion->isChecked());
+            Bed.Befehl([&] { befehl(*this, aktion); });
+            Nachziehen();
+        });
+    }
+
     // The modal chart is left as a dialog is: Esc, or Ctrl+W as other windows close.
-    QAction* schliessen = datei->addAction(QStringLiteral("Sch&ließen"));
-    schliessen->setObjectName(QStringLiteral("Schliessen1"));
+    QAction* schliessen = Eintrag("Schliessen1");
     schliessen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
-    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
-    Befehl(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), &Tchartform::Kopieren1Click);
-    Befehl(bearbeiten, "GemeinsamerFont1", QStringLiteral("Gemeinsamer &Font"), &Tchartform::Commonfontsize1Click);
-    Befehl(bearbeiten, "N3DLook1", QStringLiteral("&3D Look"), &Tchartform::Show3Dclick);
-    Befehl(bearbeiten, "Hoehesetzen1", QStringLiteral("&Höhe setzen"), &Tchartform::Hoehe_setzen);
-    Befehl(bearbeiten, "Breitesetzen1", QStringLiteral("&Breite setzen"), &Tchartform::Breite_setzen);
-    bearbeiten->addSeparator();
-    Befehl(bearbeiten, "Ansichtzuruecksetzen1", QStringLiteral("&Ansicht zurücksetzen"), &Tchartform::Ansicht_Zuruecksetzen)
-        ->setShortcut(QKeySequence(Qt::Key_Home));
-    haken(bearbeiten, "Residuenzeigen1", QStringLiteral("&Residuen zeigen"), false,
-          [this](QAction*) { Residuen_Umschalten(); });
-    QMenu* farben = MainMenu1->addMenu(QStringLiteral("&Farben"));
-    farben->setObjectName(QStringLiteral("Farben1"));
-    Befehl(farben, "Datenreihe1", QStringLiteral("Datenreihe &1"), [this] { Serieeinfaerben(0); });
-    Befehl(farben, "Datenreihe2", QStringLiteral("Datenreihe &2"), [this] { Serieeinfaerben(1); });
-    Befehl(farben, "Datenreihe3", QStringLiteral("Datenreihe &3"), [this] { Serieeinfaerben(2); });
-    Befehl(farben, "Datenreihe4", QStringLiteral("Datenreihe &4"), [this] { Serieeinfaerben(3); });
-    Befehl(farben, "Hintergrundfarbe1", QStringLiteral("&Hintergrundfarbe"), &Tchartform::Hintergundfarbe1Click);
-    QMenu* labels = MainMenu1->addMenu(QStringLiteral("&Labels"));
-    labels->setObjectName(QStringLiteral("Labels1"));
-    Befehl(labels, "Labelfontgroesse1", QStringLiteral("&Labelfontgröße"), &Tchartform::Labelfontsize);
-    haken(labels, "ZeigeLabels1", QStringLiteral("Zeige Labels &1"), false, [this](QAction* a) { Labelszeigen(a, 0); });
-    haken(labels, "ZeigeLabels2", QStringLiteral("Zeige Labels &2"), false, [this](QAction* a) { Labelszeigen(a, 1); });
-    haken(labels, "ZeigeLabels3", QStringLiteral("Zeige Labels &3"), false, [this](QAction* a) { Labelszeigen(a, 2); });
-    haken(labels, "ZeigeLabels4", QStringLiteral("Zeige Labels &4"), false, [this](QAction* a) { Labelszeigen(a, 3); });
-    QMenu* beschriftung = MainMenu1->addMenu(QStringLiteral("&Beschriftung"));
-    beschriftung->setObjectName(QStringLiteral("Beschriftung1"));
-    haken(beschriftung, "Legendezeigen1", QStringLiteral("&Legende zeigen"), false,
-          [this](QAction*) { Legendeanzeigen1Click(); });
-    Befehl(beschriftung, "Legendengroesse1", QStringLiteral("Legenden&größe"), &Tchartform::Legendsize1Click);
-    Befehl(beschriftung, "Titelgroesse1", QStringLiteral("&Titelgröße"), &Tchartform::Titelgroesseclick);
-    haken(beschriftung, "Gitter1", QStringLiteral("&Gitter"), true, [this](QAction*) { Grid1Click(); });
-    haken(beschriftung, "Kalibriergrenzen1", QStringLiteral("&Kalibriergrenzen (DIN 32645)"), false, [this](QAction* a) {
-        a->setChecked(!a->isChecked());
-        Kalibrierlinien_Nachziehen(Dok.Regression());
-    });
-    QMenu* position = beschriftung->addMenu(QStringLiteral("Legenden&position"));
-    position->setObjectName(QStringLiteral("Legendenposition1"));
-    Befehl(position, "Oben1", QStringLiteral("&Oben"), [this] { Legende_Ausrichten(Qt::AlignTop); });
-    Befehl(position, "Unten1", QStringLiteral("&Unten"), [this] { Legende_Ausrichten(Qt::AlignBottom); });
-    Befehl(position, "Links1", QStringLiteral("&Links"), [this] { Legende_Ausrichten(Qt::AlignLeft); });
-    Befehl(position, "Rechts1", QStringLiteral("&Rechts"), [this] { Legende_Ausrichten(Qt::AlignRight); });
-    Befehl(beschriftung, "LinkeAchse1", QStringLiteral("Linke &Achse"), &Tchartform::Labelsizeleft1Click);
-    Befehl(beschriftung, "UntereAchse1", QStringLiteral("&Untere Achse"), &Tchartform::Bottomaxesizeclick);
+    Eintrag("Ansichtzuruecksetzen1")->setShortcut(QKeySequence(Qt::Key_Home));
+}
+
+void Tchartform::Haken_Setzen(const char* gruppe, bool an)
+{
+    const QString name = QString::fromLatin1(gruppe);
+    for (QAction* aktion : findChildren<QAction*>())
+        if (aktion->property(Merkmal_Gruppe).toString() == name)
+            aktion->setChecked(an);
+}
+
+bool Tchartform::Haken(const char* gruppe) const
+{
+    const QString name = QString::fromLatin1(gruppe);
+    for (const QAction* aktion : findChildren<QAction*>())
+        if (aktion->property(Merkmal_Gruppe).toString() == name)
+            return aktion->isChecked();
+    return false;
+}
+
+void Tchartform::Kalibriergrenzen_Umschalten()
+{
+    Haken_Setzen("Kalibriergrenzen1", !Haken("Kalibriergrenzen1"));
+    Kalibrierlinien_Nachziehen(Dok.Regression());
 }
 
 } // namespace fitwerk

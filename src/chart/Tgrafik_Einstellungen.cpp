@@ -214,6 +214,27 @@ void Tgrafik_Einstellungen::FormShow()
             feld->setValue(wert);
 }
 
+Grafikvorgaben Tgrafik_Einstellungen::Vorgaben() const
+{
+    Grafikvorgaben v;
+    v.Xu = Xu;
+    v.Xo = Xo;
+    v.Yu = Yu;
+    v.Yo = Yo;
+    v.Breite_Kreuze = breite->value();
+    v.Farbe_Kreuze = ColorKreuze->Farbe();
+    v.Breite_Kurve = breitekurve->value();
+    v.Farbe_Kurve = ColorMesskurve->Farbe();
+    v.Breite_Band = breiteband->value();
+    v.Farbe_Band = ColorVertrauensband->Farbe();
+    v.Breite_Achse = breiteachse->value();
+    v.Farbe_Achse = ColorAchse->Farbe();
+    v.Hoehe_Kreuze = JvValidateEdit1->value();
+    v.LogX = LogX->isChecked();
+    v.LogY = LogY->isChecked();
+    return v;
+}
+
 void Tgrafik_Einstellungen::Startbutclick()
 {
     Xu = std::min(untergrenze_x->value(), obergrenze_x->value());

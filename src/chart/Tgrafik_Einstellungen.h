@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/Grafikvorgaben.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -23,6 +25,10 @@ class Tgrafik_Einstellungen final : public QDialog {
 
 public:
     Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedienung);
+
+    // The ranges of the last confirmation and the styles and axes as the fields show them;
+    // the output settings' part keeps its defaults.
+    Grafikvorgaben Vorgaben() const;
 
     // Results of the last confirmation: Xu <= Xo, Yu <= Yo.
     double Xu = 0.0;

@@ -61,6 +61,24 @@ TEST(Plotdaten, VorschlaegeUmschliessenPunkteUndKurveAnDenEnden)
     }
 }
 
+// The Y range reaches to the ends of the error bars, also of an excluded point; the
+// labels stay with the values of the first and last point.
+TEST(Plotdaten, VorschlaegeUmschliessenDieFehlerbalken)
+{
+    TDaten daten;
+    daten.SetPunkt(0, {1, 5, false, 0.5});
+    daten.SetPunkt(1, {2, 1, true, 2});
+    daten.SetPunkt(2, {3, 4});
+    const TRegression r;
+    const Bereichsvorschlag v = Bereich_Vorschlagen(daten, r);
+    EXPECT_EQ(v.Ymin, -1.0);
+    EXPECT_EQ(v.Ymax, 5.5);
+    EXPECT_EQ(v.Rand_Ymin, 4.0);
+    EXPECT_EQ(v.Rand_Ymax, 5.0);
+    EXPECT_EQ(v.Xmin, 1.0);
+    EXPECT_EQ(v.Xmax, 3.0);
+}
+
 TEST(Plotdaten, LeereMengeMeldetDenIndexfehler)
 {
     const TDaten leer;

@@ -2,6 +2,7 @@
 
 #include "base/Gleitkomma.h"
 #include "data/TDaten.h"
+#include "regression/Gewichtung.h"
 #include "regression/Modustyp.h"
 #include "regression/TRegression.h"
 #include "support/Anpassung.h"
@@ -59,6 +60,40 @@ TEST(Residuen, PunkteOhneZahlOderMitFehlerFallenWeg)
     for (const Residuum& p : res)
         nummern.push_back(p.Nummer);
     EXPECT_EQ(nummern, (std::vector<int>{0, 1, 2}));
+}
+
+// The included points lie on y = 1 + 2x; the excluded ones are 3 and 1 off it. Weighted,
+// a residual is multiplied by the root of its point's weight; a point the scheme cannot
+// weight (no u for 1/u²) is left out, and without weighting nothing changes.
+TEST(Residuen, GewichteteResiduen)
+{
+    const TDaten daten =
+        test::Datensatz({{1, 3, false, 0.2}, {1.5, 7, true, 0.5}, {2, 5, false, 0.4}, {3, 8, true, 0}});
+    TRegression r = Anpassung(daten, L_Regression);
+    const struct {
+        Gewichtung G;
+        std::vector<int> Nummern;
+        std::vector<double> R;
+    } faelle[] = {
+        {Gewichtung::Keine, {0, 1, 2, 3}, {0, 3, 0, 1}},
+        {Gewichtung::U2, {0, 1, 2}, {0, 6, 0}},
+        // 3 / sqrt(1.5) = sqrt(6), 1 / sqrt(3).
+        {Gewichtung::X, {0, 1, 2, 3}, {0, 2.449489742783178098, 0, 0.5773502691896257645}},
+        {Gewichtung::Y2, {0, 1, 2, 3}, {0, 3.0 / 7.0, 0, 1.0 / 8.0}},
+    };
+    for (const auto& f : faelle) {
+        Modellvorgaben vorgaben = r.Vorgaben();
+        vorgaben.Gewichte = f.G;
+        r.Vorgaben_Setzen(vorgaben);
+        const std::vector<Residuum> res = Residuen_Berechnen(daten, r, true);
+        ASSERT_EQ(res.size(), f.Nummern.size()) << Gewichtungsschluessel(f.G);
+        for (std::size_t i = 0; i < res.size(); ++i) {
+            EXPECT_EQ(res[i].Nummer, f.Nummern[i]);
+            EXPECT_NAHE_TOL(res[i].R, f.R[i], 1e-15, 1e-12) << Gewichtungsschluessel(f.G);
+        }
+        // Unweighted asked, the plain residuals whatever the scheme.
+        EXPECT_NAHE_TOL(Residuen_Berechnen(daten, r)[1].R, 3.0, 1e-15, 1e-12);
+    }
 }
 
 TEST(Residuen, KeineFuerKeinModellUndInterpolationen)

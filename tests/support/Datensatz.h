@@ -7,7 +7,7 @@
 
 namespace fitwerk::test {
 
-// A data set holding the points in the given order, their marks included.
+// A data set holding the points in the given order, their marks and uncertainties included.
 inline TDaten Datensatz(const Wertefeld& punkte)
 {
     TDaten daten;
