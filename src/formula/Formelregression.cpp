@@ -139,7 +139,7 @@ std::vector<Berichtstabelle> Formelregression::Berichtstabellen() const
 
 std::string Formelregression::Eigenes_Json() const
 {
-    return Json_Formel(FFormel.Einstellung().Ausdruck, FFormel.Ergebnis());
+    return Json_Formel(FFormel.Einstellung().Ausdruck, FFormel.Ergebnis(), Gewichte());
 }
 
 void Formelregression::Vorgaben_Schreiben(IniBild& bild, const Modellvorgaben& vorgaben)

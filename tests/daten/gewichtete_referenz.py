@@ -67,3 +67,13 @@ J=[[(b*x).exp(), a*x*(b*x).exp()] for x in X]
 A=[[sum(w*j[i]*j[k] for w,j in zip(ws,J)) for k in range(2)] for i in range(2)]
 chi2=sum(w*(y-a*(b*x).exp())**2 for w,x,y in zip(ws,X,Y)); Ai=inv(A); s2=chi2/(len(X)-2)
 print("// a*exp(b*x), 1/u²:", ", ".join(fmt(v) for v in [a, b, (s2*Ai[0][0]).sqrt(), (s2*Ai[1][1]).sqrt(), Ai[0][0].sqrt(), Ai[1][1].sqrt(), chi2]))
+
+# The straight line weighted by 1/u²: the prediction half-width at X = 4.5 over t, with u
+# there interpolated between (4, 0.5) and (5, 0.8): s·√(1/w0 + 1/Σw + (x − x̄w)²/Sxx).
+ws=[1/(u*u) for u in U]; sw=sum(ws)
+mx=sum(w*x for w,x in zip(ws,X))/sw; my=sum(w*y for w,y in zip(ws,Y))/sw
+sxx=sum(w*(x-mx)**2 for w,x in zip(ws,X)); sxy=sum(w*(x-mx)*(y-my) for w,x,y in zip(ws,X,Y))
+b=sxy/sxx; a=my-b*mx; chi2=sum(w*(y-a-b*x)**2 for w,x,y in zip(ws,X,Y)); s2=chi2/(len(X)-2)
+x0=D("4.5"); u0=D("0.65"); f=(1/(1/(u0*u0)) + 1/sw + (x0-mx)**2/sxx).sqrt()
+print("// band at 4.5 over t, scaled and absolute:", fmt(a+b*x0), fmt(s2.sqrt()*f), fmt(f))
+syy=sum(w*(y-my)**2 for w,y in zip(ws,Y)); print("// weighted R2:", fmt(1-chi2/syy))

@@ -1,11 +1,15 @@
 #include "regression/TRegression.h"
 
 #include "base/Gebietsschema.h"
+#include "data/IniBild.h"
+#include "regression/T_Faktor.h"
+#include "report/Statustext.h"
 #include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace fitwerk {
@@ -160,6 +164,93 @@ TEST(Gewichtete_Formel, GeradeUndExponentialfunktion)
         }
         EXPECT_NAHE_TOL(r.Aktuelles_Modell().Chi2(), 32.2782885222145665693, 1e-10, 0);
     }
+}
+
+// The band of the line weighted by 1/u² at X = 4.5, where u is interpolated between its
+// neighbours (0.5 at 4, 0.8 at 5): half-width t·s·√(1/w0 + 1/Σw + (x − x̄w)²/Sxx), s = 1 for
+// absolute weights; the weighted R² 1 − χ²/Σw(y − ȳw)². References: the last lines of
+// tests/daten/gewichtete_referenz.py.
+TEST(Gewichtete_Gerade, BandUndBestimmtheit)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    for (const bool absolut : {false, true}) {
+        TRegression r;
+        Modellvorgaben v;
+        v.Gewichte = Gewichtung::U2;
+        v.Absolut = absolut;
+        r.Vorgaben_Setzen(v);
+        r.Setdaten(Punkte());
+        ASSERT_EQ(r.Set_Regression(L_Regression), "");
+        const double t = T_Faktor(1, 6);
+        const double halb = t * (absolut ? 6.93067062192785021679e-01 : 6.89536284677208310967);
+        const std::optional<Bandgrenzen> band = r.Band(4.5, 1);
+        ASSERT_TRUE(band);
+        EXPECT_NAHE_TOL(band->Oben, 15.2508487095960738600 + halb, 1e-12, 0);
+        EXPECT_NAHE_TOL(band->Unten, 15.2508487095960738600 - halb, 1e-12, 0);
+        EXPECT_NAHE_TOL(r.R2(), 7.99835093889915471621e-01, 1e-12, 0);
+        EXPECT_NAHE_TOL(r.R2_Y(), 7.99835093889915471621e-01, 1e-12, 0);
+    }
+}
+
+// A scheme that cannot weight the included points refuses the fit with its reason and
+// leaves the fit before; spline and Newton polynomial fit as they are, unweighted.
+TEST(Gewichtete_Gerade, AblehnungUndUngewichteteModelle)
+{
+    Systemformat_Setzen(Gebietsschema::Deutsch());
+    Wertefeld ohne_u = Punkte();
+    for (Werttyp& p : ohne_u)
+        p = Werttyp{p.X, p.Y, false, 0.0};
+    TRegression r;
+    r.Setdaten(ohne_u);
+    ASSERT_EQ(r.Set_Regression(L_Regression), "");
+    const double b = r.B();
+    Modellvorgaben v;
+    v.Gewichte = Gewichtung::U2;
+    r.Vorgaben_Setzen(v);
+    EXPECT_EQ(r.Set_Regression(Q_Regression),
+              "Die Gewichtung 1/u² braucht für jeden einbezogenen Punkt eine Messunsicherheit u(Y) (und ein "
+              "endliches Gewicht).");
+    EXPECT_EQ(r.Aktuelles_Modell().Modus(), L_Regression);
+    EXPECT_EQ(r.B(), b);
+
+    // An excluded point without u does not count.
+    Wertefeld punkte = Punkte();
+    punkte.push_back(Werttyp{9, 100, true, 0.0});
+    r.Setdaten(punkte);
+    EXPECT_EQ(r.Set_Regression(Spline_Regression), "");
+    EXPECT_FALSE(r.Aktuelles_Modell().Gewichtet());
+    EXPECT_EQ(Gewichtungstext(r), "1/u² (nicht angewandt: dieses Modell wird ungewichtet angepasst)");
+    EXPECT_EQ(r.Set_Regression(L_Regression), "");
+    EXPECT_EQ(Gewichtungstext(r), "1/u²");
+    EXPECT_NE(Statustext(r).find(" – Gewichtung 1/u²"), std::string::npos) << Statustext(r);
+}
+
+// The weighting travels in the section "Regression" of the file, and only when it is set.
+TEST(Gewichtete_Gerade, Datei)
+{
+    TRegression r;
+    r.Setdaten(Punkte());
+    r.Set_Regression(L_Regression);
+    IniBild bild;
+    r.Vorgaben_Schreiben(bild);
+    EXPECT_FALSE(bild.Wert_Vorhanden("Regression", "Gewichtung"));
+    EXPECT_FALSE(bild.Wert_Vorhanden("Regression", "Absolut"));
+    Modellvorgaben v = r.Vorgaben();
+    v.Gewichte = Gewichtung::Y2;
+    v.Absolut = true;
+    r.Vorgaben_Setzen(v);
+    r.Vorgaben_Schreiben(bild);
+    EXPECT_EQ(bild.Lesen("Regression", "Gewichtung", ""), "1/y2");
+    EXPECT_EQ(bild.Lesen("Regression", "Absolut", ""), "1");
+    TRegression gelesen;
+    EXPECT_EQ(gelesen.Vorgaben_Lesen(bild), L_Regression);
+    EXPECT_EQ(gelesen.Vorgaben().Gewichte, Gewichtung::Y2);
+    EXPECT_TRUE(gelesen.Vorgaben().Absolut);
+    // A key no scheme has reads as no weighting.
+    bild.Schreiben("Regression", "Gewichtung", "1/z");
+    gelesen.Vorgaben_Lesen(bild);
+    EXPECT_EQ(gelesen.Vorgaben().Gewichte, Gewichtung::Keine);
+    EXPECT_FALSE(gelesen.Vorgaben().Absolut);
 }
 
 } // namespace
