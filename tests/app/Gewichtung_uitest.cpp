@@ -1,11 +1,15 @@
 #include "app/Tanwendungsfenster.h"
 
+#include "app/Teingabeformular.h"
+
 #include "support/Datensatz.h"
 #include "support/SkriptRueckfragen.h"
 #include "support/Vergleich.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +28,7 @@ protected:
         test::Messdatei_Schreiben(pfad.toStdString(), d, L_Regression);
         fenster.Datei_Oeffnen(pfad);
         fenster.show();
+        QApplication::setActiveWindow(&fenster);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     }
 
@@ -38,7 +43,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return gewichtung->isVisible(); }));
         QAction* eintrag = fenster.Aktion(name);
         QTest::mouseClick(gewichtung, Qt::LeftButton, {}, gewichtung->actionGeometry(eintrag).center());
-        QTest::qWait(0);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
     }
 
     QTemporaryDir ordner;
@@ -64,9 +69,10 @@ TEST_F(Gewichtungsmenue, WaehlenUndRueckgaengig)
     EXPECT_TRUE(fenster.RegressionObjekt().Vorgaben().Absolut);
     EXPECT_TRUE(fenster.Statuszeile().endsWith(QStringLiteral("1/x, Unsicherheiten absolut")));
 
-    QTest::keyClick(&fenster, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(fenster.Aktion("Rueckgaengig1")->text(), QStringLiteral("&Rückgängig: Gewichtung wählen"));
+    QTest::keyClick(fenster.Eingabeformular()->Gitter(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(fenster.RegressionObjekt().Vorgaben().Absolut);
-    QTest::keyClick(&fenster, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(fenster.Eingabeformular()->Gitter(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(fenster.RegressionObjekt().Vorgaben().Gewichte, Gewichtung::Keine);
     EXPECT_NAHE(fenster.RegressionObjekt().B(), 0.8);
     EXPECT_EQ(fenster.Statuszeile(), ungewichtet);

@@ -362,6 +362,8 @@ TEST_F(Kommandozeile, Gewichtung)
         ASSERT_TRUE(Text2Zahl(e.Aus.substr(reduziert, e.Aus.find('}', reduziert) - reduziert), wert)) << e.Aus;
         EXPECT_NAHE_TOL(wert, 45.0 / 116, 1e-14, 0);
     }
+    // eval on the weighted curve: 10/29 + 2·25/29 = 60/29.
+    EXPECT_EQ(Aufruf({"eval", datei, "2"}).Aus.substr(0, 12), "2.0689655172");
     // "keine" in place of the file's weighting gives the unweighted object to the byte.
     EXPECT_EQ(Aufruf({"fit", datei, "--gewichtung", "keine"}).Aus, ungewichtet.Aus);
     EXPECT_NE(Aufruf({"fit", datei, "--absolut"}).Aus.find("\"Absolut\":true"), std::string::npos);
