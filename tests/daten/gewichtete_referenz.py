@@ -77,3 +77,14 @@ b=sxy/sxx; a=my-b*mx; chi2=sum(w*(y-a-b*x)**2 for w,x,y in zip(ws,X,Y)); s2=chi2
 x0=D("4.5"); u0=D("0.65"); f=(1/(1/(u0*u0)) + 1/sw + (x0-mx)**2/sxx).sqrt()
 print("// band at 4.5 over t, scaled and absolute:", fmt(a+b*x0), fmt(s2.sqrt()*f), fmt(f))
 syy=sum(w*(y-my)**2 for w,y in zip(ws,Y)); print("// weighted R2:", fmt(1-chi2/syy))
+
+# The parabola weighted by 1/y²: the prediction half-width at X = 4.5 over t, with the
+# weight there from the fitted curve, w0 = 1/F(4.5)²: s·√(1/w0 + φᵀ(XᵀWX)⁻¹φ), φ = (1, x, x²).
+ws=[1/(y*y) for y in Y]
+basis=[lambda u: D(1), lambda u: u, lambda u: u*u]
+Phi=[[f(x) for f in basis] for x in X]
+A=[[sum(w*r[i]*r[j] for w,r in zip(ws,Phi)) for j in range(3)] for i in range(3)]
+c,_,_,chi2,nu=wls(X,Y,ws,basis); Ai=inv(A)
+x0=D("4.5"); phi=[f(x0) for f in basis]; F0=sum(ci*p for ci,p in zip(c,phi))
+q=sum(phi[i]*Ai[i][j]*phi[j] for i in range(3) for j in range(3))
+print("// parabola 1/y2 at 4.5: F, half-width over t:", fmt(F0), fmt((chi2/nu*(F0*F0+q)).sqrt()))

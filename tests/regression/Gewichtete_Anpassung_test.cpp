@@ -192,6 +192,25 @@ TEST(Gewichtete_Gerade, BandUndBestimmtheit)
     }
 }
 
+// The parabola weighted by 1/y² takes the weight at a new X from its own curve,
+// w0 = 1/F(x)²: at X = 4.5 the half-width is t·s·√(F(x)² + φᵀ(XᵀWX)⁻¹φ).
+TEST(Gewichtete_Parabel, BandMitGewichtAusDerKurve)
+{
+    TRegression r;
+    Modellvorgaben v;
+    v.Gewichte = Gewichtung::Y2;
+    r.Vorgaben_Setzen(v);
+    r.Setdaten(Punkte());
+    ASSERT_EQ(r.Set_Regression(Q_Regression), "");
+    const double mitte = 17.6434170010937307893;
+    const double halb = T_Faktor(1, 5) * 2.63638887568569790787;
+    const std::optional<Bandgrenzen> band = r.Band(4.5, 1);
+    ASSERT_TRUE(band);
+    EXPECT_NAHE_TOL(r.Funktion(4.5), mitte, 1e-12, 0);
+    EXPECT_NAHE_TOL(band->Oben, mitte + halb, 1e-11, 0);
+    EXPECT_NAHE_TOL(band->Unten, mitte - halb, 1e-11, 0);
+}
+
 // A scheme that cannot weight the included points refuses the fit with its reason and
 // leaves the fit before; spline and Newton polynomial fit as they are, unweighted.
 TEST(Gewichtete_Gerade, AblehnungUndUngewichteteModelle)
