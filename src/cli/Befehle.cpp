@@ -248,10 +248,12 @@ IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
     return Messdaten_Lesen(auftrag.Datei, auftrag.Csv, auftrag.Csvformat, daten, err);
 }
 
-// --gewichtung and --absolut in place of the file's weighting.
-void Gewichtung_Setzen(const Auftrag& auftrag, TRegression& regression)
+// The file's weighting (also under --mode: it belongs to the points), with --gewichtung
+// and --absolut in its place.
+void Gewichtung_Setzen(const Auftrag& auftrag, const IniBild& abschnitte, TRegression& regression)
 {
     Modellvorgaben vorgaben = regression.Vorgaben();
+    TRegression::Gewichtung_Aus_Bild(abschnitte, vorgaben);
     auftrag.Gewichtungen.Anwenden(vorgaben.Gewichte, vorgaben.Absolut);
     regression.Vorgaben_Setzen(vorgaben);
 }
@@ -265,14 +267,14 @@ std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regress
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
     if (auftrag.Modus || auftrag.Csv) {
-        Gewichtung_Setzen(auftrag, regression);
+        Gewichtung_Setzen(auftrag, abschnitte, regression);
         return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
     }
     // The file's keys (its polynomial degree, its weighting) give way to the options.
     const int art = regression.Vorgaben_Lesen(abschnitte);
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
-    Gewichtung_Setzen(auftrag, regression);
+    Gewichtung_Setzen(auftrag, abschnitte, regression);
     return regression.Set_Regression(art);
 }
 
@@ -297,8 +299,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
     if (auftrag.Befehl == "kalibrierung") {
         // The file's weighting and the options' travel with the regression's settings.
         TRegression einstellung;
-        einstellung.Vorgaben_Lesen(Daten_Lesen(auftrag, daten, err));
-        Gewichtung_Setzen(auftrag, einstellung);
+        Gewichtung_Setzen(auftrag, Daten_Lesen(auftrag, daten, err), einstellung);
         const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
         out << Kalibrierung_Json(k, auftrag.Werte);
         if (k.Ok)

@@ -146,10 +146,10 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
     TDaten daten;
     const IniBild bild = Messdaten_Lesen(auftrag.datei, Csv_Endung(auftrag.datei), CsvFormat{}, daten, err);
     // The file's weighting, or the options' in its place.
-    TRegression datei;
-    datei.Vorgaben_Lesen(bild);
-    Gewichtung gewichte = datei.Vorgaben().Gewichte;
-    bool absolut = datei.Vorgaben().Absolut;
+    Modellvorgaben datei;
+    TRegression::Gewichtung_Aus_Bild(bild, datei);
+    Gewichtung gewichte = datei.Gewichte;
+    bool absolut = datei.Absolut;
     auftrag.gewichtungen.Anwenden(gewichte, absolut);
     if (const std::optional<std::string> grund = Gewichtung_Pruefen(daten.Feld(), gewichte)) {
         err << *grund << '\n';

@@ -49,14 +49,19 @@ int TRegression::Vorgaben_Lesen(const IniBild& bild)
 {
     // Only the low eight bits of the stored value name the mode.
     const int art = bild.Lesen_Ganzzahl(Abschnitt, "Art", 0) & 0xFF;
-    // A key no scheme has (a later program's) reads as no weighting, as a file without one.
-    FVorgaben.Gewichte =
-        Gewichtung_Lesen(bild.Lesen(Abschnitt, Schluessel_Gewichtung, "keine")).value_or(Gewichtung::Keine);
-    FVorgaben.Absolut =
-        FVorgaben.Gewichte != Gewichtung::Keine && bild.Lesen_Ganzzahl(Abschnitt, Schluessel_Absolut, 0) != 0;
+    Gewichtung_Aus_Bild(bild, FVorgaben);
     if (const Modellart* modellart = Modellart_Zu(art); modellart != nullptr && modellart->Vorgaben_Lesen != nullptr)
         modellart->Vorgaben_Lesen(bild, FVorgaben);
     return art;
+}
+
+void TRegression::Gewichtung_Aus_Bild(const IniBild& bild, Modellvorgaben& vorgaben)
+{
+    // A key no scheme has (a later program's) reads as no weighting, as a file without one.
+    vorgaben.Gewichte =
+        Gewichtung_Lesen(bild.Lesen(Abschnitt, Schluessel_Gewichtung, "keine")).value_or(Gewichtung::Keine);
+    vorgaben.Absolut =
+        vorgaben.Gewichte != Gewichtung::Keine && bild.Lesen_Ganzzahl(Abschnitt, Schluessel_Absolut, 0) != 0;
 }
 
 std::string TRegression::Laden(const IniBild& bild)

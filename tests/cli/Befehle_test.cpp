@@ -347,7 +347,7 @@ TEST_F(Kommandozeile, Gewichtung)
     EXPECT_EQ(ungewichtet.Aus.find("Gewichtung"), std::string::npos) << ungewichtet.Aus;
 
     for (const std::vector<std::string>& aufruf :
-         {std::vector<std::string>{"fit", datei}, {"fit", ohne, "--gewichtung", "1/x"}}) {
+         {std::vector<std::string>{"fit", datei}, {"fit", datei, "--mode", "1"}, {"fit", ohne, "--gewichtung", "1/x"}}) {
         const Ergebnis e = Aufruf(aufruf);
         EXPECT_EQ(e.Status, 0) << e.Fehler;
         // 10/29 and 25/29 to 14 digits (the last may round either way).
