@@ -57,6 +57,24 @@ void Anpassung(benchmark::State& state, int modus)
 BENCHMARK_CAPTURE(Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Anpassung, Suche, Suche_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Weighted by 1/x²: the weights come from the points once, then every model fits with them.
+void Gewichtete_Anpassung(benchmark::State& state, int modus)
+{
+    const TDaten d = Messreihe(static_cast<int>(state.range(0)));
+    TRegression r;
+    Modellvorgaben v;
+    v.Gewichte = Gewichtung::X2;
+    v.Polynomgrad = 3;
+    r.Vorgaben_Setzen(v);
+    r.Setdaten(d.Feld());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.Set_Regression(modus));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(Gewichtete_Anpassung, Linear, L_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Gewichtete_Anpassung, Exponentiell, E_Regression)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Gewichtete_Anpassung, Polynom_Grad3, Poly_Regress)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // The first fit on new points, as in a process that reads a file and fits once: the sums
 // step (columns, repeated X, centred sums) is part of the time. Two series alternate, so
 // that nothing computed for the one serves the other.

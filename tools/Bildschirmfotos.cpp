@@ -184,6 +184,18 @@ int main(int argc, char* argv[])
         haupt.Dok().Verlauf().setClean();
     }
 
+    // The spring weighted by 1/y² (relative scatter): the report names the weighting and
+    // gives χ² and the reduced χ².
+    {
+        haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/feder.tab")); });
+        haupt.Aktion("Gewichtung_1/y2")->trigger();
+        Foto(&haupt, QStringLiteral("14_gewichtet_hauptfenster"));
+        haupt.Aktion("StatistischeWerte1")->trigger();
+        Foto(haupt.AusgabeFormular(), QStringLiteral("15_gewichtet_bericht"));
+        haupt.AusgabeFormular()->hide();
+        haupt.Dok().Verlauf().setClean();
+    }
+
     // Exclusion window after the 95 % rule on the example with one outlier.
     haupt.Befehl([&] { haupt.Datei_Oeffnen(beispiele + QStringLiteral("/ausreisser.tab")); });
     haupt.Aktion("Werteausschlieen1")->trigger();

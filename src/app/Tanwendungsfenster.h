@@ -110,6 +110,10 @@ private:
     void Fenster_Anlegen();
     void Regressionsmenue_Anlegen(QMenu* menue);
     void Regressionshaken_Setzen();
+    // "Regression › Gewichtung" (Tanwendungsfenster_Gewichtung.cpp).
+    void Gewichtungsmenue_Anlegen(QMenu* regression);
+    void Gewichtungshaken_Setzen();
+    void Gewichtung_Waehlen(Gewichtung g, bool absolut);
     void Titel_Setzen();
     // Caption, status line, enabled commands and check marks after every change of the document.
     void Dokument_Geaendert();
@@ -167,6 +171,7 @@ private:
     QMenu* RegressionMenu = nullptr;
     QMenu* Ausgabe1 = nullptr;
     QActionGroup* Regressionsgruppe = nullptr;
+    QActionGroup* Gewichtungsgruppe = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QLabel* Statustext = nullptr;
     QMenu* Fenster1 = nullptr;

@@ -117,6 +117,7 @@ void Tanwendungsfenster::Menues_Anlegen()
     RegressionMenu = menuBar()->addMenu(QStringLiteral("&Regression"));
     RegressionMenu->setObjectName(QStringLiteral("RegressionMenu"));
     Regressionsmenue_Anlegen(RegressionMenu);
+    Gewichtungsmenue_Anlegen(RegressionMenu);
 
     Ausgabe1 = menuBar()->addMenu(QStringLiteral("&Ausgabe"));
     Ausgabe1->setObjectName(QStringLiteral("Ausgabe1"));

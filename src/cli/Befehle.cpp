@@ -30,6 +30,7 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
     "  fitwerk-cli report DATEI [--mode M] [--degree D] [--kalibrierung [--alpha A] [--k K] [--m M]] [-o AUSGABE]\n"
     "  fitwerk-cli kalibrierung DATEI [--alpha A] [--k K] [--m M] [Y...]\n"
+    "  fit|eval|report|kalibrierung DATEI ... [--gewichtung keine|1/u2|1/x|1/x2|1/y|1/y2] [--absolut]\n"
     "  fitwerk-cli fit|eval DATEI (--formel FORMEL | --modell NAME) [--start a=1,b=2] [--grenzen a=0:1,b=:5]\n"
     "                 [--fest a,b] [--inverse] [WERT...]\n"
     "  fitwerk-cli selbsttest\n"
@@ -63,6 +64,7 @@ struct Auftrag {
     Kalibriereinstellungen Kalibrierung_mit;
     bool Kalibrierabschnitt = false; // report: with the section on the calibration
     bool Kalibrieroptionen = false;
+    Gewichtungsoption Gewichtungen;
 };
 
 
@@ -138,7 +140,11 @@ Auftrag Lesen(const std::vector<std::string>& a)
                 throw EAufruf("Die Option " + arg + " gilt nur für eval.");
             auswertung_gesetzt = true;
         };
-        if (arg == "--mode") {
+        std::string fehler;
+        if (auftrag.Gewichtungen.Lesen(arg, wert, fehler)) {
+            if (!fehler.empty())
+                throw EAufruf(fehler);
+        } else if (arg == "--mode") {
             const std::string& text = wert();
             auftrag.Modus = Modus_Lesen(text);
             if (!auftrag.Modus)
@@ -217,7 +223,8 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
             return;
         }
     }
-    const Koeffizientenliste k = r.Aktuelles_Modell().Json_Koeffizienten();
+    const Modell& modell = r.Aktuelles_Modell();
+    const Koeffizientenliste k = modell.Json_Koeffizienten();
     out << "{\"Mode\":" << r.Mode() << ",\"Art\":" << Json_Text(r.Art()) << ",\"Funcstr\":" << Json_Text(r.Funcstr())
         << ",\"Gleichung\":" << Json_Text(r.Gleichung()) << ",\"A\":" << Json_Zahl(r.A())
         << ",\"B\":" << Json_Zahl(r.B()) << ",\"C\":" << Json_Zahl(r.C())
@@ -235,12 +242,23 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         Json_Liste_Schreiben(out, k.Standardfehler);
     else
         out << "null";
-    out << "}\n";
+    out << Json_Gewichtung(r.Vorgaben().Gewichte, modell.Absolut(), modell.Chi2(), modell.Chi2_Freiheitsgrade())
+        << "}\n";
 }
 
 IniBild Daten_Lesen(const Auftrag& auftrag, TDaten& daten, std::ostream& err)
 {
     return Messdaten_Lesen(auftrag.Datei, auftrag.Csv, auftrag.Csvformat, daten, err);
+}
+
+// The file's weighting (also under --mode: it belongs to the points), with --gewichtung
+// and --absolut in its place.
+void Gewichtung_Setzen(const Auftrag& auftrag, const IniBild& abschnitte, TRegression& regression)
+{
+    Modellvorgaben vorgaben = regression.Vorgaben();
+    TRegression::Gewichtung_Aus_Bild(abschnitte, vorgaben);
+    auftrag.Gewichtungen.Anwenden(vorgaben.Gewichte, vorgaben.Absolut);
+    regression.Vorgaben_Setzen(vorgaben);
 }
 
 // Fits the data in the mode of --mode, or in the mode the file stores (linear for a CSV
@@ -251,12 +269,15 @@ std::string Anpassen(const Auftrag& auftrag, TDaten& daten, TRegression& regress
     regression.Setdaten(daten.Feld());
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
-    if (auftrag.Modus || auftrag.Csv)
+    if (auftrag.Modus || auftrag.Csv) {
+        Gewichtung_Setzen(auftrag, abschnitte, regression);
         return regression.Set_Regression(auftrag.Modus.value_or(L_Regression));
-    // The file's keys (its polynomial degree) give way to --degree.
+    }
+    // The file's keys (its polynomial degree, its weighting) give way to the options.
     const int art = regression.Vorgaben_Lesen(abschnitte);
     if (auftrag.Grad)
         regression.SetPolynomgrad(static_cast<std::uint8_t>(*auftrag.Grad));
+    Gewichtung_Setzen(auftrag, abschnitte, regression);
     return regression.Set_Regression(art);
 }
 
@@ -279,7 +300,9 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
     if (auftrag.Befehl == "kalibrierung") {
-        Daten_Lesen(auftrag, daten, err);
+        // The file's weighting and the options' travel with the regression's settings.
+        TRegression einstellung;
+        Gewichtung_Setzen(auftrag, Daten_Lesen(auftrag, daten, err), einstellung);
         const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
         out << Kalibrierung_Json(k, auftrag.Werte);
         if (k.Ok)

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace fitwerk {
 
@@ -31,6 +32,44 @@ std::string Json_Text(const std::string& text)
         }
     }
     return j + "\"";
+}
+
+std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long freiheitsgrade)
+{
+    if (g == Gewichtung::Keine)
+        return {};
+    const double reduziert =
+        freiheitsgrade > 0 ? chi2 / static_cast<double>(freiheitsgrade) : std::numeric_limits<double>::quiet_NaN();
+    return ",\"Gewichtung\":" + Json_Text(Gewichtungsschluessel(g)) + ",\"Absolut\":" + (absolut ? "true" : "false") +
+           ",\"Chi2\":" + Json_Zahl(chi2) + ",\"Chi2_reduziert\":" + Json_Zahl(reduziert);
+}
+
+bool Gewichtungsoption::Lesen(const std::string& arg, const std::function<const std::string&()>& wert,
+                              std::string& fehler)
+{
+    if (arg == "--absolut") {
+        Absolut = true;
+        return true;
+    }
+    if (arg != "--gewichtung")
+        return false;
+    const std::string& text = wert();
+    Gewichte = Gewichtung_Lesen(text);
+    if (!Gewichte)
+        fehler = "Unbekannte Gewichtung: " + text + " (erlaubt: keine, 1/u2, 1/x, 1/x2, 1/y, 1/y2)";
+    return true;
+}
+
+void Gewichtungsoption::Anwenden(Gewichtung& gewichte, bool& absolut) const
+{
+    // --gewichtung replaces the file's scheme and flag; --absolut alone marks the file's
+    // weights as absolute.
+    if (Gewichte) {
+        gewichte = *Gewichte;
+        absolut = Absolut;
+    } else if (Absolut) {
+        absolut = true;
+    }
 }
 
 std::string Json_Zahl(double wert)

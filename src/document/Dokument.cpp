@@ -88,7 +88,9 @@ QString Dokument::Modus_Setzen(int art, const Modellvorgaben& vorgaben)
                                alt.Vorgaben.Polynomgrad == neu.Vorgaben.Polynomgrad;
     const bool gleiche_formel = modellart == nullptr || !modellart->Mit_Formel ||
                                 alt.Vorgaben.Formel == neu.Vorgaben.Formel;
-    if (alt.Art == neu.Art && gleicher_grad && gleiche_formel) {
+    const bool gleiche_gewichtung =
+        alt.Vorgaben.Gewichte == neu.Vorgaben.Gewichte && alt.Vorgaben.Absolut == neu.Vorgaben.Absolut;
+    if (alt.Art == neu.Art && gleicher_grad && gleiche_formel && gleiche_gewichtung) {
         Melden();
         return {};
     }

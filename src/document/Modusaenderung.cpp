@@ -5,7 +5,12 @@
 namespace fitwerk {
 
 Modusaenderung::Modusaenderung(Dokument& dokument, Wahl alt, Wahl neu)
-    : QUndoCommand(QStringLiteral("Regression wählen")), Dok(dokument), Alt(alt), Neu(neu)
+    // A change of the weighting alone is named as such in the history.
+    : QUndoCommand(alt.Art == neu.Art && (alt.Vorgaben.Gewichte != neu.Vorgaben.Gewichte ||
+                                          alt.Vorgaben.Absolut != neu.Vorgaben.Absolut)
+                       ? QStringLiteral("Gewichtung wählen")
+                       : QStringLiteral("Regression wählen")),
+      Dok(dokument), Alt(alt), Neu(neu)
 {
 }
 

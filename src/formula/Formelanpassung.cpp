@@ -154,8 +154,10 @@ std::string Vorgabe_Pruefen(const std::string& name, const Parametervorgabe& vor
 }
 
 Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
-                               std::span<const Parametervorgabe> vorgaben)
+                               std::span<const Parametervorgabe> vorgaben, std::span<const double> w,
+                               bool absolut)
 {
+    const bool gewichtet = !w.empty();
     const auto& namen = formel.Parameter();
     if (vorgaben.size() != namen.size())
         return Abgelehnt("Für jeden Parameter der Formel ist ein Startwert nötig.");
@@ -164,7 +166,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
             return Abgelehnt(std::move(fehler));
 
     // Ours, not the problem's: the refusals below return before it would take it over.
-    const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben);
+    const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben, w);
     std::vector<std::unique_ptr<Formelkosten>> haelften;
     ceres::Problem::Options problemoptionen;
     problemoptionen.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
@@ -190,8 +192,12 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     const bool lang = n * k > Lange_Reihe;
     if (lang) {
         const std::size_t mitte = n / 2;
-        haelften.push_back(std::make_unique<Formelkosten>(formel, x.first(mitte), y.first(mitte), vorgaben));
-        haelften.push_back(std::make_unique<Formelkosten>(formel, x.subspan(mitte), y.subspan(mitte), vorgaben));
+        const auto teil = [&](std::size_t anfang, std::size_t anzahl) {
+            return std::make_unique<Formelkosten>(formel, x.subspan(anfang, anzahl), y.subspan(anfang, anzahl),
+                                                  vorgaben, gewichtet ? w.subspan(anfang, anzahl) : w);
+        };
+        haelften.push_back(teil(0, mitte));
+        haelften.push_back(teil(mitte, n - mitte));
         for (const auto& haelfte : haelften)
             problem.AddResidualBlock(haelfte.get(), nullptr, frei.data());
     } else {
@@ -275,7 +281,9 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     const Eigen::MatrixXd r_inv = r.triangularView<Eigen::Upper>().solve(
         Eigen::MatrixXd::Identity(static_cast<Eigen::Index>(k), static_cast<Eigen::Index>(k)));
     const Eigen::MatrixXd p_mat = qr.colsPermutation();
-    const Eigen::MatrixXd kov = s2 * p_mat * (r_inv * r_inv.transpose()) * p_mat.transpose();
+    // Absolute weights: the covariance unscaled, σ = 1 for the weights.
+    const double faktor = gewichtet && absolut ? 1.0 : s2;
+    const Eigen::MatrixXd kov = faktor * p_mat * (r_inv * r_inv.transpose()) * p_mat.transpose();
 
     const double t = T_Quantil(f, 0.975);
     ergebnis.parameter.resize(vorgaben.size());
@@ -302,13 +310,18 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         }
     }
 
+    // Weighted: the weighted mean and Σw(y − ȳw)².
+    const auto gewicht = [&](std::size_t i) { return gewichtet ? static_cast<long double>(w[i]) : 1.0L; };
     long double mittel = 0;
-    for (double w : y)
-        mittel += w;
-    mittel /= static_cast<long double>(n);
+    long double summe_w = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        mittel += gewicht(i) * y[i];
+        summe_w += gewicht(i);
+    }
+    mittel /= gewichtet ? summe_w : static_cast<long double>(n);
     long double sqt = 0;
-    for (double w : y)
-        sqt += (w - mittel) * (w - mittel);
+    for (std::size_t i = 0; i < n; ++i)
+        sqt += gewicht(i) * ((y[i] - mittel) * (y[i] - mittel));
     ergebnis.restquadratsumme = static_cast<double>(rss);
     ergebnis.freiheitsgrade = f;
     ergebnis.reststandardabweichung = std::sqrt(s2);
@@ -320,15 +333,19 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     ergebnis.aic = nd * std::log(static_cast<double>(rss) / nd) + 2.0 * static_cast<double>(k + 1) +
                    nd * (std::log(2 * std::numbers::pi) + 1);
     ergebnis.ok = true;
+    ergebnis.gewichtet = gewichtet;
+    ergebnis.absolut = gewichtet && absolut;
 
     // A relative error of the residuals' size is what double arithmetic leaves in every
     // value of the curve; where the residuals are hardly larger, their sum of squares (and
     // with it s and the standard errors) keeps only a few digits. Say so.
     double groesstes_y = 0;
-    for (double w : y)
-        groesstes_y = std::max(groesstes_y, std::fabs(w));
+    for (const double wert : y)
+        groesstes_y = std::max(groesstes_y, std::fabs(wert));
     const double aufloesung = static_cast<double>(std::numeric_limits<long double>::epsilon()) * groesstes_y;
-    if (std::sqrt(static_cast<double>(rss) / nd) < 2e6 * aufloesung)
+    // Weighted, the mean square residual in Y is Σw·r²/Σw.
+    const double nenner = gewichtet ? static_cast<double>(summe_w) : nd;
+    if (std::sqrt(static_cast<double>(rss) / nenner) < 2e6 * aufloesung)
         ergebnis.meldung = "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
                            "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.";
     for (std::size_t a = 0; a < k; ++a)

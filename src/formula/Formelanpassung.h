@@ -40,6 +40,7 @@ struct Formelergebnis {
     // `parameter` with the fixed ones left out.
     std::vector<double> kovarianz;
     std::vector<double> korrelationen;
+    // Σw·r² with weights (χ² when w = 1/u²).
     double restquadratsumme = 0;
     double reststandardabweichung = 0;
     int freiheitsgrade = 0;
@@ -47,6 +48,9 @@ struct Formelergebnis {
     double r2_adjustiert = 0;
     double aic = 0;
     int iterationen = 0;
+    // Fitted with weights; absolute: the covariance unscaled (the weights are 1/σ²).
+    bool gewichtet = false;
+    bool absolut = false;
     // Why the search stopped, in German.
     std::string abbruchgrund;
 };
@@ -59,7 +63,11 @@ std::string Vorgabe_Pruefen(const std::string& name, const Parametervorgabe& vor
 // Nonlinear least squares of y against f(x; p): a trust-region Levenberg-Marquardt search
 // that honours bounds and fixed parameters, then standard errors from s^2 (J^T J)^-1 at
 // the solution. A fit that cannot be trusted is refused (ok = false) with the reason.
+// With weights w (one per point, > 0) it minimises Σw·r²; the covariance is then
+// s²(JᵀWJ)⁻¹ with s² = Σw·r²/ν (the reduced χ²), or (JᵀWJ)⁻¹ when absolut, and R² is the
+// weighted one.
 Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, std::span<const double> y,
-                               std::span<const Parametervorgabe> vorgaben);
+                               std::span<const Parametervorgabe> vorgaben, std::span<const double> w = {},
+                               bool absolut = false);
 
 } // namespace fitwerk

@@ -7,7 +7,7 @@
 namespace fitwerk {
 
 Formelbandbreite Formelband(const Formelprogramm& programm, const Formelergebnis& ergebnis, double x,
-                            double niveau)
+                            double niveau, double w0)
 {
     std::vector<double> p;
     std::vector<std::size_t> frei;
@@ -25,8 +25,9 @@ Formelbandbreite Formelband(const Formelprogramm& programm, const Formelergebnis
         for (std::size_t b = 0; b < k; ++b)
             varianz += g[a] * ergebnis.kovarianz[a * k + b] * g[b];
     const double t = T_Quantil(ergebnis.freiheitsgrade, 0.5 + niveau / 2);
-    const double s2 = ergebnis.reststandardabweichung * ergebnis.reststandardabweichung;
-    return {wert, t * std::sqrt(varianz), t * std::sqrt(varianz + s2)};
+    const double s2 =
+        ergebnis.absolut ? 1.0 : ergebnis.reststandardabweichung * ergebnis.reststandardabweichung;
+    return {wert, t * std::sqrt(varianz), t * std::sqrt(varianz + s2 / w0)};
 }
 
 } // namespace fitwerk

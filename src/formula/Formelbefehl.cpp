@@ -5,6 +5,7 @@
 #include "cli/Befehle.h"
 #include "cli/Json.h"
 #include "regression/Modustyp.h"
+#include "regression/TRegression.h"
 #include "data/IniBild.h"
 #include "csv/CsvLesen.h"
 #include "data/TDaten.h"
@@ -29,6 +30,7 @@ constexpr const char* Gebrauch =
     "  fitwerk-cli fit DATEI --formel FORMEL [--start a=1,b=2] [--grenzen a=0:1,b=:5] [--fest a,b]\n"
     "  fitwerk-cli fit DATEI --modell NAME [--start ...] [--grenzen ...] [--fest ...]\n"
     "  fitwerk-cli eval DATEI (--formel FORMEL | --modell NAME) [...] [--inverse] WERT...\n"
+    "  [--gewichtung keine|1/u2|1/x|1/x2|1/y|1/y2] [--absolut]\n"
     "Modelle: exp_abfall exp2_abfall michaelis_menten hill logistisch4 logistisch5 gauss lorentz\n"
     "         boltzmann gompertz potenz_offset\n";
 
@@ -47,6 +49,7 @@ struct Formelauftrag {
     std::vector<std::string> fest;
     bool umkehrung = false;
     std::vector<double> werte;
+    Gewichtungsoption gewichtungen;
 };
 
 double Zahl_Aus(const std::string& text, const std::string& wo)
@@ -91,7 +94,11 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
                 throw EAufruf("Zur Option " + arg + " fehlt der Wert.");
             return a[++i];
         };
-        if (arg == "--formel") {
+        std::string fehler;
+        if (auftrag.gewichtungen.Lesen(arg, wert, fehler)) {
+            if (!fehler.empty())
+                throw EAufruf(fehler);
+        } else if (arg == "--formel") {
             auftrag.formel = wert();
         } else if (arg == "--modell") {
             auftrag.modell = wert();
@@ -137,13 +144,26 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
 int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& err)
 {
     TDaten daten;
-    (void)Messdaten_Lesen(auftrag.datei, Csv_Endung(auftrag.datei), CsvFormat{}, daten, err);
+    const IniBild bild = Messdaten_Lesen(auftrag.datei, Csv_Endung(auftrag.datei), CsvFormat{}, daten, err);
+    // The file's weighting, or the options' in its place.
+    Modellvorgaben datei;
+    TRegression::Gewichtung_Aus_Bild(bild, datei);
+    Gewichtung gewichte = datei.Gewichte;
+    bool absolut = datei.Absolut;
+    auftrag.gewichtungen.Anwenden(gewichte, absolut);
+    if (const std::optional<std::string> grund = Gewichtung_Pruefen(daten.Feld(), gewichte)) {
+        err << *grund << '\n';
+        return 1;
+    }
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> punktgewichte;
     for (const auto& p : daten.Feld())
         if (!p.Ausschluss && std::isfinite(p.X) && std::isfinite(p.Y)) {
             x.push_back(p.X);
             y.push_back(p.Y);
+            if (gewichte != Gewichtung::Keine)
+                punktgewichte.push_back(Punktgewicht(p, gewichte));
         }
 
     Formeleinstellung einstellung;
@@ -181,9 +201,9 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
     for (const auto& name : auftrag.fest)
         nennt(name);
 
-    const Formelergebnis ergebnis = Formel_Anpassen(formel, x, y, vorgaben);
+    const Formelergebnis ergebnis = Formel_Anpassen(formel, x, y, vorgaben, punktgewichte, absolut);
     if (auftrag.befehl == "fit") {
-        out << Json_Formel(text, ergebnis);
+        out << Json_Formel(text, ergebnis, gewichte);
     } else if (ergebnis.ok) {
         std::vector<double> p;
         for (const auto& q : ergebnis.parameter)
@@ -215,7 +235,7 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
 
 } // namespace
 
-std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
+std::string Json_Formel(const std::string& formel, const Formelergebnis& e, Gewichtung gewichte)
 {
     std::string json = "{\"Mode\":" + std::to_string(Formel_Regression) + ",\"Formel\":" + Json_Text(formel) +
                        ",\"Parameter\":[";
@@ -240,7 +260,9 @@ std::string Json_Formel(const std::string& formel, const Formelergebnis& e)
             json += (b > 0 ? "," : "") + Json_Zahl(e.korrelationen[a * k + b]);
         json += "]";
     }
-    json += "],\"Ok\":" + std::string(e.ok ? "true" : "false") + ",\"Meldung\":" + Json_Text(e.meldung) + "}\n";
+    json += "],\"Ok\":" + std::string(e.ok ? "true" : "false") + ",\"Meldung\":" + Json_Text(e.meldung);
+    json += Json_Gewichtung(gewichte, e.absolut, e.ok && e.gewichtet ? e.restquadratsumme : NAN, e.freiheitsgrade);
+    json += "}\n";
     return json;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formula/Formelanpassung.h"
+#include "regression/Gewichtung.h"
 
 #include <ostream>
 #include <string>
@@ -17,7 +18,8 @@ bool Ist_Formelbefehl(const std::vector<std::string>& argumente);
 int Formelbefehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err);
 
 // The JSON object of a formula fit: Mode, Formel, Parameter (Name, Wert, Standardfehler,
-// Untergrenze, Obergrenze), the fit's figures, Korrelationen, Ok and Meldung; one line.
-std::string Json_Formel(const std::string& formel, const Formelergebnis& e);
+// Untergrenze, Obergrenze), the fit's figures, Korrelationen, Ok and Meldung, and a weighted
+// fit's weighting and χ² (Json_Gewichtung); one line.
+std::string Json_Formel(const std::string& formel, const Formelergebnis& e, Gewichtung gewichte = Gewichtung::Keine);
 
 } // namespace fitwerk

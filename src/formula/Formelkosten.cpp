@@ -16,9 +16,11 @@ bool Endlich(const double* werte, std::size_t n)
 } // namespace
 
 Formelkosten::Formelkosten(const Formel& formel, std::span<const double> x, std::span<const double> y,
-                           std::span<const Parametervorgabe> vorgaben)
-    : m_programm(formel), m_x(x), m_y(y), m_vorgaben(vorgaben.begin(), vorgaben.end()), m_f(x.size())
+                           std::span<const Parametervorgabe> vorgaben, std::span<const double> w)
+    : m_programm(formel), m_x(x), m_y(y), m_w(w), m_vorgaben(vorgaben.begin(), vorgaben.end()), m_f(x.size())
 {
+    for (const double gewicht : w)
+        m_wurzel.push_back(std::sqrt(gewicht));
     for (std::size_t i = 0; i < m_vorgaben.size(); ++i)
         if (!m_vorgaben[i].fest)
             m_frei.push_back(i);
@@ -61,12 +63,21 @@ bool Formelkosten::Auswerten(const double* frei, double* residuen, double* jacob
                                          spaltenweise);
     for (std::size_t i = 0; i < n; ++i)
         residuen[i] = m_f[i] - m_y[i];
+    if (!m_wurzel.empty()) {
+        const std::size_t k = m_frei.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            residuen[i] *= m_wurzel[i];
+            if (jacobi != nullptr)
+                for (std::size_t j = 0; j < k; ++j)
+                    jacobi[spaltenweise ? j * n + i : i * k + j] *= m_wurzel[i];
+        }
+    }
     return Endlich(residuen, n) && (jacobi == nullptr || Endlich(jacobi, n * m_frei.size()));
 }
 
 long double Formelkosten::Quadratsumme_Genau(const double* frei) const
 {
-    return m_programm.Quadratsumme_Genau(Voll(frei), m_x, m_y);
+    return m_programm.Quadratsumme_Genau(Voll(frei), m_x, m_y, m_w);
 }
 
 } // namespace fitwerk

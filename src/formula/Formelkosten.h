@@ -12,11 +12,12 @@ namespace fitwerk {
 
 // The residuals f(x_i; p) - y_i of all points as one block for Ceres, over the free
 // parameters only; fixed ones keep their start value. The derivatives are exact: the
-// formula's program carries them along rule by rule.
+// formula's program carries them along rule by rule. With weights w_i every residual and
+// its row of the Jacobian are multiplied by √w_i, so that Ceres minimises Σw·r².
 class Formelkosten final : public ceres::CostFunction {
 public:
     Formelkosten(const Formel& formel, std::span<const double> x, std::span<const double> y,
-                 std::span<const Parametervorgabe> vorgaben);
+                 std::span<const Parametervorgabe> vorgaben, std::span<const double> w = {});
 
     bool Evaluate(double const* const* parameter, double* residuen, double** jacobi) const override;
 
@@ -29,13 +30,15 @@ public:
     bool Auswerten(const double* frei, double* residuen, double* jacobi, bool spaltenweise = false) const;
     // The first x at which the formula has no finite value for these values, or NaN.
     [[nodiscard]] double Undefiniert_bei(const std::vector<double>& voll) const;
-    // Σ residual² in long double at the free values.
+    // Σ (weighted) residual² in long double at the free values.
     [[nodiscard]] long double Quadratsumme_Genau(const double* frei) const;
 
 private:
     Formelprogramm m_programm;
     std::span<const double> m_x;
     std::span<const double> m_y;
+    std::span<const double> m_w;
+    std::vector<double> m_wurzel; // √w, empty without weights
     std::vector<Parametervorgabe> m_vorgaben;
     std::vector<std::size_t> m_frei;
     mutable std::vector<double> m_f;

@@ -37,7 +37,7 @@ std::string Formelmodell::Anpassen(std::span<const double> x, std::span<const do
 }
 
 std::string Formelmodell::Anpassen(const Formeleinstellung& einstellung, std::span<const double> x,
-                                   std::span<const double> y)
+                                   std::span<const double> y, std::span<const double> w, bool absolut)
 {
     if (x.size() != y.size())
         throw std::invalid_argument("Formelmodell::Anpassen: x und y verschieden lang");
@@ -47,11 +47,11 @@ std::string Formelmodell::Anpassen(const Formeleinstellung& einstellung, std::sp
     std::vector<Parametervorgabe> vorgaben;
     for (const std::string& name : formel.Parameter())
         vorgaben.push_back(einstellung.Finden(name)->Vorgabe);
-    const auto keine_zahl = [](double w) { return !std::isfinite(w); };
+    const auto keine_zahl = [](double wert) { return !std::isfinite(wert); };
     if (std::any_of(x.begin(), x.end(), keine_zahl) || std::any_of(y.begin(), y.end(), keine_zahl))
         return "Ein Meßwert ist keine Zahl: die Formel lässt sich nur an Zahlen anpassen.";
 
-    Formelergebnis ergebnis = Formel_Anpassen(formel, x, y, vorgaben);
+    Formelergebnis ergebnis = Formel_Anpassen(formel, x, y, vorgaben, w, absolut);
     if (!ergebnis.ok)
         return ergebnis.meldung;
     std::vector<double> werte;
@@ -73,20 +73,20 @@ double Formelmodell::Wert(double x) const
     return m_auswertung ? m_auswertung->Wert(m_werte, x) : std::numeric_limits<double>::quiet_NaN();
 }
 
-std::optional<Formelbandgrenzen> Formelmodell::Bandkanten(double x, int stufe, bool vorhersage) const
+std::optional<Formelbandgrenzen> Formelmodell::Bandkanten(double x, int stufe, bool vorhersage, double w0) const
 {
     if (!m_auswertung || m_ergebnis.freiheitsgrade <= 0)
         return std::nullopt;
-    const Formelbandbreite b = Formelband(m_auswertung->Programm(), m_ergebnis, x, Niveau(stufe));
+    const Formelbandbreite b = Formelband(m_auswertung->Programm(), m_ergebnis, x, Niveau(stufe), w0);
     const double halb = vorhersage ? b.vorhersage : b.vertrauen;
     if (!std::isfinite(b.wert) || !std::isfinite(halb))
         return std::nullopt;
     return Formelbandgrenzen{b.wert - halb, b.wert + halb};
 }
 
-std::optional<Formelbandgrenzen> Formelmodell::Band(double x, int stufe) const
+std::optional<Formelbandgrenzen> Formelmodell::Band(double x, int stufe, double w0) const
 {
-    return Bandkanten(x, stufe, true);
+    return Bandkanten(x, stufe, true, w0);
 }
 
 std::optional<Formelbandgrenzen> Formelmodell::Vertrauensband(double x, int stufe) const

@@ -32,7 +32,9 @@ public:
     // same points and setting always give the same fit.
     std::string Anpassen(std::span<const double> x, std::span<const double> y);
     // The same for another setting, which the model takes over only when the fit succeeds.
-    std::string Anpassen(const Formeleinstellung& einstellung, std::span<const double> x, std::span<const double> y);
+    // With weights w (one per point) the fit minimises Σw·r² (see Formel_Anpassen).
+    std::string Anpassen(const Formeleinstellung& einstellung, std::span<const double> x, std::span<const double> y,
+                         std::span<const double> w = {}, bool absolut = false);
     [[nodiscard]] bool Angepasst() const { return m_auswertung.has_value(); }
 
     // The fitted curve at x; NaN before a fit. A value outside the formula's domain comes
@@ -41,7 +43,8 @@ public:
     // Prediction band of a new measurement (Band) and confidence band of the curve
     // (Vertrauensband) at x, by the delta method, at level stufe: 1 = 95 %, 2 = 97.5 %,
     // otherwise 99 % (two-sided). Nothing before a fit or where the band is not finite.
-    [[nodiscard]] std::optional<Formelbandgrenzen> Band(double x, int stufe) const;
+    // A weighted fit's prediction band takes the weight w0 of a new point at x.
+    [[nodiscard]] std::optional<Formelbandgrenzen> Band(double x, int stufe, double w0 = 1) const;
     [[nodiscard]] std::optional<Formelbandgrenzen> Vertrauensband(double x, int stufe) const;
     // Every x in [xmin, xmax] at which the curve takes the value y, ascending: none, one or
     // several. Empty before a fit.
@@ -75,7 +78,8 @@ public:
     [[nodiscard]] const std::string& Warnung() const { return m_ergebnis.meldung; }
 
 private:
-    [[nodiscard]] std::optional<Formelbandgrenzen> Bandkanten(double x, int stufe, bool vorhersage) const;
+    [[nodiscard]] std::optional<Formelbandgrenzen> Bandkanten(double x, int stufe, bool vorhersage,
+                                                              double w0 = 1) const;
 
     Formeleinstellung m_einstellung;
     std::optional<Formelauswertung> m_auswertung;

@@ -203,7 +203,7 @@ void Formelprogramm::Werte(std::span<const double> p, std::span<const double> x,
 }
 
 long double Formelprogramm::Quadratsumme_Genau(std::span<const double> p, std::span<const double> x,
-                                               std::span<const double> y) const
+                                               std::span<const double> y, std::span<const double> w) const
 {
     long double summe = 0;
     long double f[Block];
@@ -212,7 +212,7 @@ long double Formelprogramm::Quadratsumme_Genau(std::span<const double> p, std::s
         Block_Werte<long double>(p, x.data() + a, n, f);
         for (std::size_t i = 0; i < n; ++i) {
             const long double r = f[i] - y[a + i];
-            summe += r * r;
+            summe += w.empty() ? r * r : w[a + i] * r * r;
         }
     }
     return summe;

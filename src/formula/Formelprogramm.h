@@ -24,9 +24,9 @@ public:
     void Werte_und_Ableitungen(std::span<const double> p, std::span<const std::size_t> frei,
                                std::span<const double> x, std::span<double> f, std::span<double> ableitungen,
                                bool spaltenweise = false) const;
-    // Σ (f(x_i; p) - y_i)² with every step in long double.
+    // Σ (f(x_i; p) - y_i)² with every step in long double; Σ w_i·(f − y_i)² with weights.
     long double Quadratsumme_Genau(std::span<const double> p, std::span<const double> x,
-                                   std::span<const double> y) const;
+                                   std::span<const double> y, std::span<const double> w = {}) const;
 
     enum class Befehl : std::uint8_t {
         Konstante, X, Parameter, Plus, Minus, Mal, Durch, Hoch,

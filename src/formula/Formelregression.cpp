@@ -36,7 +36,10 @@ bool Formelregression::Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     // The solver tries steps where the formula overflows or has no value; those are
     // answered inside the fit and are no fault of the user's command.
     // A refused fit leaves the formula model as it was.
-    const std::string fehler = FFormel.Anpassen(vorgaben.Formel, s.x, s.y);
+    std::span<const double> w;
+    if (Gewichtet())
+        w = daten.Gewichtsspalte(Gewichte());
+    const std::string fehler = FFormel.Anpassen(vorgaben.Formel, s.x, s.y, w, Absolut());
     Gleitkomma_Loeschen();
     if (!fehler.empty()) {
         meldung = fehler;
@@ -49,6 +52,8 @@ bool Formelregression::Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     const double s_rest = FFormel.Reststandardabweichung();
     K.Varianz = s_rest * s_rest;
     K.Standard_X = s_rest;
+    if (Gewichtet())
+        Chi2_Setzen(FFormel.Restquadratsumme(), FFormel.Freiheitsgrade());
     // Every figure of a formula fit is on the scale of the data: R² is the one in Y.
     Bestimmtheit_Setzen(daten, true);
     Gleitkomma_Loeschen();
@@ -62,7 +67,10 @@ std::vector<double> Formelregression::Umkehrwerte(double y) const
 
 std::optional<Bandgrenzen> Formelregression::Modellband(double x, int stufe) const
 {
-    const std::optional<Formelbandgrenzen> band = FFormel.Band(x, stufe);
+    const double w0 = Gewicht_Bei(x);
+    if (!std::isfinite(w0) || !(w0 > 0))
+        return std::nullopt;
+    const std::optional<Formelbandgrenzen> band = FFormel.Band(x, stufe, w0);
     if (!band)
         return std::nullopt;
     return Bandgrenzen{band->Unten, band->Oben};
@@ -131,7 +139,7 @@ std::vector<Berichtstabelle> Formelregression::Berichtstabellen() const
 
 std::string Formelregression::Eigenes_Json() const
 {
-    return Json_Formel(FFormel.Einstellung().Ausdruck, FFormel.Ergebnis());
+    return Json_Formel(FFormel.Einstellung().Ausdruck, FFormel.Ergebnis(), Gewichte());
 }
 
 void Formelregression::Vorgaben_Schreiben(IniBild& bild, const Modellvorgaben& vorgaben)

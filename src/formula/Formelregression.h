@@ -15,6 +15,7 @@ public:
     explicit Formelregression(int modus);
 
     [[nodiscard]] std::unique_ptr<Modell> Kopie() const override { return std::make_unique<Formelregression>(*this); }
+    [[nodiscard]] bool Gewichtbar() const override { return true; }
     bool Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung) override;
     [[nodiscard]] Funktionsart Art() const override { return Funktionsart::Formel; }
     [[nodiscard]] double Wert(double x) const override { return FFormel.Wert(x); }

@@ -78,6 +78,26 @@ const TDynDoubleArray& Anpassungsdaten::Ln_Spalte(bool von_x)
     return *ln;
 }
 
+Zentrierte_Summen Anpassungsdaten::Zentriert(Gewichtung g) const
+{
+    if (g == Gewichtung::Keine)
+        return Zentriert();
+    return Gewichtet_Summieren_Mit(Gewichtete_Punkte(FFeld, g));
+}
+
+const TDynDoubleArray& Anpassungsdaten::Gewichtsspalte(Gewichtung g)
+{
+    Summen& s = Spalten();
+    if (s.gewichtung != g || s.w.size() != s.x.size()) {
+        s.w.clear();
+        for (const Werttyp& punkt : FFeld)
+            if (!punkt.Ausschluss)
+                s.w.push_back(Punktgewicht(punkt, g));
+        s.gewichtung = g;
+    }
+    return s.w;
+}
+
 Anpassungsdaten::Knotenbefund Anpassungsdaten::Knoten_Pruefen() const
 {
     Knotenbefund befund;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Werttyp.h"
+#include "regression/Gewichtung.h"
 #include "regression/TSpline.h"
 #include "regression/Zentrierte_Summen.h"
 
@@ -24,12 +25,20 @@ public:
         std::optional<TDynDoubleArray> ln_x, ln_y;
         int n = 0, wiederholt = 0;
         Zentrierte_Summen zentriert;
+        // The weights of the last scheme asked for.
+        Gewichtung gewichtung = Gewichtung::Keine;
+        TDynDoubleArray w;
     };
     Summen& Spalten();
     // ln X or ln Y of the included points, all of which are positive.
     const TDynDoubleArray& Ln_Spalte(bool von_x);
     // Σ(Y − Ȳ)² and alike of the included points (after the sums step).
     [[nodiscard]] const Zentrierte_Summen& Zentriert() const { return FSummen->zentriert; }
+    // The same weighted by a scheme (Σw(Y − Ȳw)² …); Keine gives the sums above.
+    [[nodiscard]] Zentrierte_Summen Zentriert(Gewichtung g) const;
+    // The weights of the included points under a scheme, in the order of Spalten(); the
+    // caller has made sure the scheme can weight them (Gewichtung_Pruefen).
+    const TDynDoubleArray& Gewichtsspalte(Gewichtung g);
 
     // What the knot models need to know of the included points before they fit.
     struct Knotenbefund {

@@ -119,9 +119,13 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
     }
     // The columns and centred sums of the sums step serve the line as they are.
     const Anpassungsdaten::Summen& spalten = daten.Spalten();
+    const TDynDoubleArray* w = Gewichtet() ? &daten.Gewichtsspalte(Gewichte()) : nullptr;
     const Geradenanpassung g = Gerade_Uebernehmen(
-        [&] { return Geradenanpassung::Anpassen(spalten.x, spalten.y, &spalten.zentriert); },
-        [&] { return spalten.zentriert; });
+        [&] {
+            return w ? Geradenanpassung::Anpassen(spalten.x, spalten.y, *w, Absolut())
+                     : Geradenanpassung::Anpassen(spalten.x, spalten.y, &spalten.zentriert);
+        },
+        [&] { return w ? daten.Zentriert(Gewichte()) : spalten.zentriert; });
     // An empty copy keeps the sums of the points before, and so the fit made from them.
     if (g.Summen.N == 0)
         return false;
@@ -133,7 +137,10 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
         // Two points leave no degree of freedom for the scatter: it is undefined.
         const long double varianz = n > 2 ? quadratsumme / (n - 2) : unbestimmt;
         const long double standard_x = std::sqrt(varianz);
-        const long double standard_y = n > 2 ? std::sqrt(varianz / g.Summen.Sxx) : unbestimmt;
+        // Absolute weights: the error of B from the unscaled covariance.
+        const long double standard_y = Absolut() ? std::sqrt(1 / g.Summen.Sxx)
+                                       : n > 2   ? std::sqrt(varianz / g.Summen.Sxx)
+                                                 : unbestimmt;
         const double nullstelle = K.B != 0 ? -K.A / K.B : 0.0;
         const long double korrelation = g.Summen.Sxy / (n - 1);
         // Squares of values beyond 1e154 are out of the range of double, not faults.
@@ -147,6 +154,7 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
     FGerade = g;
     FRestquadratsumme_Y = g.Vorhanden ? g.Quadratsumme : g.Summen.Syy;
     FR2_Y = K.R2;
+    Chi2_Uebernehmen();
     Gleichung_Setzen();
     return true;
 }
@@ -185,8 +193,14 @@ bool Geradenfamilie::Linearisiert(Anpassungsdaten& daten, std::string& meldung)
     // The line rests on the centred sums of the transformed points; the sums of the step
     // describe the untransformed points, as after every model, before the coefficients are
     // carried back (so an overflow there leaves them right).
-    FGerade = Gerade_Uebernehmen([&] { return Geradenanpassung::Anpassen(u, v); },
-                                 [&] { return Zentriert_Summieren_Mit(Spaltenpaare(u, v)); });
+    const TDynDoubleArray w = Gewichte_Der_Gerade(daten);
+    FGerade = Gerade_Uebernehmen(
+        [&] { return Gewichtet() ? Geradenanpassung::Anpassen(u, v, w, Absolut()) : Geradenanpassung::Anpassen(u, v); },
+        [&] {
+            return Gewichtet() ? Gewichtet_Summieren_Mit(Spaltentripel(u, v, w))
+                               : Zentriert_Summieren_Mit(Spaltenpaare(u, v));
+        });
+    Chi2_Uebernehmen();
     daten.Summen_Bilden();
     if (ln_y) {
         struct Zurueck {
@@ -219,22 +233,48 @@ bool Geradenfamilie::Kehrwert(Anpassungsdaten& daten, std::string& meldung)
     TDynDoubleArray kehrwerte(spalten.x.size());
     for (std::size_t k = 0; k < kehrwerte.size(); ++k)
         kehrwerte[k] = 1 / spalten.x[k];
-    const Geradenanpassung g =
-        Gleitkomma_Geprueft([&] { return Geradenanpassung::Anpassen(kehrwerte, spalten.y); });
+    const TDynDoubleArray w = Gewichte_Der_Gerade(daten);
+    const Geradenanpassung g = Gleitkomma_Geprueft([&] {
+        return Gewichtet() ? Geradenanpassung::Anpassen(kehrwerte, spalten.y, w, Absolut())
+                           : Geradenanpassung::Anpassen(kehrwerte, spalten.y);
+    });
     K.A = static_cast<double>(g.a);
     K.B = static_cast<double>(g.b);
     K.Regression = static_cast<double>(g.r);
     K.R2 = static_cast<double>(g.r * g.r);
     K.Nullstelle = K.A != 0 && K.B != 0 ? -K.B / K.A : 0.0;
     FGerade = g;
+    Chi2_Uebernehmen();
     Gleichung_Setzen();
     R2_In_Y_Setzen(daten);
     return true;
 }
 
+TDynDoubleArray Geradenfamilie::Gewichte_Der_Gerade(Anpassungsdaten& daten) const
+{
+    if (!Gewichtet())
+        return {};
+    // A weight is 1/σ² of Y; ln Y has the standard deviation σ/Y (error propagation), so
+    // its weight is w·Y². A transformed X does not change the scatter of the line's v.
+    TDynDoubleArray w = daten.Gewichtsspalte(Gewichte());
+    if (Form->Ln_Y) {
+        const TDynDoubleArray& y = daten.Spalten().y;
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k] *= y[k] * y[k];
+    }
+    return w;
+}
+
+void Geradenfamilie::Chi2_Uebernehmen()
+{
+    if (Gewichtet() && FGerade.Vorhanden)
+        Chi2_Setzen(FGerade.Quadratsumme, FGerade.Freiheitsgrade());
+}
+
 // The prediction band of the straight line, v̂(u) ± t·s·√(1 + 1/n + (u − ū)²/Suu), in the
 // model's own coordinates and carried back to Y; where u does not exist (ln of X <= 0,
-// 1/0) the model has no band.
+// 1/0) the model has no band. Weighted, 1 becomes 1/w0 with the weight of a new point at
+// x (carried to ln Y as w0·F(x)²), n becomes Σw and s the scatter factor of the weights.
 std::optional<Bandgrenzen> Geradenfamilie::Modellband(double x, int stufe) const
 {
     if ((Form->Ln_X && !(x > 0)) || (Form->Kehrwert_X && x == 0))
@@ -242,8 +282,16 @@ std::optional<Bandgrenzen> Geradenfamilie::Modellband(double x, int stufe) const
     const long double u = Form->Ln_X        ? std::log(static_cast<long double>(x))
                           : Form->Kehrwert_X ? 1 / static_cast<long double>(x)
                                              : x;
+    long double w0 = 1;
+    if (Gewichtet()) {
+        w0 = Gewicht_Bei(x);
+        if (Form->Ln_Y)
+            w0 *= static_cast<long double>(Wert(x)) * Wert(x);
+        if (!std::isfinite(w0) || !(w0 > 0))
+            return std::nullopt;
+    }
     const long double t = T_Faktor(stufe, FGerade.Freiheitsgrade());
-    const long double halb = t * std::sqrt(FGerade.Restvarianz()) * FGerade.Vorhersagefaktor(u);
+    const long double halb = t * std::sqrt(FGerade.Streuungsquadrat()) * FGerade.Vorhersagefaktor(u, w0);
     const long double mitte = FGerade.Wert(u);
     if (Form->Ln_Y)
         return Bandgrenzen{static_cast<double>(std::exp(mitte - halb)), static_cast<double>(std::exp(mitte + halb))};
@@ -264,6 +312,8 @@ double Geradenfamilie::Standardfehler_A() const
     const Zentrierte_Summen& s = FGerade.Summen;
     if (s.N == 0)
         return 0.0;
+    if (FGerade.Gewichtet)
+        return Gleitkomma_Absorbieren([&] { return static_cast<double>(FGerade.Standardfehler_a()); }, 0.0);
     return Gleitkomma_Absorbieren(
         [&] { return static_cast<double>(std::sqrt(K.Varianz * (1.0L / s.N + s.Mittel_X * s.Mittel_X / s.Sxx))); },
         0.0);

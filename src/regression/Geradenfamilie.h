@@ -38,6 +38,7 @@ public:
     static const Geradenform* Form_Zu(int modus);
 
     [[nodiscard]] std::unique_ptr<Modell> Kopie() const override { return std::make_unique<Geradenfamilie>(*this); }
+    [[nodiscard]] bool Gewichtbar() const override { return true; }
     bool Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung) override;
     [[nodiscard]] Funktionsart Art() const override { return Form->Art; }
     [[nodiscard]] double Wert(double x) const override { return Form->Wert(K.A, K.B, x); }
@@ -72,6 +73,9 @@ private:
     Geradenanpassung Gerade_Uebernehmen(const std::function<Geradenanpassung()>& anpassen,
                                         const std::function<Zentrierte_Summen()>& summen);
     void Gleichung_Setzen();
+    // The weights of the included points for the line's v (empty without weighting).
+    [[nodiscard]] TDynDoubleArray Gewichte_Der_Gerade(Anpassungsdaten& daten) const;
+    void Chi2_Uebernehmen();
 
     const Geradenform* Form;
     Geradenanpassung FGerade;

@@ -4,7 +4,9 @@
 #include "regression/Modustyp.h"
 #include "regression/Quantile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace fitwerk {
 
@@ -40,6 +42,58 @@ Koeffizientenliste Modell::Json_Koeffizienten() const
     return liste;
 }
 
+void Modell::Gewichtung_Setzen(Gewichtung g, bool absolut, const Wertefeld& punkte)
+{
+    FGewichte = g;
+    FAbsolut = absolut;
+    FU_Stuetzen.clear();
+    if (g != Gewichtung::U2)
+        return;
+    for (const Werttyp& p : punkte)
+        if (!p.Ausschluss && p.Hat_U())
+            FU_Stuetzen.emplace_back(p.X, p.U);
+    std::sort(FU_Stuetzen.begin(), FU_Stuetzen.end());
+    // Repeated X: one support point with the mean of their u.
+    std::vector<std::pair<double, double>> einmal;
+    for (std::size_t i = 0; i < FU_Stuetzen.size();) {
+        std::size_t j = i;
+        long double summe = 0;
+        for (; j < FU_Stuetzen.size() && FU_Stuetzen[j].first == FU_Stuetzen[i].first; ++j)
+            summe += FU_Stuetzen[j].second;
+        einmal.emplace_back(FU_Stuetzen[i].first, static_cast<double>(summe / static_cast<long double>(j - i)));
+        i = j;
+    }
+    FU_Stuetzen = std::move(einmal);
+}
+
+void Modell::Chi2_Setzen(long double chi2, long long freiheitsgrade)
+{
+    FChi2 = static_cast<double>(chi2);
+    FChi2_Freiheitsgrade = freiheitsgrade;
+}
+
+double Modell::Gewicht_Bei(double x) const
+{
+    if (!Gewichtet())
+        return 1.0;
+    Werttyp neu{x, 0.0, false, 0.0};
+    if (FGewichte == Gewichtung::Y || FGewichte == Gewichtung::Y2)
+        neu.Y = Wert(x);
+    if (FGewichte == Gewichtung::U2 && !FU_Stuetzen.empty()) {
+        const auto rechts = std::lower_bound(FU_Stuetzen.begin(), FU_Stuetzen.end(), std::make_pair(x, 0.0));
+        if (rechts == FU_Stuetzen.begin())
+            neu.U = rechts->second;
+        else if (rechts == FU_Stuetzen.end())
+            neu.U = std::prev(rechts)->second;
+        else {
+            const auto& [x1, u1] = *std::prev(rechts);
+            const auto& [x2, u2] = *rechts;
+            neu.U = x2 == x ? u2 : u1 + (u2 - u1) * ((x - x1) / (x2 - x1));
+        }
+    }
+    return Punktgewicht(neu, FGewichte);
+}
+
 long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
 {
     long double summe = 0.0L;
@@ -47,15 +101,16 @@ long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
         if (p.Ausschluss)
             continue;
         const long double rest = p.Y - static_cast<long double>(Wert(p.X));
-        summe += rest * rest;
+        summe += Gewichtet() ? Punktgewicht(p, FGewichte) * rest * rest : rest * rest;
     }
     return summe;
 }
 
 void Modell::Bestimmtheit_Setzen(const Anpassungsdaten& daten, bool auch_r)
 {
+    // Weighted: 1 − Σw(Y − F)²/Σw(Y − Ȳw)².
     FRestquadratsumme_Y = Quadratsumme_Der_Reste(daten);
-    const long double syy = daten.Zentriert().Syy;
+    const long double syy = Gewichtet() ? daten.Zentriert(FGewichte).Syy : daten.Zentriert().Syy;
     double r2 = std::numeric_limits<double>::quiet_NaN();
     if (syy > 0 && !std::isnan(FRestquadratsumme_Y))
         r2 = static_cast<double>(std::fmax(1 - FRestquadratsumme_Y / syy, 0.0L));

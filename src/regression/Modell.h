@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fitwerk {
@@ -167,6 +168,26 @@ public:
     // line's whole JSON object itself; empty where the common object serves.
     [[nodiscard]] virtual std::string Eigenes_Json() const { return {}; }
 
+    // Whether the kind fits with weights (the least-squares kinds; spline and Newton
+    // polynomial pass through the points and fit as they are).
+    [[nodiscard]] virtual bool Gewichtbar() const { return false; }
+    // The weighting the next fit uses, set by the regression before it (only on a kind that
+    // weights), with the points for the uncertainty at a new X (1/u²).
+    void Gewichtung_Setzen(Gewichtung g, bool absolut, const Wertefeld& punkte);
+    [[nodiscard]] Gewichtung Gewichte() const { return FGewichte; }
+    [[nodiscard]] bool Gewichtet() const { return FGewichte != Gewichtung::Keine; }
+    // Standard errors from the covariance unscaled (the weights are 1/σ² of known σ).
+    [[nodiscard]] bool Absolut() const { return Gewichtet() && FAbsolut; }
+    // χ² = Σw·r² of a weighted fit in the coordinates it was fitted in, and its degrees of
+    // freedom; NaN (and 0) without weights.
+    [[nodiscard]] double Chi2() const { return FChi2; }
+    [[nodiscard]] long long Chi2_Freiheitsgrade() const { return FChi2_Freiheitsgrade; }
+    // The weight a new point at x would have in Y: 1/x and 1/x² known, 1/y and 1/y² from
+    // the fitted curve, 1/u² with u interpolated linearly in X between the neighbouring
+    // included points that have one (the nearest one's u beyond them). 1 without weights;
+    // NaN where the scheme gives none there.
+    [[nodiscard]] double Gewicht_Bei(double x) const;
+
     [[nodiscard]] const Kennzahlen& Werte() const { return K; }
     // Takes over the figures of the model before; a fit then overwrites those it computes.
     void Werte_Uebernehmen(const Modell& vorher) { K = vorher.K; }
@@ -196,6 +217,9 @@ protected:
     static Koeffizient Zeile(std::string name, long double wert, long double standardfehler, double t);
     static double T_95(double freiheitsgrade);
 
+    // χ² and its degrees of freedom of a weighted fit.
+    void Chi2_Setzen(long double chi2, long long freiheitsgrade);
+
     Kennzahlen K;
     std::string FGleichung;
     double FR2_Y = std::numeric_limits<double>::quiet_NaN();
@@ -203,6 +227,12 @@ protected:
 
 private:
     int FModus;
+    Gewichtung FGewichte = Gewichtung::Keine;
+    bool FAbsolut = false;
+    // (X, u) of the included points with u, by X, a repeated X once with its mean u.
+    std::vector<std::pair<double, double>> FU_Stuetzen;
+    double FChi2 = std::numeric_limits<double>::quiet_NaN();
+    long long FChi2_Freiheitsgrade = 0;
 };
 
 } // namespace fitwerk

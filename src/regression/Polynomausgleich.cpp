@@ -30,7 +30,7 @@ constexpr long double Genug_Verbessert = 1e-9L;
 
 } // namespace
 
-Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t n, int grad)
+Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t n, int grad, const double* w)
     : grad_(grad)
     , m_(static_cast<std::size_t>(grad) + 1)
     , n_(n)
@@ -47,7 +47,7 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
     for (std::size_t k = 0; k < n; ++k) {
         kleinstes = std::fmin(kleinstes, x[k]);
         groesstes = std::fmax(groesstes, x[k]);
-        betrag_y = std::fmax(betrag_y, std::fabs(y[k]));
+        betrag_y = std::fmax(betrag_y, std::fabs(w ? std::sqrt(w[k]) * y[k] : y[k]));
     }
     if (std::isfinite(betrag_y) && betrag_y > 0)
         std::frexp(betrag_y, &exponent_y_);
@@ -60,27 +60,29 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
     skala_ = std::ldexp(1.0L, -exponent_);
     const bool lang = n * m_ * m_ <= Grenze_Langformat;
     if (lang)
-        Zerlegen<long double>(x, y);
+        Zerlegen<long double>(x, y, w);
     else
-        Zerlegen<double>(x, y);
+        Zerlegen<double>(x, y, w);
     if (!Singulaer())
-        Loesen(x, y, lang ? Schritte_Langformat : Schritte_Doppelt);
+        Loesen(x, y, w, lang ? Schritte_Langformat : Schritte_Doppelt);
 }
 
 template <class Zahl>
-void Polynomausgleich::Zerlegen(const double* x, const double* y)
+void Polynomausgleich::Zerlegen(const double* x, const double* y, const double* w)
 {
     std::vector<Zahl> block((m_ + 1) * Blockzeilen, Zahl{0});
     std::size_t zeilen = 0;
     for (std::size_t k = 0; k < n_; ++k) {
         const Zahl t = static_cast<Zahl>(T(x[k]));
-        Zahl potenz = 1;
+        // The row of a weighted point is scaled by √w (1 exactly without weights).
+        const Zahl wurzel = w ? std::sqrt(static_cast<Zahl>(w[k])) : Zahl{1};
+        Zahl potenz = wurzel;
         for (std::size_t j = 0; j < m_; ++j) {
             block[j * Blockzeilen + zeilen] = potenz;
             spaltennorm_[j] += static_cast<double>(potenz * potenz);
             potenz *= t;
         }
-        block[m_ * Blockzeilen + zeilen] = std::ldexp(static_cast<Zahl>(y[k]), -exponent_y_);
+        block[m_ * Blockzeilen + zeilen] = std::ldexp(wurzel * static_cast<Zahl>(y[k]), -exponent_y_);
         if (++zeilen == Blockzeilen) {
             Block_Einarbeiten(block, zeilen);
             zeilen = 0;
@@ -94,8 +96,9 @@ void Polynomausgleich::Zerlegen(const double* x, const double* y)
 // the residual r = y − A·d is formed anew from the points in long double, and
 // RᵀR·δ = Aᵀr. Each step removes most of the error that the conditioning of the powers
 // lets the rounding of the decomposition leave in d. The residual sum of squares follows
-// from the last step: ‖r − A·δ‖² = ‖r‖² − ‖R·δ‖² for the least-squares δ.
-void Polynomausgleich::Loesen(const double* x, const double* y, int schritte)
+// from the last step: ‖r − A·δ‖² = ‖r‖² − ‖R·δ‖² for the least-squares δ. Weighted, A and
+// y carry √w, so ‖r‖² = Σw(y − P)² and Aᵀr = Σw(y − P)·φ.
+void Polynomausgleich::Loesen(const double* x, const double* y, const double* w, int schritte)
 {
     koeffizienten_.assign(m_, 0.0L);
     for (std::size_t k = 0; k < m_; ++k)
@@ -113,8 +116,9 @@ void Polynomausgleich::Loesen(const double* x, const double* y, int schritte)
             for (std::size_t j = m_ - 1; j-- > 0;)
                 wert = wert * t + koeffizienten_[j];
             const long double rest = y[k] - wert;
-            quadratsumme += rest * rest;
-            long double potenz = rest;
+            const long double gewicht = w ? w[k] : 1.0L;
+            quadratsumme += gewicht * rest * rest;
+            long double potenz = gewicht * rest;
             for (std::size_t j = 0; j < m_; ++j) {
                 korrektur[j] += potenz;
                 potenz *= t;

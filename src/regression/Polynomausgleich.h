@@ -12,12 +12,14 @@ namespace fitwerk {
 // the time counts, in double; either solution is then refined with residuals formed in
 // long double. The coefficients are turned into those of the powers of X on demand.
 // The rows are folded into R block by block, so the working storage is R plus one block
-// whatever the number of points.
+// whatever the number of points. With weights w every row (powers and y) is scaled by √w,
+// so that the decomposition minimises Σw(y − P(x))².
 class Polynomausgleich final {
 public:
     Polynomausgleich() = default;
-    // The fit of degree `grad` to the pairs (x[k], y[k]), k < n.
-    Polynomausgleich(const double* x, const double* y, std::size_t n, int grad);
+    // The fit of degree `grad` to the pairs (x[k], y[k]), k < n, with the weights w[k] > 0
+    // unless w is null.
+    Polynomausgleich(const double* x, const double* y, std::size_t n, int grad, const double* w = nullptr);
 
     [[nodiscard]] int Grad() const { return grad_; }
     [[nodiscard]] std::size_t Punkte() const { return n_; }
@@ -37,13 +39,14 @@ public:
     // P(x) evaluated in the centred and scaled powers it was fitted in: far from zero the
     // coefficients of the plain powers cancel every digit (NaN for a singular system).
     [[nodiscard]] long double Wert(double x) const;
-    // Σ (y − P(x))² of the fit, from the decomposition.
+    // Σw (y − P(x))² of the fit (w = 1 without weights), from the decomposition.
     [[nodiscard]] long double Restquadratsumme() const { return quadratsumme_; }
     // The x ≥ the vertex where a parabola (degree 2) takes the value y: the root with the
     // positive square root of the plain-power formula, computed in the centred powers.
     // NaN where the parabola does not reach y (also where it only touches it).
     [[nodiscard]] double Parabel_Umkehrwert(double y) const;
-    // ‖R⁻ᵀ·φ(x)‖² with φ(x) = (1, x, …, x^d): the variance of P(x) over σ².
+    // ‖R⁻ᵀ·φ(x)‖² with φ(x) = (1, x, …, x^d): the variance of P(x) over σ² (weighted, that
+    // of (ΦᵀWΦ)⁻¹).
     [[nodiscard]] long double Varianzfaktor(double x) const;
     // √((RᵀR)⁻¹)kk: the standard error of ck over σ.
     [[nodiscard]] std::vector<long double> Standardfehlerfaktoren() const;
@@ -54,14 +57,14 @@ private:
     // The rows in blocks of Blockzeilen, each folded into R and the transformed right-hand
     // side; Zahl is the precision of the block's arithmetic.
     template <class Zahl>
-    void Zerlegen(const double* x, const double* y);
+    void Zerlegen(const double* x, const double* y, const double* w);
     template <class Zahl>
     void Block_Einarbeiten(std::vector<Zahl>& block, std::size_t zeilen);
     [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] std::vector<long double> Zeile(double x) const;
     [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
-    void Loesen(const double* x, const double* y, int schritte);
+    void Loesen(const double* x, const double* y, const double* w, int schritte);
     // Rᵀw = v and R·w = v in place.
     void Vorwaerts(std::vector<long double>& w) const;
     void Rueckwaerts(std::vector<long double>& w) const;

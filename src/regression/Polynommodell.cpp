@@ -59,7 +59,9 @@ bool Polynommodell::Parabel(Anpassungsdaten& daten, std::string& meldung)
         daten.Ok = false;
         return false;
     }
-    Polynomausgleich ausgleich = Gleitkomma_Geprueft([&] { return Polynomausgleich(x.data(), y.data(), x.size(), 2); });
+    const double* w = Gewichte_Der_Punkte(daten);
+    Polynomausgleich ausgleich =
+        Gleitkomma_Geprueft([&] { return Polynomausgleich(x.data(), y.data(), x.size(), 2, w); });
     if (ausgleich.Singulaer()) {
         meldung = Meldung_Quadratisch_Singulaer;
         daten.Ok = false;
@@ -70,6 +72,8 @@ bool Polynommodell::Parabel(Anpassungsdaten& daten, std::string& meldung)
     K.B = c[1];
     K.C = c[2];
     FAusgleich = std::move(ausgleich);
+    if (Gewichtet())
+        Chi2_Setzen(FAusgleich.Restquadratsumme(), FAusgleich.Freiheitsgrade());
     FGleichung = "Y = " + Format_F(K.A, 3) + " + " + Format_F(K.B, 3) + "*x + " + Format_F(K.C, 3) + "*x²";
     Gleitkomma_Geprueft([&] {
         Bestimmtheit_Setzen(daten, true);
@@ -97,7 +101,7 @@ bool Polynommodell::Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben
         return false;
     }
     Gleitkomma_Loeschen();
-    Polynomausgleich ausgleich = FPolynom.Polynom_Anpassen(x, y);
+    Polynomausgleich ausgleich = FPolynom.Polynom_Anpassen(x, y, Gewichte_Der_Punkte(daten));
     if (ausgleich.Singulaer()) {
         Gleitkomma_Pruefen();
         meldung = Meldung_Polynom_Singulaer;
@@ -114,6 +118,8 @@ bool Polynommodell::Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     K.Standard_X = K.Varianz;
     K.Standard_Y = Gerundet(std::sqrt(std::fabs(varianz)));
     FAusgleich = std::move(ausgleich);
+    if (Gewichtet())
+        Chi2_Setzen(FAusgleich.Restquadratsumme(), FAusgleich.Freiheitsgrade());
     FGleichung = FPolynom.Polynom_Gleichung();
     Gleitkomma_Geprueft([&] {
         Bestimmtheit_Setzen(daten, true);
@@ -122,6 +128,16 @@ bool Polynommodell::Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     // The automatic degree becomes the degree this fit resolved.
     vorgaben.Polynomgrad = FPolynom.Polynomgrad;
     return true;
+}
+
+const double* Polynommodell::Gewichte_Der_Punkte(Anpassungsdaten& daten) const
+{
+    return Gewichtet() ? daten.Gewichtsspalte(Gewichte()).data() : nullptr;
+}
+
+long double Polynommodell::Streuungsquadrat() const
+{
+    return Absolut() ? 1.0L : FAusgleich.Restvarianz();
 }
 
 std::vector<double> Polynommodell::Umkehrwerte(double y) const
@@ -133,11 +149,15 @@ std::vector<double> Polynommodell::Umkehrwerte(double y) const
     return {x};
 }
 
-// P(x) ± t·s·√(1 + ‖R⁻ᵀφ(x)‖²) with n − d − 1 degrees of freedom.
+// P(x) ± t·s·√(1 + ‖R⁻ᵀφ(x)‖²) with n − d − 1 degrees of freedom; weighted, 1 is 1/w0 with
+// the weight of a new point at x.
 std::optional<Bandgrenzen> Polynommodell::Modellband(double x, int stufe) const
 {
+    const long double w0 = Gewicht_Bei(x);
+    if (!std::isfinite(w0) || !(w0 > 0))
+        return std::nullopt;
     const long double t = T_Faktor(stufe, static_cast<double>(FAusgleich.Freiheitsgrade()));
-    const long double halb = t * std::sqrt(FAusgleich.Restvarianz() * (1 + FAusgleich.Varianzfaktor(x)));
+    const long double halb = t * std::sqrt(Streuungsquadrat() * (1 / w0 + FAusgleich.Varianzfaktor(x)));
     const long double mitte = Wert(x);
     return Bandgrenzen{static_cast<double>(mitte - halb), static_cast<double>(mitte + halb)};
 }
@@ -146,7 +166,7 @@ std::vector<Koeffizient> Polynommodell::Koeffizienten() const
 {
     std::vector<Koeffizient> zeilen;
     const double t = T_95(static_cast<double>(FAusgleich.Freiheitsgrade()));
-    const long double s = std::sqrt(FAusgleich.Restvarianz());
+    const long double s = std::sqrt(Streuungsquadrat());
     const std::vector<double> c = FAusgleich.Koeffizienten();
     const std::vector<long double> faktoren = FAusgleich.Standardfehlerfaktoren();
     for (std::size_t k = 0; k < c.size(); ++k) {

@@ -16,6 +16,7 @@ public:
     explicit Polynommodell(int modus, std::uint8_t grad);
 
     [[nodiscard]] std::unique_ptr<Modell> Kopie() const override { return std::make_unique<Polynommodell>(*this); }
+    [[nodiscard]] bool Gewichtbar() const override { return true; }
     bool Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung) override;
     [[nodiscard]] Funktionsart Art() const override
     {
@@ -49,6 +50,10 @@ private:
         return FAusgleich.Restquadratsumme();
     }
     bool Parabel(Anpassungsdaten& daten, std::string& meldung);
+    // The weights of the included points, null without weighting.
+    [[nodiscard]] const double* Gewichte_Der_Punkte(Anpassungsdaten& daten) const;
+    // The covariance's factor: the residual variance, 1 for absolute weights.
+    [[nodiscard]] long double Streuungsquadrat() const;
     bool Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung);
 
     bool FQuadratisch;

@@ -20,11 +20,11 @@ std::size_t Wirksamer_Grad(std::size_t grad)
 
 } // namespace
 
-Polynomausgleich TPolynom::Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y)
+Polynomausgleich TPolynom::Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y, const double* w)
 {
     const std::size_t n = std::min(x.size(), y.size());
     const int grad = Polynomgrad == 0 ? static_cast<int>(n) - 1 : Polynomgrad;
-    Polynomausgleich ausgleich(x.data(), y.data(), n, static_cast<int>(Wirksamer_Grad(static_cast<std::size_t>(grad))));
+    Polynomausgleich ausgleich(x.data(), y.data(), n, static_cast<int>(Wirksamer_Grad(static_cast<std::size_t>(grad))), w);
     if (ausgleich.Singulaer())
         return ausgleich;
     Polynomgrad = static_cast<std::uint8_t>(ausgleich.Grad());

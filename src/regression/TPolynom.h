@@ -28,7 +28,8 @@ public:
     // the data cannot carry (see Polynomausgleich::Singulaer) leaves degree and table as
     // they were. The caller has made sure the (resolved) degree is at most Maximalgrad and
     // there is a point. Returns the decomposition for the statistics and the band.
-    Polynomausgleich Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y);
+    // With the weights w (one per point) unless null.
+    Polynomausgleich Polynom_Anpassen(const TDynDoubleArray& x, const TDynDoubleArray& y, const double* w = nullptr);
     [[nodiscard]] Statistik Polynom_Statistik(const TDynDoubleArray& x, const TDynDoubleArray& y) const;
     [[nodiscard]] double Polynom_Wert(double x) const;
     [[nodiscard]] std::string Polynom_Gleichung(const Gebietsschema& format = Systemformat()) const;

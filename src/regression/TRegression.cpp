@@ -60,6 +60,14 @@ std::unique_ptr<Modell> TRegression::Anpassen(int art, std::string& meldung)
         return nullptr; // an unknown mode computes nothing
     std::unique_ptr<Modell> neu = modellart->Erzeugen(FVorgaben);
     neu->Werte_Uebernehmen(*FModell);
+    if (neu->Gewichtbar() && FVorgaben.Gewichte != Gewichtung::Keine) {
+        // A scheme that cannot weight every included point refuses the fit.
+        if (std::optional<std::string> grund = Gewichtung_Pruefen(FDaten.Feld(), FVorgaben.Gewichte)) {
+            meldung = std::move(*grund);
+            return nullptr;
+        }
+        neu->Gewichtung_Setzen(FVorgaben.Gewichte, FVorgaben.Absolut, FDaten.Feld());
+    }
     Modellvorgaben vorgaben = FVorgaben;
     if (!neu->Anpassen(FDaten, vorgaben, meldung))
         return nullptr;
@@ -133,7 +141,7 @@ const TNewton& TRegression::Newton() const
 double TRegression::Angepasstes_R2(const Modell& modell) const
 {
     const long double n = FDaten.N2;
-    const long double quadratsumme_y = FDaten.Zentriert().Syy;
+    const long double quadratsumme_y = FDaten.Zentriert(modell.Gewichte()).Syy;
     const int parameter = modell.Parameterzahl();
     if (!(quadratsumme_y > 0) || n <= parameter)
         return -std::numeric_limits<double>::infinity();

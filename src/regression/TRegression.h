@@ -80,6 +80,9 @@ public:
     // The mode of the image and the keys of its kind (the polynomial's degree), without a
     // fit: Laden is Set_Regression(Vorgaben_Lesen(bild)).
     int Vorgaben_Lesen(const IniBild& bild);
+    // The weighting the image's section keeps (none without the key, or with one no scheme
+    // has), into the settings.
+    static void Gewichtung_Aus_Bild(const IniBild& bild, Modellvorgaben& vorgaben);
     // Writes the mode and the keys of its kind into the image's section.
     void Vorgaben_Schreiben(IniBild& bild) const;
 

@@ -9,7 +9,9 @@ namespace fitwerk {
 
 namespace {
 constexpr std::string_view Abschnitt = "Regression";
-}
+constexpr std::string_view Schluessel_Gewichtung = "Gewichtung";
+constexpr std::string_view Schluessel_Absolut = "Absolut";
+} // namespace
 
 void TRegression::SaveToFile(const std::string& dateiname) const
 {
@@ -27,6 +29,12 @@ void TRegression::Vorgaben_Schreiben(IniBild& bild) const
 {
     bild.Abschnitt_Loeschen(Abschnitt);
     bild.Schreiben_Ganzzahl(Abschnitt, "Art", Modus);
+    // Only a weighting writes its keys, so files of unweighted fits stay as they were.
+    if (FVorgaben.Gewichte != Gewichtung::Keine) {
+        bild.Schreiben(Abschnitt, Schluessel_Gewichtung, Gewichtungsschluessel(FVorgaben.Gewichte));
+        if (FVorgaben.Absolut)
+            bild.Schreiben_Ganzzahl(Abschnitt, Schluessel_Absolut, 1);
+    }
     if (const Modellart* art = Modellart_Zu(Modus); art != nullptr && art->Vorgaben_Schreiben != nullptr)
         art->Vorgaben_Schreiben(bild, FVorgaben);
 }
@@ -41,9 +49,19 @@ int TRegression::Vorgaben_Lesen(const IniBild& bild)
 {
     // Only the low eight bits of the stored value name the mode.
     const int art = bild.Lesen_Ganzzahl(Abschnitt, "Art", 0) & 0xFF;
+    Gewichtung_Aus_Bild(bild, FVorgaben);
     if (const Modellart* modellart = Modellart_Zu(art); modellart != nullptr && modellart->Vorgaben_Lesen != nullptr)
         modellart->Vorgaben_Lesen(bild, FVorgaben);
     return art;
+}
+
+void TRegression::Gewichtung_Aus_Bild(const IniBild& bild, Modellvorgaben& vorgaben)
+{
+    // A key no scheme has (a later program's) reads as no weighting, as a file without one.
+    vorgaben.Gewichte =
+        Gewichtung_Lesen(bild.Lesen(Abschnitt, Schluessel_Gewichtung, "keine")).value_or(Gewichtung::Keine);
+    vorgaben.Absolut =
+        vorgaben.Gewichte != Gewichtung::Keine && bild.Lesen_Ganzzahl(Abschnitt, Schluessel_Absolut, 0) != 0;
 }
 
 std::string TRegression::Laden(const IniBild& bild)

@@ -12,6 +12,21 @@ std::string Kennzahl_Text(double wert, int stellen, const Gebietsschema& format)
     return std::isnan(wert) ? "undefiniert" : Format_F(wert, stellen, format);
 }
 
+std::optional<std::string> Gewichtungstext(const TRegression& regression)
+{
+    const Modellvorgaben& vorgaben = regression.Vorgaben();
+    if (vorgaben.Gewichte == Gewichtung::Keine)
+        return std::nullopt;
+    std::string text = Gewichtungsname(vorgaben.Gewichte);
+    const Modell& modell = regression.Aktuelles_Modell();
+    if (!modell.Gewichtet())
+        return text + (modell.Gewichtbar() ? " (nicht angewandt)"
+                                           : " (nicht angewandt: dieses Modell wird ungewichtet angepasst)");
+    if (modell.Absolut())
+        text += ", Unsicherheiten absolut";
+    return text;
+}
+
 std::string Statustext(const TRegression& regression, const Gebietsschema& format)
 {
     std::string text = regression.Gleichung() + " (R=" + Kennzahl_Text(regression.Regression(), 4, format);
@@ -20,6 +35,8 @@ std::string Statustext(const TRegression& regression, const Gebietsschema& forma
     text += ")";
     if (regression.Ohne_Freiheitsgrad())
         text += " – kein Vertrauensband: kein Freiheitsgrad";
+    if (const std::optional<std::string> gewichtung = Gewichtungstext(regression))
+        text += " – Gewichtung " + *gewichtung;
     return text;
 }
 

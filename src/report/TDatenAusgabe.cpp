@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
+#include <optional>
 
 namespace fitwerk {
 
@@ -137,7 +139,20 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     Namenszeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
     Namenszeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
     zeilen(modell.Guetezeilen());
+    // Only a weighting adds rows, so the report of an unweighted fit stays as it was.
+    const std::optional<std::string> gewichtung = Gewichtungstext(r);
+    if (gewichtung)
+        Namenszeile(ziel, "Gewichtung:", Html_Text(*gewichtung));
+    if (modell.Gewichtet()) {
+        Namenszeile(ziel, Html_Text("χ²:"), statistik(modell.Chi2()));
+        Namenszeile(ziel, Html_Text("reduziertes χ²:"),
+                    statistik(modell.Chi2_Freiheitsgrade() > 0
+                                  ? modell.Chi2() / static_cast<double>(modell.Chi2_Freiheitsgrade())
+                                  : std::numeric_limits<double>::quiet_NaN()));
+    }
     ziel.Zeile("</table>");
+    if (modell.Gewichtet() && modell.Gewichte() == Gewichtung::U2)
+        ziel.Zeile("<p>" + Html_Text(Bandannahme_U2) + "</p>");
     if (formate.Kalibrierung)
         Kalibrierabschnitt(ziel, r, formate, format);
     Koeffiziententabelle(ziel);

@@ -2,6 +2,7 @@
 #include "base/Datei.h"
 #include "base/Zahlformat.h"
 #include "cli/Befehle.h"
+#include "formula/Formelbefehl.h"
 #include "report/Statustext.h"
 #include "support/Vergleich.h"
 
@@ -331,6 +332,66 @@ TEST_F(Kommandozeile, ReportMitKalibrierung)
     e = Aufruf({"fit", kalibrierung, "--kalibrierung"});
     EXPECT_EQ(e.Status, 2);
     EXPECT_NE(e.Fehler.find("Unbekanntes Argument: --kalibrierung"), std::string::npos) << e.Fehler;
+}
+
+// The file's weighting and the options in its place. Points (1, 1), (2, 3), (3, 2), (4, 4)
+// weighted 1/x, in exact fractions: A = 10/29, B = 25/29, χ² = 45/58 with 2 degrees of
+// freedom. Without a weighting the JSON has no weighting field at all.
+TEST_F(Kommandozeile, Gewichtung)
+{
+    const std::string punkte = "Anzahl=4\r\nx0=1\r\ny0=1\r\nx1=2\r\ny1=3\r\nx2=3\r\ny2=2\r\nx3=4\r\ny3=4\r\n";
+    const std::string ohne = Datei("ohne.tab", punkte, 1);
+    const std::string datei = (ordner / "gewichtet.tab").string();
+    Datei_Schreiben(datei, "[Daten]\r\n" + punkte + "[Regression]\r\nArt=1\r\nGewichtung=1/x\r\n");
+    const Ergebnis ungewichtet = Aufruf({"fit", ohne});
+    EXPECT_EQ(ungewichtet.Aus.find("Gewichtung"), std::string::npos) << ungewichtet.Aus;
+
+    for (const std::vector<std::string>& aufruf :
+         {std::vector<std::string>{"fit", datei}, {"fit", datei, "--mode", "1"}, {"fit", ohne, "--gewichtung", "1/x"}}) {
+        const Ergebnis e = Aufruf(aufruf);
+        EXPECT_EQ(e.Status, 0) << e.Fehler;
+        // 10/29 and 25/29 to 14 digits (the last may round either way).
+        EXPECT_NE(e.Aus.find("\"Koeffizienten\":[0.34482758620689"), std::string::npos) << e.Aus;
+        EXPECT_NE(e.Aus.find(",0.86206896551724"), std::string::npos) << e.Aus;
+        EXPECT_NE(e.Aus.find(",\"Gewichtung\":\"1/x\",\"Absolut\":false,\"Chi2\":"), std::string::npos) << e.Aus;
+        const auto chi2 = e.Aus.find("\"Chi2\":") + 7;
+        double wert = 0;
+        ASSERT_TRUE(Text2Zahl(e.Aus.substr(chi2, e.Aus.find(',', chi2) - chi2), wert)) << e.Aus;
+        EXPECT_NAHE_TOL(wert, 45.0 / 58, 1e-14, 0);
+        const auto reduziert = e.Aus.find("\"Chi2_reduziert\":") + 17;
+        ASSERT_TRUE(Text2Zahl(e.Aus.substr(reduziert, e.Aus.find('}', reduziert) - reduziert), wert)) << e.Aus;
+        EXPECT_NAHE_TOL(wert, 45.0 / 116, 1e-14, 0);
+    }
+    // eval on the weighted curve: 10/29 + 2·25/29 = 60/29.
+    EXPECT_EQ(Aufruf({"eval", datei, "2"}).Aus.substr(0, 12), "2.0689655172");
+    // "keine" in place of the file's weighting gives the unweighted object to the byte.
+    EXPECT_EQ(Aufruf({"fit", datei, "--gewichtung", "keine"}).Aus, ungewichtet.Aus);
+    EXPECT_NE(Aufruf({"fit", datei, "--absolut"}).Aus.find("\"Absolut\":true"), std::string::npos);
+
+    // 1/u² needs u for every included point; an unknown scheme is a usage error.
+    Ergebnis e = Aufruf({"fit", ohne, "--gewichtung", "1/u2"});
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_NE(e.Fehler.find("Die Gewichtung 1/u² braucht für jeden einbezogenen Punkt eine Messunsicherheit u(Y)"),
+              std::string::npos)
+        << e.Fehler;
+    e = Aufruf({"fit", ohne, "--gewichtung", "1/z"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("Unbekannte Gewichtung: 1/z"), std::string::npos) << e.Fehler;
+
+    // The report names the weighting and gives χ² and the reduced χ².
+    e = Aufruf({"report", datei});
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(e.Aus.find("<td>Gewichtung:</td><td>1/x</td>"), std::string::npos);
+    EXPECT_NE(e.Aus.find("<td>&#967;"), std::string::npos);
+    EXPECT_NE(e.Aus.find("<td>reduziertes &#967;"), std::string::npos);
+    EXPECT_EQ(Aufruf({"report", ohne}).Aus.find("Gewichtung"), std::string::npos);
+
+    // The formula a + b*x weighted alike, through the formula command.
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    EXPECT_EQ(Formelbefehl_Ausfuehren({"fit", datei, "--formel", "a + b*x"}, aus, fehler), 0) << fehler.str();
+    EXPECT_NE(aus.str().find(",\"Gewichtung\":\"1/x\","), std::string::npos) << aus.str();
+    EXPECT_NE(aus.str().find("\"Wert\":0.86206896551"), std::string::npos) << aus.str();
 }
 
 } // namespace

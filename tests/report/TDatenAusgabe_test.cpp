@@ -152,6 +152,39 @@ TEST_F(Bericht, Zeilen_je_Modell)
     }
 }
 
+// A weighted fit adds three rows after the model's figures (the weighting, χ², reduced χ²)
+// and, weighted by 1/u², the way its band finds u at a new X; spline names the weighting as
+// not applied.
+TEST_F(Bericht, Gewichtete_Anpassung)
+{
+    Modellvorgaben v;
+    v.Gewichte = Gewichtung::U2;
+    regression.Vorgaben_Setzen(v);
+    daten.Clear();
+    const double u[] = {0.1, 0.2, 0.4, 0.8};
+    for (int i = 0; i < 4; ++i)
+        daten.SetPunkt(i, Werttyp{i + 1.0, 2.0 * i + 1 + 0.1 * (i % 2), false, u[i]});
+    regression.Setdaten(daten.Feld());
+    ASSERT_EQ(regression.Set_Regression(L_Regression), "");
+    const Zeilenliste seite = ausgabe.Seite();
+    const auto zeile = [&](const std::string& anfang) {
+        return std::find_if(seite.begin(), seite.end(), [&](const std::string& z) { return z.starts_with(anfang); });
+    };
+    ASSERT_NE(zeile("<td>Gewichtung:</td><td>1/u²</td>"), seite.end());
+    EXPECT_EQ(zeile("<td>&#967;²:") - zeile("<td>Gewichtung:"), 3);
+    EXPECT_EQ(zeile("<td>reduziertes &#967;²:") - zeile("<td>&#967;²:"), 3);
+    EXPECT_NE(zeile("<p>Vorhersageband bei Gewichtung 1/u²: die Unsicherheit u an einem neuen X ist linear"),
+              seite.end());
+
+    ASSERT_EQ(regression.Set_Regression(Spline_Regression), "");
+    const Zeilenliste spline = ausgabe.Seite();
+    EXPECT_NE(std::find(spline.begin(), spline.end(),
+                        "<td>Gewichtung:</td><td>1/u² (nicht angewandt: dieses Modell wird ungewichtet angepasst)</td>"),
+              spline.end());
+    EXPECT_EQ(std::find_if(spline.begin(), spline.end(), [](const std::string& z) { return z.find("&#967;") != std::string::npos; }),
+              spline.end());
+}
+
 // The viewer's copy of a long page: the first rows, then a note of how many there are;
 // a table no longer than the limit stays as it is.
 TEST_F(Bericht, Gekuerzte_Tabelle_nennt_die_Zahl_der_Zeilen)
