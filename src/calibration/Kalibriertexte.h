@@ -32,6 +32,10 @@ inline std::string Leerwert_Ohne_Gewicht(Gewichtung g)
            "lassen sich damit nicht angeben.";
 }
 
+inline constexpr const char* Gewichtet =
+    "Gewichtete Kalibrierung: s_y ist die Reststandardabweichung eines Messwerts am Leerwert (X = 0), aus ihr "
+    "folgen die Grenzen; jeder Vertrauensbereich eines Gehalts nutzt das Gewicht an der Stelle der Probe.";
+
 inline constexpr const char* Zahlenbereich =
     "Die Kalibrierwerte übersteigen den Zahlenbereich: die Ergebnisse wären keine endlichen Zahlen.";
 
