@@ -36,7 +36,7 @@ void Kalibrierintervalle::Zeigen(const TRegression& regression, const std::vecto
     setVisible(!x_bekannt && regression.Kalibrierbar());
     if (isHidden())
         return;
-    const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());
+    const Kalibrierung k = Kalibrieren(regression);
     tabelle->setVisible(k.Ok);
     if (!k.Ok) {
         titel->setText(QString::fromStdString(k.Meldung));

@@ -46,7 +46,7 @@ void Kalibrierlinien_Setzen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, c
         }
     if (!an || !regression.Kalibrierbar())
         return;
-    const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());
+    const Kalibrierung k = Kalibrieren(regression);
     if (!k.Ok)
         return;
     // Axes keep their fixed ranges while the lines join.

@@ -1,6 +1,7 @@
 #include "calibration/Kalibriertabelle.h"
 
 #include "calibration/Kalibriertexte.h"
+#include "regression/TRegression.h"
 
 namespace fitwerk {
 
@@ -35,6 +36,13 @@ Kalibriereinstellungen& Kalibriervorgaben()
 {
     static Kalibriereinstellungen vorgaben;
     return vorgaben;
+}
+
+Kalibrierung Kalibrieren(const TRegression& regression)
+{
+    Kalibriereinstellungen e = Kalibriervorgaben();
+    e.Gewichte = regression.Vorgaben().Gewichte;
+    return Kalibrieren(regression.Punkte(), e);
 }
 
 } // namespace fitwerk

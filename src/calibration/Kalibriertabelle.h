@@ -34,4 +34,9 @@ struct Kalibrierpruefung {
 // them, the report and the estimates read them.
 Kalibriereinstellungen& Kalibriervorgaben();
 
+class TRegression;
+// The calibration of the regression's included points with the program's settings and the
+// regression's weights.
+[[nodiscard]] Kalibrierung Kalibrieren(const TRegression& regression);
+
 } // namespace fitwerk

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "regression/Gewichtung.h"
+
+#include <string>
+
 // The German texts of the calibration: refusals, notes on tests that cannot be made,
 // and the verdicts of the tests.
 namespace fitwerk::Kalibriertext {
@@ -18,6 +22,19 @@ inline constexpr const char* Ohne_Streuung =
 inline constexpr const char* Keine_BG =
     "Die Gleichung der Bestimmungsgrenze hat keine positive Lösung: die Kalibrierung ist für die "
     "geforderte Ergebnisunsicherheit zu ungenau.";
+
+// The scheme gives the blank no finite weight (1/x and 1/x² at X = 0, 1/y where the line
+// is not positive there).
+inline std::string Leerwert_Ohne_Gewicht(Gewichtung g)
+{
+    return std::string("Die Gewichtung ") + Gewichtungsname(g) +
+           " gibt dem Leerwert (X = 0) kein endliches Gewicht: Nachweis-, Erfassungs- und Bestimmungsgrenze "
+           "lassen sich damit nicht angeben.";
+}
+
+inline constexpr const char* Gewichtet =
+    "Gewichtete Kalibrierung: s_y ist die Reststandardabweichung eines Messwerts am Leerwert (X = 0), aus ihr "
+    "folgen die Grenzen; jeder Vertrauensbereich eines Gehalts nutzt das Gewicht an der Stelle der Probe.";
 
 inline constexpr const char* Zahlenbereich =
     "Die Kalibrierwerte übersteigen den Zahlenbereich: die Ergebnisse wären keine endlichen Zahlen.";

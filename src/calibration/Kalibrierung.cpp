@@ -46,6 +46,38 @@ double Bestimmungsgrenze(double c, double r, long double x_mittel, long double q
     return beste > 0 ? static_cast<double>(beste) : Kalibrierung::Keine;
 }
 
+// Weighted, the determination limit solves x = c·√(1/(m·w(x)) + 1/Σw + (x − x̄w)²/Q) with
+// the weight w(x) of a measurement at x, which has no closed form: the smallest positive
+// root, bracketed in steps of 1 % from far below any limit and halved to the last bit.
+double Gewichtete_Bestimmungsgrenze(const Kalibrierung& k, double c)
+{
+    const auto abstand = [&](double x) {
+        const long double w = k.Gewicht_Bei(x, k.A + k.B * x);
+        const long double d = x - static_cast<long double>(k.Mittel_X);
+        return static_cast<double>(c * std::sqrt(1 / (k.Einstellungen.M * w) + 1 / k.Summe_W + d * d / k.Q_x)) - x;
+    };
+    const double groesse = std::fmax(std::fmax(std::fabs(k.X_Min), std::fabs(k.X_Max)), k.X_Max - k.X_Min);
+    double unten = 0;
+    double oben = 1e-12 * groesse;
+    for (int schritt = 0; schritt < 6000; ++schritt) {
+        const double d = abstand(oben);
+        if (std::isnan(d))
+            return Kalibrierung::Keine;
+        if (d <= 0)
+            break;
+        unten = oben;
+        oben *= 1.01;
+    }
+    if (!(abstand(oben) <= 0))
+        return Kalibrierung::Keine;
+    for (;;) {
+        const double mitte = unten + (oben - unten) / 2;
+        if (mitte <= unten || mitte >= oben)
+            return oben;
+        (abstand(mitte) > 0 ? unten : oben) = mitte;
+    }
+}
+
 struct Gruppe {
     int N = 0;
     long double Varianz = 0;
@@ -94,18 +126,20 @@ void Varianzen_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
 
 // Residual sum of squares of the least-squares parabola through the included points;
 // NaN when fewer than 3 distinct X leave no square term.
-long double Parabel_Restquadratsumme(const Wertefeld& punkte)
+long double Parabel_Restquadratsumme(const Wertefeld& punkte, Gewichtung g)
 {
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> w;
     for (const Werttyp& p : punkte)
         if (!p.Ausschluss) {
             x.push_back(p.X);
             y.push_back(p.Y);
+            w.push_back(Punktgewicht(p, g));
         }
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2))
         return std::numeric_limits<long double>::quiet_NaN();
-    const Polynomausgleich parabel(x.data(), y.data(), x.size(), 2);
+    const Polynomausgleich parabel(x.data(), y.data(), x.size(), 2, g == Gewichtung::Keine ? nullptr : w.data());
     if (parabel.Singulaer())
         return std::numeric_limits<long double>::quiet_NaN();
     return parabel.Restquadratsumme();
@@ -113,14 +147,14 @@ long double Parabel_Restquadratsumme(const Wertefeld& punkte)
 
 // PW = (SS_line − SS_parabola) / (SS_parabola/(N − 3)) from the sums of squares in long
 // double, where the squares of any double stay in range: the test value does not depend
-// on the unit of Y.
+// on the unit of Y. Weighted, both sums are the weighted ones (χ² of line and parabola).
 void Mandel_Pruefen(const Wertefeld& punkte, long double quadratsumme_gerade, Kalibrierung& k)
 {
     if (k.N < 4) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Wenige;
         return;
     }
-    const long double quadratsumme_parabel = Parabel_Restquadratsumme(punkte);
+    const long double quadratsumme_parabel = Parabel_Restquadratsumme(punkte, k.Einstellungen.Gewichte);
     if (std::isnan(quadratsumme_parabel)) {
         k.Mandel_Hinweis = Kalibriertext::Mandel_Stufen;
         return;
@@ -173,7 +207,10 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     // Refused before any work on the points.
     if (!zahlen)
         return ablehnen(Kalibriertext::Keine_Zahlen);
-    const Geradenanpassung g = Geradenanpassung::Anpassen(punkte);
+    const Gewichtung gewichte = einstellungen.Gewichte;
+    if (const auto grund = Gewichtung_Pruefen(punkte, gewichte))
+        return ablehnen(grund->c_str());
+    const Geradenanpassung g = Geradenanpassung::Anpassen(punkte, gewichte);
     // Without spread the line's formulas flag a division; the refusals below say it in words.
     Gleitkomma_Loeschen();
     const Zentrierte_Summen& s = g.Summen;
@@ -195,6 +232,21 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
         return ablehnen(Kalibriertext::Steigung_Null);
     if (k.S_y == 0)
         return ablehnen(Kalibriertext::Ohne_Streuung);
+    // Weighted, s_y above is the scatter of unit weight; the limits need the scatter of a
+    // measurement of the blank, σ̂/√w(0). Without weights w(0) = 1 and nothing changes.
+    long double w0 = 1;
+    if (k.Gewichtet()) {
+        k.Summe_W = s.Summe_W;
+        k.S_w = k.S_y;
+        k.U_Verlauf = Unsicherheitsverlauf(punkte);
+        k.W_Leerwert = k.Gewicht_Bei(0.0, k.A);
+        if (std::isnan(k.W_Leerwert)) {
+            k.Meldung = Kalibriertext::Leerwert_Ohne_Gewicht(gewichte);
+            return k;
+        }
+        w0 = k.W_Leerwert;
+        k.S_y = static_cast<double>(k.S_w / std::sqrt(w0));
+    }
 
     const Kalibriereinstellungen& e = einstellungen;
     // A standard deviation is positive also on a falling line.
@@ -202,13 +254,15 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     k.V_x0 = 100 * k.S_x0 / k.Mittel_X;
     k.T_einseitig = T_Quantil(f, 1 - e.Alpha);
     k.T_zweiseitig = T_Quantil(f, 1 - e.Alpha / 2);
-    const double r = 1.0 / e.M + 1.0 / k.N;
+    // w(0)/Σw is 1/n without weights, computed as such.
+    const double r = 1.0 / e.M + static_cast<double>(w0) / static_cast<double>(s.Summe_W);
     // x̄²/Q_x in long double: far from zero or with a wide range its parts leave double.
-    k.X_NG = static_cast<double>(k.S_x0 * k.T_einseitig * std::sqrt(r + s.Mittel_X * s.Mittel_X / k.Q_x));
+    k.X_NG = static_cast<double>(k.S_x0 * k.T_einseitig * std::sqrt(r + w0 * s.Mittel_X * s.Mittel_X / k.Q_x));
     // The signal that belongs to the decision limit: above the blank on a rising line.
     k.Y_k = k.A + k.B * k.X_NG;
     k.X_EG = 2 * k.X_NG;
-    k.X_BG = Bestimmungsgrenze(e.K * k.S_x0 * k.T_zweiseitig, r, s.Mittel_X, k.Q_x);
+    k.X_BG = k.Gewichtet() ? Gewichtete_Bestimmungsgrenze(k, e.K * k.S_w / std::fabs(k.B) * k.T_zweiseitig)
+                           : Bestimmungsgrenze(e.K * k.S_x0 * k.T_zweiseitig, r, s.Mittel_X, k.Q_x);
 
     Mandel_Pruefen(punkte, rest, k);
     Varianzen_Pruefen(punkte, k);
@@ -231,8 +285,15 @@ Analysenergebnis Kalibrierung::Ergebnis(double y) const
     a.X = (y - A) / B;
     const long double dy = y - Mittel_Y;
     const long double b = B;
-    a.Delta = static_cast<double>(S_x0 * T_zweiseitig *
-                                  std::sqrt(1.0L / Einstellungen.M + 1.0L / N + dy * dy / (b * b * Q_x)));
+    if (Gewichtet()) {
+        // The sample's m measurements with the weight at its signal and content.
+        const long double w = Gewicht_Bei(a.X, y);
+        a.Delta = static_cast<double>(S_w / std::fabs(b) * T_zweiseitig *
+                                      std::sqrt(1 / (Einstellungen.M * w) + 1 / Summe_W + dy * dy / (b * b * Q_x)));
+    } else {
+        a.Delta = static_cast<double>(S_x0 * T_zweiseitig *
+                                      std::sqrt(1.0L / Einstellungen.M + 1.0L / N + dy * dy / (b * b * Q_x)));
+    }
     a.Unten = a.X - a.Delta;
     a.Oben = a.X + a.Delta;
     return a;

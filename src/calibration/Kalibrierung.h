@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/Werttyp.h"
+#include "regression/Gewichtung.h"
+#include "regression/Unsicherheitsverlauf.h"
 
 #include <limits>
 #include <optional>
@@ -13,6 +15,9 @@ struct Kalibriereinstellungen {
     double Alpha = 0.01; // significance level
     double K = 3;        // reciprocal of the wanted relative result uncertainty
     int M = 1;           // measurements of the analysis sample
+    // Weights of the calibration line (those of the regression). Weighted, the limits use the
+    // residual standard deviation at the blank and every interval the weight where it lies.
+    Gewichtung Gewichte = Gewichtung::Keine;
 };
 
 // A test statistic compared with an F quantile: passed when PW ≤ F.
@@ -51,6 +56,12 @@ struct Kalibrierung {
     double X_Min = Keine, X_Max = Keine; // the working range
     double T_einseitig = Keine;          // t(f, 1 − α)
     double T_zweiseitig = Keine;         // t(f, 1 − α/2)
+    // Weighted only: Σw, the scatter σ̂ = √(Σw·r²/f) of unit weight, the weight at the blank
+    // and the course of u for 1/u² (without weights Σw = n, σ̂ = s_y, w = 1).
+    long double Summe_W = Keine;
+    double S_w = Keine;
+    double W_Leerwert = Keine;
+    Unsicherheitsverlauf U_Verlauf;
 
     std::optional<Pruefung> Mandel;
     std::string Mandel_Hinweis; // why the test is missing
@@ -61,6 +72,12 @@ struct Kalibrierung {
     [[nodiscard]] Analysenergebnis Ergebnis(double y) const;
     // Whether the determination limit lies inside the working range.
     [[nodiscard]] bool BG_im_Arbeitsbereich() const { return X_BG >= X_Min && X_BG <= X_Max; }
+    [[nodiscard]] bool Gewichtet() const { return Einstellungen.Gewichte != Gewichtung::Keine; }
+    // The weight of a measurement with the signal y at the content x.
+    [[nodiscard]] double Gewicht_Bei(double x, double y) const
+    {
+        return fitwerk::Gewicht_Bei(Einstellungen.Gewichte, x, y, U_Verlauf);
+    }
 };
 
 [[nodiscard]] Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& einstellungen = {});

@@ -80,6 +80,11 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     vraster->addWidget(k, 1, 1);
     vraster->addWidget(new QLabel(QStringLiteral("Messungen der Analysenprobe m:"), vorgaben), 2, 0);
     vraster->addWidget(m, 2, 1);
+    // The weights are the regression's (Regression › Gewichtung); shown here, set there.
+    vraster->addWidget(new QLabel(QStringLiteral("Gewichtung:"), vorgaben), 3, 0);
+    Gewichtung_Text = Klartext(new QLabel(vorgaben));
+    Gewichtung_Text->setObjectName(QStringLiteral("Gewichtung"));
+    vraster->addWidget(Gewichtung_Text, 3, 1);
 
     auto* werte = new QGroupBox(QStringLiteral("Kenngrößen"), this);
     Kenngroessen = new QGridLayout(werte);
@@ -195,13 +200,14 @@ void TKalibrierformular::Zeigen()
 
 void TKalibrierformular::Aktualisieren()
 {
-    FErgebnis = Kalibrieren(Regression.Punkte(), Kalibriervorgaben());
+    FErgebnis = Kalibrieren(Regression);
     // Another model may have been fitted while the window was open.
     if (!Regression.Kalibrierbar()) {
         FErgebnis = Kalibrierung{};
         FErgebnis.Meldung = Kalibriertext::Nur_Linear;
     }
     const Kalibrierung& e = FErgebnis;
+    Gewichtung_Text->setText(QString::fromUtf8(Gewichtungsname(Regression.Vorgaben().Gewichte)));
     Wertfeld(Kenngroessen, 0, 2, "n")->setText(QString::number(e.N));
     int zeile = 1;
     for (const Kalibrierzeile& z : Kalibriertabelle(e)) {

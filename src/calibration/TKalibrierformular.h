@@ -50,6 +50,7 @@ private:
     QGridLayout* Pruefungen = nullptr;
     QLabel* Meldung = nullptr;
     QLabel* Bereich = nullptr;
+    QLabel* Gewichtung_Text = nullptr;
 };
 
 } // namespace fitwerk

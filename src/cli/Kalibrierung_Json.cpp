@@ -39,7 +39,10 @@ std::string Kalibrierung_Json(const Kalibrierung& k, const std::vector<double>& 
                       ",\"Unten\":" + Json_Zahl(e.Unten) + ",\"Oben\":" + Json_Zahl(e.Oben) + "}";
     }
     ergebnisse += "]";
-    return "{\"n\":" + std::to_string(k.N) + ",\"a\":" + Json_Zahl(k.A) + ",\"b\":" + Json_Zahl(k.B) +
+    // Weighted only, so that an unweighted calibration's output stays as it was.
+    const std::string gewichtung =
+        k.Gewichtet() ? ",\"Gewichtung\":" + Json_Text(Gewichtungsschluessel(k.Einstellungen.Gewichte)) : "";
+    return "{\"n\":" + std::to_string(k.N) + gewichtung + ",\"a\":" + Json_Zahl(k.A) + ",\"b\":" + Json_Zahl(k.B) +
            ",\"s_y\":" + Json_Zahl(k.S_y) + ",\"s_x0\":" + Json_Zahl(k.S_x0) + ",\"V_x0\":" + Json_Zahl(k.V_x0) +
            ",\"y_k\":" + Json_Zahl(k.Y_k) + ",\"x_NG\":" + Json_Zahl(k.X_NG) + ",\"x_EG\":" + Json_Zahl(k.X_EG) +
            ",\"x_BG\":" + Json_Zahl(k.X_BG) + ",\"Mandel\":" + Pruefung_Json(k.Mandel, "linear") +

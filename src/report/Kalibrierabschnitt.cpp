@@ -27,7 +27,7 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
         ziel.Zeile("<p>" + Html_Text(Kalibriertext::Nur_Linear) + "</p>");
         return;
     }
-    const Kalibrierung k = Kalibrieren(regression.Punkte(), Kalibriervorgaben());
+    const Kalibrierung k = Kalibrieren(regression);
     if (!k.Ok) {
         ziel.Zeile("<p>" + Html_Text(k.Meldung) + "</p>");
         return;
@@ -44,6 +44,10 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
     Zeile(ziel, "Kehrwert der relativen Ergebnisunsicherheit", "k", allgemein(k.Einstellungen.K));
     Zeile(ziel, "Messungen der Analysenprobe", "m", std::to_string(k.Einstellungen.M));
     Zeile(ziel, "Anzahl der Kalibrierpunkte", "n", std::to_string(k.N));
+    if (k.Gewichtet()) {
+        Zeile(ziel, "Gewichtung", "", Html_Text(Gewichtungsname(k.Einstellungen.Gewichte)));
+        Zeile(ziel, "Reststandardabweichung der Gewichtseinheit", "s<sub>w</sub>", statistik(k.S_w));
+    }
     for (const Kalibrierzeile& z : Kalibriertabelle(k)) {
         const std::string index = *z.Index ? std::string("<sub>") + z.Index + "</sub>" : "";
         Zeile(ziel, Html_Text(z.Name), z.Symbol + index, statistik(z.Wert));
@@ -52,6 +56,8 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
     ziel.Zeile("</table>");
     ziel.Zeile("<p>" + Html_Text(k.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen) +
                    "</p>");
+    if (k.Gewichtet())
+        ziel.Zeile("<p>" + Html_Text(Kalibriertext::Gewichtet) + "</p>");
 
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");

@@ -260,5 +260,85 @@ TEST(Kalibrierung, ExtremeWerte)
     EXPECT_TRUE(std::isfinite(e.X) && std::isfinite(e.Delta));
 }
 
+// The weighted example of the same book (Miller & Miller, chapter 5, weighted regression
+// lines): signals with standard deviations growing with the concentration; the weighted
+// line is y = 0.0738x + 0.0091 and the signals 0.100 and 0.600 give 1.23 and 8.01. The
+// figures to 12 digits: tests/daten/kalibrierung_gewichtet_referenz.py, in exact
+// arithmetic (the limits from the scatter at the blank, σ̂/√w(0)).
+Wertefeld Gewichtetes_Beispiel()
+{
+    const double x[] = {0, 2, 4, 6, 8, 10};
+    const double y[] = {0.009, 0.158, 0.301, 0.472, 0.577, 0.739};
+    const double u[] = {0.001, 0.004, 0.010, 0.013, 0.017, 0.022};
+    Wertefeld p;
+    for (int i = 0; i < 6; ++i)
+        p.push_back({x[i], y[i], false, u[i]});
+    return p;
+}
+
+TEST(Kalibrierung, GewichtetNachLehrbuchUndExakterRechnung)
+{
+    struct Fall {
+        Gewichtung g;
+        double a, b, s_y, s_x0, x_ng, y_k, x_bg, mandel;
+        double x1, delta1, x2, delta2; // signals 0.100 and 0.600
+    } faelle[] = {
+        {Gewichtung::U2, 0.009083907773170434, 0.07375996623705021, 0.0010606741690863553, 0.014380079373647686,
+         0.0757332245700548, 0.014669987860480618, 0.3619498767418628, 0.47677191463010543, 1.2325940054614843,
+         0.20989791871437868, 8.011338973878324, 1.2418252617450876},
+        {Gewichtung::Y, 0.009192552825107113, 0.0733022965858984, 0.0020201486183660097, 0.02755914497165479,
+         0.14402240283807516, 0.019749725712957432, 1.3745096183364947, 0.4786826179927019, 1.2388076691223622,
+         0.4375877518146965, 8.05987635711471, 1.1559451548305766},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(Gewichtungsschluessel(f.g));
+        Kalibriereinstellungen e;
+        e.Gewichte = f.g;
+        const Kalibrierung k = Kalibrieren(Gewichtetes_Beispiel(), e);
+        ASSERT_TRUE(k.Ok) << k.Meldung;
+        for (const auto& [wert, soll] : {std::pair{k.A, f.a}, {k.B, f.b}, {k.S_y, f.s_y}, {k.S_x0, f.s_x0},
+                                         {k.X_NG, f.x_ng}, {k.Y_k, f.y_k}, {k.X_BG, f.x_bg}})
+            EXPECT_NAHE_TOL(wert, soll, 1e-12, 0);
+        ASSERT_TRUE(k.Mandel.has_value());
+        EXPECT_NAHE_TOL(k.Mandel->PW, f.mandel, 1e-10, 0);
+        const Analysenergebnis r1 = k.Ergebnis(0.100);
+        const Analysenergebnis r2 = k.Ergebnis(0.600);
+        EXPECT_NAHE_TOL(r1.X, f.x1, 1e-12, 0);
+        EXPECT_NAHE_TOL(r1.Delta, f.delta1, 1e-12, 0);
+        EXPECT_NAHE_TOL(r2.X, f.x2, 1e-12, 0);
+        EXPECT_NAHE_TOL(r2.Delta, f.delta2, 1e-12, 0);
+    }
+    // The book's weighted line and readings, to its digits.
+    Kalibriereinstellungen e;
+    e.Gewichte = Gewichtung::U2;
+    const Kalibrierung k = Kalibrieren(Gewichtetes_Beispiel(), e);
+    EXPECT_NAHE_TOL(k.B, 0.0738, 0, 5e-5);
+    EXPECT_NAHE_TOL(k.A, 0.0091, 0, 5e-5);
+    EXPECT_NAHE_TOL(k.Ergebnis(0.100).X, 1.23, 0, 5e-3);
+    EXPECT_NAHE_TOL(k.Ergebnis(0.600).X, 8.01, 0, 5e-3);
+}
+
+TEST(Kalibrierung, GewichtungOhneGewichtAmLeerwertOderOhneUWirdAbgelehnt)
+{
+    Kalibriereinstellungen e;
+    for (const Gewichtung g : {Gewichtung::X, Gewichtung::X2}) {
+        e.Gewichte = g;
+        Wertefeld p = Gewichtetes_Beispiel();
+        p.front().Ausschluss = true; // X = 0 cannot be weighted by 1/x
+        const Kalibrierung k = Kalibrieren(p, e);
+        EXPECT_FALSE(k.Ok);
+        EXPECT_EQ(k.Meldung, Kalibriertext::Leerwert_Ohne_Gewicht(g));
+    }
+    e.Gewichte = Gewichtung::X;
+    EXPECT_EQ(Kalibrieren(Gewichtetes_Beispiel(), e).Meldung,
+              *Gewichtung_Pruefen(Gewichtetes_Beispiel(), Gewichtung::X));
+    Wertefeld ohne_u = Gewichtetes_Beispiel();
+    ohne_u[3].U = 0;
+    e.Gewichte = Gewichtung::U2;
+    const Kalibrierung k = Kalibrieren(ohne_u, e);
+    EXPECT_FALSE(k.Ok);
+    EXPECT_EQ(k.Meldung, *Gewichtung_Pruefen(ohne_u, Gewichtung::U2));
+}
+
 } // namespace
 } // namespace fitwerk

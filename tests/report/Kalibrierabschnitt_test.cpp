@@ -1,4 +1,5 @@
 #include "calibration/Kalibriertabelle.h"
+#include "calibration/Kalibriertexte.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 #include "report/TDatenAusgabe.h"
@@ -138,6 +139,26 @@ TEST_F(Kalibrierbericht, AndereModelleUndAblehnung)
     EXPECT_EQ(Abschnitt(L_Regression),
               (Zeilenliste{"<h2>Kalibrierung nach DIN 32645</h2>",
                            "<p>Für eine Kalibrierung sind mindestens 3 nicht ausgeschlossene Messwerte nötig.</p>"}));
+}
+
+TEST_F(Kalibrierbericht, GewichtetNenntGewichtungUndStreuungDerGewichtseinheit)
+{
+    formate.Kalibrierung = true;
+    Modellvorgaben v = regression.Vorgaben();
+    v.Gewichte = Gewichtung::Y;
+    regression.Vorgaben_Setzen(v);
+    const Zeilenliste z = Abschnitt(L_Regression);
+    const Kalibrierung k = Kalibrieren(regression);
+    ASSERT_TRUE(k.Ok) << k.Meldung;
+    const auto steht = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
+    EXPECT_TRUE(steht("<td>Gewichtung:</td><td></td><td>1/y</td>"));
+    EXPECT_TRUE(steht("<td>Reststandardabweichung der Gewichtseinheit:</td><td>s<sub>w</sub></td><td>" +
+                      Zahl2Text(k.S_w, formate.FormatStat, formate.DigitsStat, deutsch) + "</td>"));
+    EXPECT_TRUE(steht("<td>Bestimmungsgrenze:</td><td>x<sub>BG</sub></td><td>" +
+                      Zahl2Text(k.X_BG, formate.FormatStat, formate.DigitsStat, deutsch) + "</td>"));
+    EXPECT_TRUE(steht(std::string("<p>") + Kalibriertext::Gewichtet + "</p>"));
+    // Weighted by 1/y the limits differ from the unweighted ones.
+    EXPECT_NE(k.X_BG, Kalibrieren(regression.Punkte(), Kalibriervorgaben()).X_BG);
 }
 
 } // namespace
