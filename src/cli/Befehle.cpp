@@ -303,7 +303,9 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
         // The file's weighting and the options' travel with the regression's settings.
         TRegression einstellung;
         Gewichtung_Setzen(auftrag, Daten_Lesen(auftrag, daten, err), einstellung);
-        const Kalibrierung k = Kalibrieren(daten.Feld(), auftrag.Kalibrierung_mit);
+        Kalibriereinstellungen mit = auftrag.Kalibrierung_mit;
+        mit.Gewichte = einstellung.Vorgaben().Gewichte;
+        const Kalibrierung k = Kalibrieren(daten.Feld(), mit);
         out << Kalibrierung_Json(k, auftrag.Werte);
         if (k.Ok)
             return 0;

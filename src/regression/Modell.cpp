@@ -4,9 +4,7 @@
 #include "regression/Modustyp.h"
 #include "regression/Quantile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace fitwerk {
 
@@ -46,24 +44,7 @@ void Modell::Gewichtung_Setzen(Gewichtung g, bool absolut, const Wertefeld& punk
 {
     FGewichte = g;
     FAbsolut = absolut;
-    FU_Stuetzen.clear();
-    if (g != Gewichtung::U2)
-        return;
-    for (const Werttyp& p : punkte)
-        if (!p.Ausschluss && p.Hat_U())
-            FU_Stuetzen.emplace_back(p.X, p.U);
-    std::sort(FU_Stuetzen.begin(), FU_Stuetzen.end());
-    // Repeated X: one support point with the mean of their u.
-    std::vector<std::pair<double, double>> einmal;
-    for (std::size_t i = 0; i < FU_Stuetzen.size();) {
-        std::size_t j = i;
-        long double summe = 0;
-        for (; j < FU_Stuetzen.size() && FU_Stuetzen[j].first == FU_Stuetzen[i].first; ++j)
-            summe += FU_Stuetzen[j].second;
-        einmal.emplace_back(FU_Stuetzen[i].first, static_cast<double>(summe / static_cast<long double>(j - i)));
-        i = j;
-    }
-    FU_Stuetzen = std::move(einmal);
+    FU_Verlauf = g == Gewichtung::U2 ? Unsicherheitsverlauf(punkte) : Unsicherheitsverlauf();
 }
 
 void Modell::Chi2_Setzen(long double chi2, long long freiheitsgrade)
@@ -76,22 +57,8 @@ double Modell::Gewicht_Bei(double x) const
 {
     if (!Gewichtet())
         return 1.0;
-    Werttyp neu{x, 0.0, false, 0.0};
-    if (FGewichte == Gewichtung::Y || FGewichte == Gewichtung::Y2)
-        neu.Y = Wert(x);
-    if (FGewichte == Gewichtung::U2 && !FU_Stuetzen.empty()) {
-        const auto rechts = std::lower_bound(FU_Stuetzen.begin(), FU_Stuetzen.end(), std::make_pair(x, 0.0));
-        if (rechts == FU_Stuetzen.begin())
-            neu.U = rechts->second;
-        else if (rechts == FU_Stuetzen.end())
-            neu.U = std::prev(rechts)->second;
-        else {
-            const auto& [x1, u1] = *std::prev(rechts);
-            const auto& [x2, u2] = *rechts;
-            neu.U = x2 == x ? u2 : u1 + (u2 - u1) * ((x - x1) / (x2 - x1));
-        }
-    }
-    return Punktgewicht(neu, FGewichte);
+    const bool nach_y = FGewichte == Gewichtung::Y || FGewichte == Gewichtung::Y2;
+    return fitwerk::Gewicht_Bei(FGewichte, x, nach_y ? Wert(x) : 0.0, FU_Verlauf);
 }
 
 long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const

@@ -3,13 +3,13 @@
 #include "formula/Formeleinstellung.h"
 #include "regression/Anpassungsdaten.h"
 #include "regression/Gewichtung.h"
+#include "regression/Unsicherheitsverlauf.h"
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fitwerk {
@@ -229,8 +229,8 @@ private:
     int FModus;
     Gewichtung FGewichte = Gewichtung::Keine;
     bool FAbsolut = false;
-    // (X, u) of the included points with u, by X, a repeated X once with its mean u.
-    std::vector<std::pair<double, double>> FU_Stuetzen;
+    // u over X of the included points, for the weight of a new point under 1/u².
+    Unsicherheitsverlauf FU_Verlauf;
     double FChi2 = std::numeric_limits<double>::quiet_NaN();
     long long FChi2_Freiheitsgrade = 0;
 };

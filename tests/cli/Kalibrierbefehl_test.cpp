@@ -107,5 +107,41 @@ TEST_F(Kalibrierbefehl, AblehnungUndAufruffehler)
     }
 }
 
+// The weighted example of the core tests (uncertainties in the file): the weighting comes
+// from the file's section or from --gewichtung, and the output names it.
+TEST_F(Kalibrierbefehl, GewichtungAusDateiOderOption)
+{
+    const char* x[] = {"0", "2", "4", "6", "8", "10"};
+    const char* y[] = {"0,009", "0,158", "0,301", "0,472", "0,577", "0,739"};
+    const char* u[] = {"0,001", "0,004", "0,01", "0,013", "0,017", "0,022"};
+    const auto schreiben = [&](const std::string& regression) {
+        std::string text = "[Daten]\r\nAnzahl=6\r\n";
+        for (int i = 0; i < 6; ++i) {
+            const std::string n = std::to_string(i);
+            text += "x" + n + "=" + x[i] + "\r\ny" + n + "=" + y[i] + "\r\na" + n + "=0\r\nu" + n + "=" + u[i] + "\r\n";
+        }
+        const std::string pfad = (ordner / "gewichtet.tab").string();
+        Datei_Schreiben(pfad, text + "[Regression]\r\nArt=1\r\n" + regression);
+        return pfad;
+    };
+    const std::string ohne = schreiben("");
+    ASSERT_EQ(Aufruf({"kalibrierung", ohne, "0,6"}), 0) << fehler;
+    EXPECT_EQ(aus.find("Gewichtung"), std::string::npos) << aus;
+    const std::string ungewichtet = aus;
+
+    ASSERT_EQ(Aufruf({"kalibrierung", ohne, "--gewichtung", "1/u2", "0,6"}), 0) << fehler;
+    EXPECT_EQ(aus.rfind("{\"n\":6,\"Gewichtung\":\"1/u2\",\"a\":0.00908390777317", 0), 0u) << aus;
+    EXPECT_NE(aus.find("\"X\":8.01133897387832"), std::string::npos) << aus;
+    const std::string mit_option = aus;
+
+    ASSERT_EQ(Aufruf({"kalibrierung", schreiben("Gewichtung=1/u2\r\n"), "0,6"}), 0) << fehler;
+    EXPECT_EQ(aus, mit_option);
+    ASSERT_EQ(Aufruf({"kalibrierung", schreiben("Gewichtung=1/u2\r\n"), "--gewichtung", "keine", "0,6"}), 0);
+    EXPECT_EQ(aus, ungewichtet);
+
+    EXPECT_EQ(Aufruf({"kalibrierung", ohne, "--gewichtung", "1/x"}), 1);
+    EXPECT_NE(fehler.find("Die Gewichtung 1/x braucht"), std::string::npos) << fehler;
+}
+
 } // namespace
 } // namespace fitwerk
