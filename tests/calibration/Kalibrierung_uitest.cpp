@@ -125,6 +125,25 @@ TEST_F(Kalibrierfenster, NurFuerDieGeradeUndMitGrund)
     EXPECT_EQ(Wert("n"), QStringLiteral("0"));
 }
 
+// The regression's weighting carries over: the window names it and shows the weighted
+// limits (the figures of the core's weighted calibration).
+TEST_F(Kalibrierfenster, FolgtDerGewichtungDerRegression)
+{
+    Eintrag()->trigger();
+    ASSERT_TRUE(Formular().isVisible());
+    EXPECT_EQ(Wert("Gewichtung"), QStringLiteral("keine"));
+    const QString ungewichtet = Wert("xBG");
+    fenster.Aktion("Gewichtung_1/y")->trigger();
+    ASSERT_EQ(fenster.RegressionObjekt().Vorgaben().Gewichte, Gewichtung::Y);
+    Formular().Aktualisieren();
+    EXPECT_EQ(Wert("Gewichtung"), QStringLiteral("1/y"));
+    const Kalibrierung k = Kalibrieren(fenster.RegressionObjekt());
+    ASSERT_TRUE(k.Ok) << k.Meldung;
+    const Ausgabeformate& f = Zahlformate();
+    EXPECT_EQ(Wert("xBG"), QString::fromStdString(Zahl2Text(k.X_BG, f.FormatStat, f.DigitsStat)));
+    EXPECT_NE(Wert("xBG"), ungewichtet);
+}
+
 TEST_F(Kalibrierfenster, VertrauensbereichImSchaetzwertfenster)
 {
     Tschaetzwerteingabe& schaetzen = *fenster.SchaetzwertEingabe();
