@@ -382,6 +382,10 @@ int main(int argc, char* argv[])
         chart.Eintrag("GewichteteResiduen1")->trigger();
         Warten();
         Foto(&chart, QStringLiteral("37_grafik_gewichtete_residuen"));
+        // The calibration of the same points, weighted by 1/u².
+        haupt.Aktion("Kalibrierung1")->trigger();
+        Foto(haupt.Kalibrierformular(), QStringLiteral("23_kalibrierung_gewichtet"));
+        haupt.Kalibrierformular()->close();
         chart.Eintrag("GewichteteResiduen1")->trigger();
         chart.Eintrag("Residuenzeigen1")->trigger();
         chart.close();
