@@ -142,7 +142,9 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
                                        : n > 2   ? std::sqrt(varianz / g.Summen.Sxx)
                                                  : unbestimmt;
         const double nullstelle = K.B != 0 ? -K.A / K.B : 0.0;
-        const long double korrelation = g.Summen.Sxy / (n - 1);
+        // Weighted, the covariance of X and Y with the weights normalised to sum n, so that
+        // it keeps the units of X·Y whatever the scale of the weights.
+        const long double korrelation = w ? g.Summen.Sxy / g.Summen.Summe_W * n / (n - 1) : g.Summen.Sxy / (n - 1);
         // Squares of values beyond 1e154 are out of the range of double, not faults.
         K.Varianz = Gerundet(varianz);
         K.Standard_X = Gerundet(standard_x);

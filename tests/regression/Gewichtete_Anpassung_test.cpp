@@ -189,6 +189,9 @@ TEST(Gewichtete_Gerade, BandUndBestimmtheit)
         EXPECT_NAHE_TOL(band->Unten, 15.2508487095960738600 - halb, 1e-12, 0);
         EXPECT_NAHE_TOL(r.R2(), 7.99835093889915471621e-01, 1e-12, 0);
         EXPECT_NAHE_TOL(r.R2_Y(), 7.99835093889915471621e-01, 1e-12, 0);
+        // The covariance with the weights normalised to sum n (exact fractions): in the units
+        // of X·Y, not scaled by the size of the weights.
+        EXPECT_NAHE_TOL(r.Korrelation(), 4.476177584482786, 1e-12, 0);
     }
 }
 
