@@ -34,32 +34,63 @@ QString Feldtext(const QString& feld)
     return text;
 }
 
+// What the fields of one pasted column can be: all empty, a positive number (u), or a
+// mark ("x" as the grid copies them, 0 and 1 as the CSV export writes them, any text).
+struct Spaltenbefund {
+    bool Kann_U = true;
+    bool Kann_Marke = true;
+    bool Andere_Zahl = false; // a number other than 0 and 1
+    bool Text = false;        // a field that is no number
+};
+
+Spaltenbefund Spalte_Pruefen(const std::vector<QStringList>& felder, qsizetype spalte)
+{
+    Spaltenbefund befund;
+    for (const QStringList& zeile : felder) {
+        if (zeile.size() <= spalte)
+            continue;
+        const QString feld = Feldtext(zeile[spalte]);
+        if (feld.isEmpty())
+            continue;
+        double wert = 0;
+        const bool zahl = Zelltext_Lesen(feld, wert);
+        const bool null_oder_eins = feld == QLatin1String("0") || feld == QLatin1String("1");
+        if (!zahl || !(wert > 0))
+            befund.Kann_U = false;
+        if (!zahl)
+            befund.Text = true;
+        if (zahl && !null_oder_eins) {
+            befund.Kann_Marke = false;
+            befund.Andere_Zahl = true;
+        }
+    }
+    return befund;
+}
+
 // Where the columns of a pasted block go: X and Y, then the uncertainty and the exclusion
-// marks. A third column was always the marks ("x" as the grid copies them, 0 and 1 as the
-// CSV export writes them), and stays so when it holds anything else than numbers or only
-// 0 and 1; a third column of other numbers is the uncertainty, as a spreadsheet of
-// measurements has it. A fourth column is then the marks.
+// marks. A third column was always the marks, and stays so when it holds anything else
+// than numbers or only 0 and 1; a third column of other numbers is the uncertainty, as a
+// spreadsheet of measurements has it. Of four columns, one is u and the other the marks:
+// u after Y as in the grid, or the marks first as the CSV export writes them; where both
+// readings fit (only 0, 1 and empty fields), the export's.
 std::vector<int> Einfuegespalten(const std::vector<QStringList>& felder, qsizetype breite)
 {
+    using G = Gittermodell;
     if (breite == 2)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY};
-    bool unsicherheit = false;
-    for (const QStringList& zeile : felder) {
-        if (zeile.size() < 3)
-            continue;
-        const QString feld = Feldtext(zeile[2]);
-        double wert = 0;
-        if (feld.isEmpty() || feld == QLatin1String("0") || feld == QLatin1String("1"))
-            continue;
-        if (!Zelltext_Lesen(feld, wert))
-            return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
-        unsicherheit = true;
+        return {G::SpalteX, G::SpalteY};
+    const Spaltenbefund dritte = Spalte_Pruefen(felder, 2);
+    if (breite > 3) {
+        const Spaltenbefund vierte = Spalte_Pruefen(felder, 3);
+        if (dritte.Kann_Marke && vierte.Kann_U)
+            return {G::SpalteX, G::SpalteY, G::SpalteAusschluss, G::SpalteU};
+        if (dritte.Kann_U && vierte.Kann_Marke)
+            return {G::SpalteX, G::SpalteY, G::SpalteU, G::SpalteAusschluss};
     }
-    if (!unsicherheit)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteAusschluss};
+    if (dritte.Text || !dritte.Andere_Zahl)
+        return {G::SpalteX, G::SpalteY, G::SpalteAusschluss};
     if (breite == 3)
-        return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU};
-    return {Gittermodell::SpalteX, Gittermodell::SpalteY, Gittermodell::SpalteU, Gittermodell::SpalteAusschluss};
+        return {G::SpalteX, G::SpalteY, G::SpalteU};
+    return {G::SpalteX, G::SpalteY, G::SpalteU, G::SpalteAusschluss};
 }
 
 } // namespace

@@ -242,7 +242,9 @@ void Json_Schreiben(std::ostream& out, const TRegression& r, const std::string& 
         Json_Liste_Schreiben(out, k.Standardfehler);
     else
         out << "null";
-    out << Json_Gewichtung(r.Vorgaben().Gewichte, modell.Absolut(), modell.Chi2(), modell.Chi2_Freiheitsgrade())
+    // Spline and Newton take no weights: the object names the scheme asked for and says so.
+    out << Json_Gewichtung(r.Vorgaben().Gewichte, modell.Absolut(), modell.Chi2(), modell.Chi2_Freiheitsgrade(),
+                           modell.Gewichtbar())
         << "}\n";
 }
 

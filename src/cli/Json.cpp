@@ -34,14 +34,15 @@ std::string Json_Text(const std::string& text)
     return j + "\"";
 }
 
-std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long freiheitsgrade)
+std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long freiheitsgrade, bool angewandt)
 {
     if (g == Gewichtung::Keine)
         return {};
     const double reduziert =
         freiheitsgrade > 0 ? chi2 / static_cast<double>(freiheitsgrade) : std::numeric_limits<double>::quiet_NaN();
     return ",\"Gewichtung\":" + Json_Text(Gewichtungsschluessel(g)) + ",\"Absolut\":" + (absolut ? "true" : "false") +
-           ",\"Chi2\":" + Json_Zahl(chi2) + ",\"Chi2_reduziert\":" + Json_Zahl(reduziert);
+           ",\"Chi2\":" + Json_Zahl(chi2) + ",\"Chi2_reduziert\":" + Json_Zahl(reduziert) +
+           (angewandt ? "" : ",\"Angewandt\":false");
 }
 
 bool Gewichtungsoption::Lesen(const std::string& arg, const std::function<const std::string&()>& wert,

@@ -20,7 +20,9 @@ void Json_Liste_Schreiben(std::ostream& out, const std::vector<double>& werte);
 // The fields a weighted fit adds to its object, each after a comma: "Gewichtung" (the key,
 // "1/u2" …), "Absolut", "Chi2" and "Chi2_reduziert" (null where the model was not fitted
 // with the weights); empty without a weighting, so unweighted objects stay as they were.
-[[nodiscard]] std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long freiheitsgrade);
+// A model that fits without weights (spline, Newton) says so with "Angewandt":false.
+[[nodiscard]] std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long freiheitsgrade,
+                                          bool angewandt = true);
 // The weighting a command line asks for: "--gewichtung KEY" and "--absolut", one option at
 // a time; true when `arg` was one of them (consuming its value through `wert`).
 struct Gewichtungsoption {

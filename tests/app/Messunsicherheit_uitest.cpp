@@ -159,6 +159,24 @@ TEST_F(Messunsicherheit, EinfuegenMitDreiUndVierSpalten)
     EXPECT_FALSE(Daten().Feld()[4].Hat_U());
     EXPECT_FALSE(Daten().Feld()[4].Ausschluss);
 
+    // Four columns are X, Y, u and the marks, also when every u is 1 or none is given: the
+    // fourth column's marks are kept and no u becomes a mark.
+    Gitter().setCurrentIndex(Modell().index(3, G::SpalteX));
+    Einfuegen(QStringLiteral("4\t8\t1\t\n5\t10\t1\tx\n"));
+    EXPECT_EQ(U(3), 1.0);
+    EXPECT_FALSE(Daten().Feld()[3].Ausschluss);
+    EXPECT_EQ(U(4), 1.0);
+    EXPECT_TRUE(Daten().Feld()[4].Ausschluss);
+    Einfuegen(QStringLiteral("4;8;;x\n"));
+    EXPECT_TRUE(Daten().Feld()[3].Ausschluss);
+    EXPECT_FALSE(Daten().Feld()[3].Hat_U());
+    // The CSV export's order, marks before u, comes back as it was written.
+    Einfuegen(QStringLiteral("4;8;1;0,5\n5;10;0;1\n"));
+    EXPECT_TRUE(Daten().Feld()[3].Ausschluss);
+    EXPECT_EQ(U(3), 0.5);
+    EXPECT_FALSE(Daten().Feld()[4].Ausschluss);
+    EXPECT_EQ(U(4), 1.0);
+
     // Marks in the third column are marks, as before, and so are the export's 0 and 1;
     // u stay as they were.
     Gitter().setCurrentIndex(Modell().index(0, G::SpalteX));

@@ -7,7 +7,10 @@
 #include "report/Tschaetzwerteingabe.h"
 #include "report/Zahlenstil.h"
 
+#include "data/IniBild.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -142,6 +145,47 @@ TEST_F(Kalibrierfenster, FolgtDerGewichtungDerRegression)
     const Ausgabeformate& f = Zahlformate();
     EXPECT_EQ(Wert("xBG"), QString::fromStdString(Zahl2Text(k.X_BG, f.FormatStat, f.DigitsStat)));
     EXPECT_NE(Wert("xBG"), ungewichtet);
+}
+
+// The open window follows a weighting chosen, taken back and brought in by another file,
+// without being asked to: what it shows is always the document's calibration.
+TEST_F(Kalibrierfenster, FolgtGewichtungRueckgaengigUndNeuerDatei)
+{
+    Eintrag()->trigger();
+    ASSERT_TRUE(Formular().isVisible());
+    const QString ungewichtet = Wert("xBG");
+    const auto zeigt_kalibrierung = [&](const char* gewichtung) {
+        EXPECT_EQ(Wert("Gewichtung"), QString::fromUtf8(gewichtung));
+        const Kalibrierung k = Kalibrieren(fenster.RegressionObjekt());
+        ASSERT_TRUE(k.Ok) << k.Meldung;
+        const Ausgabeformate& f = Zahlformate();
+        EXPECT_EQ(Wert("xBG"), QString::fromStdString(Zahl2Text(k.X_BG, f.FormatStat, f.DigitsStat)));
+    };
+    fenster.Aktion("Gewichtung_1/y")->trigger();
+    ASSERT_EQ(fenster.RegressionObjekt().Vorgaben().Gewichte, Gewichtung::Y);
+    zeigt_kalibrierung("1/y");
+    EXPECT_NE(Wert("xBG"), ungewichtet);
+
+    fenster.Aktion("Rueckgaengig1")->trigger();
+    ASSERT_EQ(fenster.RegressionObjekt().Vorgaben().Gewichte, Gewichtung::Keine);
+    zeigt_kalibrierung("keine");
+    EXPECT_EQ(Wert("xBG"), ungewichtet);
+
+    // A file of the same points with u, weighted 1/u² by its own key.
+    TDaten daten = test::Datensatz(fenster.DatenObjekt().Feld());
+    Wertefeld feld = daten.Feld();
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        feld[i].U = 0.1 + 0.05 * static_cast<double>(i);
+        daten.SetPunkt(static_cast<int>(i), feld[i]);
+    }
+    const QString pfad = QDir(ordner.Pfad()).filePath(QStringLiteral("u.tab"));
+    test::Messdatei_Schreiben(pfad.toStdString(), daten, L_Regression);
+    IniBild bild = IniBild::Laden(pfad.toStdString());
+    bild.Schreiben("Regression", "Gewichtung", "1/u2");
+    bild.Speichern(pfad.toStdString());
+    fenster.Datei_Oeffnen(pfad);
+    ASSERT_EQ(fenster.RegressionObjekt().Vorgaben().Gewichte, Gewichtung::U2);
+    zeigt_kalibrierung("1/u²");
 }
 
 TEST_F(Kalibrierfenster, VertrauensbereichImSchaetzwertfenster)

@@ -91,6 +91,28 @@ TEST_F(Fehlerbalkentest, BalkenNachDemHakenUndNurMitU)
     EXPECT_FALSE(Eintrag("ErrorBars1")->isVisible());
 }
 
+// The open chart follows the document: u taken away by an edit take their bars and the
+// entry with them, and undo brings both back, without composing the chart anew.
+TEST_F(Fehlerbalkentest, BalkenFolgenDemDokument)
+{
+    Mit_Unsicherheiten();
+    Grafik_Erstellen();
+    ASSERT_TRUE(Chartform().isVisible());
+    ASSERT_EQ(Fehlerbalken_von(Reihen()[0]).size(), 4);
+    QAction* fehlerbalken = Eintrag("Fehlerbalken1");
+    Wertefeld ohne_u = fenster.DatenObjekt().Feld();
+    for (Werttyp& p : ohne_u)
+        p.U = 0;
+    fenster.Dok().Aendern(QStringLiteral("Test"), test::Datensatz(ohne_u));
+    EXPECT_TRUE(Fehlerbalken_von(Reihen()[0]).isEmpty());
+    EXPECT_FALSE(Balken_Bei(2, 4.7));
+    EXPECT_FALSE(fehlerbalken->isEnabled());
+    fenster.Aktion("Rueckgaengig1")->trigger();
+    EXPECT_EQ(Fehlerbalken_von(Reihen()[0]).size(), 4);
+    EXPECT_TRUE(Balken_Bei(2, 4.7));
+    EXPECT_TRUE(fehlerbalken->isEnabled());
+}
+
 // On a logarithmic Y axis a bar whose lower end falls to zero or below runs from the
 // bottom edge.
 TEST_F(Fehlerbalkentest, LogarithmischeAchseSchneidetAmRand)

@@ -367,6 +367,14 @@ TEST_F(Kommandozeile, Gewichtung)
     // "keine" in place of the file's weighting gives the unweighted object to the byte.
     EXPECT_EQ(Aufruf({"fit", datei, "--gewichtung", "keine"}).Aus, ungewichtet.Aus);
     EXPECT_NE(Aufruf({"fit", datei, "--absolut"}).Aus.find("\"Absolut\":true"), std::string::npos);
+    // Spline and Newton fit without weights: their objects say so, the weighted line's does not.
+    for (const char* modus : {"8", "10"}) {
+        const Ergebnis knoten = Aufruf({"fit", datei, "--mode", modus});
+        EXPECT_EQ(knoten.Status, 0) << knoten.Fehler;
+        EXPECT_NE(knoten.Aus.find(",\"Chi2\":null,\"Chi2_reduziert\":null,\"Angewandt\":false}"), std::string::npos)
+            << modus << ": " << knoten.Aus;
+    }
+    EXPECT_EQ(Aufruf({"fit", datei}).Aus.find("Angewandt"), std::string::npos);
 
     // 1/u² needs u for every included point; an unknown scheme is a usage error.
     Ergebnis e = Aufruf({"fit", ohne, "--gewichtung", "1/u2"});
