@@ -239,12 +239,11 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
         k.Summe_W = s.Summe_W;
         k.S_w = k.S_y;
         k.U_Verlauf = Unsicherheitsverlauf(punkte);
-        k.W_Leerwert = k.Gewicht_Bei(0.0, k.A);
-        if (std::isnan(k.W_Leerwert)) {
+        w0 = k.Gewicht_Bei(0.0, k.A);
+        if (std::isnan(w0)) {
             k.Meldung = Kalibriertext::Leerwert_Ohne_Gewicht(gewichte);
             return k;
         }
-        w0 = k.W_Leerwert;
         k.S_y = static_cast<double>(k.S_w / std::sqrt(w0));
     }
 

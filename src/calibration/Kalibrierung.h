@@ -56,11 +56,10 @@ struct Kalibrierung {
     double X_Min = Keine, X_Max = Keine; // the working range
     double T_einseitig = Keine;          // t(f, 1 − α)
     double T_zweiseitig = Keine;         // t(f, 1 − α/2)
-    // Weighted only: Σw, the scatter σ̂ = √(Σw·r²/f) of unit weight, the weight at the blank
-    // and the course of u for 1/u² (without weights Σw = n, σ̂ = s_y, w = 1).
+    // Weighted only: Σw, the scatter σ̂ = √(Σw·r²/f) of unit weight and the course of u for
+    // 1/u² (without weights Σw = n and σ̂ = s_y).
     long double Summe_W = Keine;
     double S_w = Keine;
-    double W_Leerwert = Keine;
     Unsicherheitsverlauf U_Verlauf;
 
     std::optional<Pruefung> Mandel;

@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace fitwerk {
 
@@ -38,10 +37,8 @@ std::string Json_Gewichtung(Gewichtung g, bool absolut, double chi2, long long f
 {
     if (g == Gewichtung::Keine)
         return {};
-    const double reduziert =
-        freiheitsgrade > 0 ? chi2 / static_cast<double>(freiheitsgrade) : std::numeric_limits<double>::quiet_NaN();
     return ",\"Gewichtung\":" + Json_Text(Gewichtungsschluessel(g)) + ",\"Absolut\":" + (absolut ? "true" : "false") +
-           ",\"Chi2\":" + Json_Zahl(chi2) + ",\"Chi2_reduziert\":" + Json_Zahl(reduziert) +
+           ",\"Chi2\":" + Json_Zahl(chi2) + ",\"Chi2_reduziert\":" + Json_Zahl(Reduziertes_Chi2(chi2, freiheitsgrade)) +
            (angewandt ? "" : ",\"Angewandt\":false");
 }
 

@@ -8,7 +8,7 @@ namespace fitwerk {
 namespace {
 
 // b, a and r from the sums, then the residual sum about the centred line, so that no large
-// intercept cancels; `rest(f)` calls f(residual², w) for every point.
+// intercept cancels: `reste(rest)` adds up the squares of rest(u, v) over the points.
 template <class Reste>
 void Gerade_Bilden(Geradenanpassung& g, Reste reste)
 {

@@ -119,13 +119,11 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
     }
     // The columns and centred sums of the sums step serve the line as they are.
     const Anpassungsdaten::Summen& spalten = daten.Spalten();
-    const TDynDoubleArray* w = Gewichtet() ? &daten.Gewichtsspalte(Gewichte()) : nullptr;
-    const Geradenanpassung g = Gerade_Uebernehmen(
-        [&] {
-            return w ? Geradenanpassung::Anpassen(spalten.x, spalten.y, *w, Absolut())
-                     : Geradenanpassung::Anpassen(spalten.x, spalten.y, &spalten.zentriert);
-        },
-        [&] { return w ? daten.Zentriert(Gewichte()) : spalten.zentriert; });
+    // The cached weights (the column is not looked at without a weighting).
+    const TDynDoubleArray& w = Gewichtet() ? daten.Gewichtsspalte(Gewichte()) : spalten.w;
+    const Geradenanpassung g =
+        Gerade_Uebernehmen([&] { return Gerade_Durch(spalten.x, spalten.y, w, &spalten.zentriert); },
+                           [&] { return Summen_Durch(spalten.x, spalten.y, w, &spalten.zentriert); });
     // An empty copy keeps the sums of the points before, and so the fit made from them.
     if (g.Summen.N == 0)
         return false;
@@ -144,7 +142,8 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
         const double nullstelle = K.B != 0 ? -K.A / K.B : 0.0;
         // Weighted, the covariance of X and Y with the weights normalised to sum n, so that
         // it keeps the units of X·Y whatever the scale of the weights.
-        const long double korrelation = w ? g.Summen.Sxy / g.Summen.Summe_W * n / (n - 1) : g.Summen.Sxy / (n - 1);
+        const long double korrelation =
+            Gewichtet() ? g.Summen.Sxy / g.Summen.Summe_W * n / (n - 1) : g.Summen.Sxy / (n - 1);
         // Squares of values beyond 1e154 are out of the range of double, not faults.
         K.Varianz = Gerundet(varianz);
         K.Standard_X = Gerundet(standard_x);
@@ -196,12 +195,7 @@ bool Geradenfamilie::Linearisiert(Anpassungsdaten& daten, std::string& meldung)
     // describe the untransformed points, as after every model, before the coefficients are
     // carried back (so an overflow there leaves them right).
     const TDynDoubleArray w = Gewichte_Der_Gerade(daten);
-    FGerade = Gerade_Uebernehmen(
-        [&] { return Gewichtet() ? Geradenanpassung::Anpassen(u, v, w, Absolut()) : Geradenanpassung::Anpassen(u, v); },
-        [&] {
-            return Gewichtet() ? Gewichtet_Summieren_Mit(Spaltentripel(u, v, w))
-                               : Zentriert_Summieren_Mit(Spaltenpaare(u, v));
-        });
+    FGerade = Gerade_Uebernehmen([&] { return Gerade_Durch(u, v, w); }, [&] { return Summen_Durch(u, v, w); });
     Chi2_Uebernehmen();
     daten.Summen_Bilden();
     if (ln_y) {
@@ -236,10 +230,7 @@ bool Geradenfamilie::Kehrwert(Anpassungsdaten& daten, std::string& meldung)
     for (std::size_t k = 0; k < kehrwerte.size(); ++k)
         kehrwerte[k] = 1 / spalten.x[k];
     const TDynDoubleArray w = Gewichte_Der_Gerade(daten);
-    const Geradenanpassung g = Gleitkomma_Geprueft([&] {
-        return Gewichtet() ? Geradenanpassung::Anpassen(kehrwerte, spalten.y, w, Absolut())
-                           : Geradenanpassung::Anpassen(kehrwerte, spalten.y);
-    });
+    const Geradenanpassung g = Gleitkomma_Geprueft([&] { return Gerade_Durch(kehrwerte, spalten.y, w); });
     K.A = static_cast<double>(g.a);
     K.B = static_cast<double>(g.b);
     K.Regression = static_cast<double>(g.r);
@@ -265,6 +256,20 @@ TDynDoubleArray Geradenfamilie::Gewichte_Der_Gerade(Anpassungsdaten& daten) cons
             w[k] *= y[k] * y[k];
     }
     return w;
+}
+
+Geradenanpassung Geradenfamilie::Gerade_Durch(const TDynDoubleArray& u, const TDynDoubleArray& v,
+                                              const TDynDoubleArray& w, const Zentrierte_Summen* summen) const
+{
+    return Gewichtet() ? Geradenanpassung::Anpassen(u, v, w, Absolut()) : Geradenanpassung::Anpassen(u, v, summen);
+}
+
+Zentrierte_Summen Geradenfamilie::Summen_Durch(const TDynDoubleArray& u, const TDynDoubleArray& v,
+                                               const TDynDoubleArray& w, const Zentrierte_Summen* summen) const
+{
+    if (Gewichtet())
+        return Gewichtet_Summieren_Mit(Spaltentripel(u, v, w));
+    return summen ? *summen : Zentriert_Summieren_Mit(Spaltenpaare(u, v));
 }
 
 void Geradenfamilie::Chi2_Uebernehmen()

@@ -75,6 +75,14 @@ private:
     void Gleichung_Setzen();
     // The weights of the included points for the line's v (empty without weighting).
     [[nodiscard]] TDynDoubleArray Gewichte_Der_Gerade(Anpassungsdaten& daten) const;
+    // The line through (u, v), with the weights w when the model weights, and the centred
+    // sums it rests on; `summen` are the unweighted ones where they are known already.
+    [[nodiscard]] Geradenanpassung Gerade_Durch(const TDynDoubleArray& u, const TDynDoubleArray& v,
+                                                const TDynDoubleArray& w,
+                                                const Zentrierte_Summen* summen = nullptr) const;
+    [[nodiscard]] Zentrierte_Summen Summen_Durch(const TDynDoubleArray& u, const TDynDoubleArray& v,
+                                                 const TDynDoubleArray& w,
+                                                 const Zentrierte_Summen* summen = nullptr) const;
     void Chi2_Uebernehmen();
 
     const Geradenform* Form;

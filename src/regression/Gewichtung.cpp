@@ -69,6 +69,11 @@ double Punktgewicht(const Werttyp& p, Gewichtung g)
     return std::isfinite(w) && w > 0 ? w : nan;
 }
 
+double Reduziertes_Chi2(double chi2, long long freiheitsgrade)
+{
+    return freiheitsgrade > 0 ? chi2 / static_cast<double>(freiheitsgrade) : std::numeric_limits<double>::quiet_NaN();
+}
+
 std::optional<std::string> Gewichtung_Pruefen(const Wertefeld& punkte, Gewichtung g)
 {
     if (g == Gewichtung::Keine)

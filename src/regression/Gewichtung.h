@@ -27,6 +27,9 @@ inline constexpr Gewichtung Alle_Gewichtungen[] = {Gewichtung::Keine, Gewichtung
 // u, X or Y not positive for 1/x and 1/y, zero for 1/x² and 1/y²).
 [[nodiscard]] double Punktgewicht(const Werttyp& p, Gewichtung g);
 
+// χ²/ν, NaN without a degree of freedom (or without χ²).
+[[nodiscard]] double Reduziertes_Chi2(double chi2, long long freiheitsgrade);
+
 // Why the scheme cannot weight the included points (German), or nothing when every one of
 // them gets a positive, finite weight.
 [[nodiscard]] std::optional<std::string> Gewichtung_Pruefen(const Wertefeld& punkte, Gewichtung g);

@@ -68,7 +68,7 @@ long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
         if (p.Ausschluss)
             continue;
         const long double rest = p.Y - static_cast<long double>(Wert(p.X));
-        summe += Gewichtet() ? Punktgewicht(p, FGewichte) * rest * rest : rest * rest;
+        summe += Punktgewicht(p, FGewichte) * rest * rest;
     }
     return summe;
 }
@@ -77,7 +77,7 @@ void Modell::Bestimmtheit_Setzen(const Anpassungsdaten& daten, bool auch_r)
 {
     // Weighted: 1 − Σw(Y − F)²/Σw(Y − Ȳw)².
     FRestquadratsumme_Y = Quadratsumme_Der_Reste(daten);
-    const long double syy = Gewichtet() ? daten.Zentriert(FGewichte).Syy : daten.Zentriert().Syy;
+    const long double syy = daten.Zentriert(FGewichte).Syy;
     double r2 = std::numeric_limits<double>::quiet_NaN();
     if (syy > 0 && !std::isnan(FRestquadratsumme_Y))
         r2 = static_cast<double>(std::fmax(1 - FRestquadratsumme_Y / syy, 0.0L));

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <limits>
 #include <optional>
 
 namespace fitwerk {
@@ -146,9 +145,7 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     if (modell.Gewichtet()) {
         Namenszeile(ziel, Html_Text("χ²:"), statistik(modell.Chi2()));
         Namenszeile(ziel, Html_Text("reduziertes χ²:"),
-                    statistik(modell.Chi2_Freiheitsgrade() > 0
-                                  ? modell.Chi2() / static_cast<double>(modell.Chi2_Freiheitsgrade())
-                                  : std::numeric_limits<double>::quiet_NaN()));
+                    statistik(Reduziertes_Chi2(modell.Chi2(), modell.Chi2_Freiheitsgrade())));
     }
     ziel.Zeile("</table>");
     if (modell.Gewichtet() && modell.Gewichte() == Gewichtung::U2)
