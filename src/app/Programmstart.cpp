@@ -4,13 +4,13 @@
 #include "base/Gebietsschema.h"
 #include "locale/SystemGebietsschema.h"
 #include "settings/Einstellungsspeicher.h"
+#include "settings/Spracheinstellung.h"
+#include "about/Installer.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 // Resources of a static library must be registered by hand.
 static void Ressourcen_Anmelden()
@@ -20,7 +20,7 @@ static void Ressourcen_Anmelden()
 
 namespace fitwerk {
 
-void Programm_Vorbereiten(QApplication& anwendung)
+void Programm_Vorbereiten(QApplication& /*anwendung: must exist, tr() asks it*/)
 {
     Ressourcen_Anmelden();
     QApplication::setApplicationName(QStringLiteral("fitwerk"));
@@ -29,17 +29,16 @@ void Programm_Vorbereiten(QApplication& anwendung)
     // One icon for every window, and the launcher the desktop should match them with.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("fitwerk"));
-    Systemformat_Setzen(Gebietsschema_Aus(QLocale::system()));
-
-    // German captions in Qt's own dialogs (Yes/No, file dialogs) when the user is German.
-    if (QLocale::system().language() == QLocale::German) {
-        auto* uebersetzung = new QTranslator(&anwendung);
-        if (uebersetzung->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(uebersetzung);
-    }
     Einstellungsspeicher::Initialisieren(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
                                          QStringLiteral("fitwerk"));
+
+    // One language for the whole session: texts, Qt's own dialogs and the number format of the
+    // windows follow it. Files are written the same in every language.
+    const QLocale oberflaeche = Oberflaechengebietsschema(Sprachwahl_Lesen(), QLocale::system());
+    QLocale::setDefault(oberflaeche);
+    Systemformat_Setzen(Gebietsschema_Aus(oberflaeche));
+    Sprache_Einrichten(oberflaeche);
+    Sprache_Vorgeben(oberflaeche.language());
 }
 
 void Befehlszeile_Oeffnen(Tanwendungsfenster& fenster, const QStringList& argumente)

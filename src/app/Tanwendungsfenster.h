@@ -112,6 +112,7 @@ private:
     void Regressionshaken_Setzen();
     // "Regression › Gewichtung" (Tanwendungsfenster_Gewichtung.cpp).
     void Gewichtungsmenue_Anlegen(QMenu* regression);
+    void Sprachmenue_Anlegen(QMenu* einstellungen);
     void Gewichtungshaken_Setzen();
     void Gewichtung_Waehlen(Gewichtung g, bool absolut);
     void Titel_Setzen();

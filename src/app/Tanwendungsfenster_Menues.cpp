@@ -151,6 +151,8 @@ void Tanwendungsfenster::Menues_Anlegen()
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Export); });
     Eintrag(einstellungen, "Verknpfungen1", QStringLiteral("Verknüpfungen"), {}, {},
             [this] { Einstellungen_Zeigen(new Tverknuepfungsform(this)); });
+    einstellungen->addSeparator();
+    Sprachmenue_Anlegen(einstellungen);
 
     Fenster1 = menuBar()->addMenu(QStringLiteral("&Fenster"));
     Fenster1->setObjectName(QStringLiteral("Fenster1"));
