@@ -1,0 +1,110 @@
+// The English translation file and its use: every finished text keeps what the program relies
+// on (placeholders, accelerators, line breaks, label colons, blanks at the ends), and the
+// installed translation reaches tr() and the core alike.
+#include "base/Uebersetzung.h"
+#include "locale/Oberflaechensprache.h"
+#include "support/Englisch.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fitwerk::test {
+namespace {
+
+struct Eintrag {
+    QString Kontext, Quelle, Uebersetzung;
+    bool Fertig = true;
+};
+
+std::vector<Eintrag> Eintraege_Lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    QXmlStreamReader xml(&datei);
+    std::vector<Eintrag> liste;
+    QString kontext;
+    Eintrag e;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            kontext = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            e = Eintrag{kontext, {}, {}, true};
+        } else if (xml.name() == u"source") {
+            e.Quelle = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            e.Fertig = xml.attributes().value(u"type").isEmpty();
+            e.Uebersetzung = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            liste.push_back(e);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return liste;
+}
+
+std::multiset<QString> Platzhalter(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("%[1-9n]"));
+    std::multiset<QString> menge;
+    for (auto it = muster.globalMatch(text); it.hasNext();)
+        menge.insert(it.next().captured());
+    return menge;
+}
+
+// An accelerator is a single & before a character; && is a literal ampersand.
+bool Hat_Kuerzel(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("(^|[^&])&[^&\\s]"));
+    return muster.match(text).hasMatch();
+}
+
+QString Rand(const QString& text, bool vorne)
+{
+    static const QRegularExpression anfang(QStringLiteral("^\\s*")), ende(QStringLiteral("\\s*$"));
+    return (vorne ? anfang : ende).match(text).captured();
+}
+
+TEST(Uebersetzungsdatei, JederFertigeTextBehaeltWasDasProgrammBraucht)
+{
+    const auto eintraege = Eintraege_Lesen(QStringLiteral(FITWERK_UEBERSETZUNG));
+    ASSERT_FALSE(eintraege.empty());
+    for (const Eintrag& e : eintraege) {
+        const std::string wo = e.Kontext.toStdString() + ": " + e.Quelle.toStdString();
+        if (!e.Fertig || e.Uebersetzung.isEmpty())
+            continue; // the check script reports these
+        EXPECT_EQ(Platzhalter(e.Quelle), Platzhalter(e.Uebersetzung)) << wo;
+        EXPECT_EQ(Hat_Kuerzel(e.Quelle), Hat_Kuerzel(e.Uebersetzung)) << wo;
+        EXPECT_EQ(e.Quelle.count(u'\n'), e.Uebersetzung.count(u'\n')) << wo;
+        EXPECT_EQ(e.Quelle.trimmed().endsWith(u':'), e.Uebersetzung.trimmed().endsWith(u':')) << wo;
+        EXPECT_EQ(Rand(e.Quelle, true), Rand(e.Uebersetzung, true)) << wo;
+        EXPECT_EQ(Rand(e.Quelle, false), Rand(e.Uebersetzung, false)) << wo;
+    }
+}
+
+TEST(Uebersetzungsdatei, EnglischErreichtFensterUndKernUndGehtWiederWeg)
+{
+    const char* kontext = "fitwerk::Tanwendungsfenster";
+    {
+        Englische_Oberflaeche englisch;
+        ASSERT_TRUE(englisch.Geladen);
+        EXPECT_TRUE(Oberflaeche_Englisch());
+        EXPECT_EQ(QCoreApplication::translate(kontext, "wie das System"), QStringLiteral("System default"));
+        EXPECT_EQ(Uebersetzt(kontext, "wie das System"), "System default");
+        // A text without a translation stays as it is.
+        EXPECT_EQ(Uebersetzt(kontext, "kein übersetzter Text"), "kein übersetzter Text");
+    }
+    EXPECT_FALSE(Oberflaeche_Englisch());
+    EXPECT_EQ(QCoreApplication::translate(kontext, "wie das System"), QStringLiteral("wie das System"));
+    EXPECT_EQ(Uebersetzt(kontext, "wie das System"), "wie das System");
+}
+
+} // namespace
+} // namespace fitwerk::test
