@@ -41,7 +41,7 @@ std::vector<Eintrag> Eintraege_Lesen(const QString& pfad)
         } else if (xml.name() == u"source") {
             e.Quelle = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            e.Fertig = xml.attributes().value(u"type").isEmpty();
+            e.Fertig = xml.attributes().value(QStringLiteral("type")).isEmpty();
             e.Uebersetzung = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             liste.push_back(e);
         }
