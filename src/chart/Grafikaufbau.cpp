@@ -6,6 +6,7 @@
 #include "regression/TRegression.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -25,6 +26,7 @@ const char* const Merkmal_Band = "fitwerk_bandlinie";
 const char* const Merkmal_Punkte = "fitwerk_punkte";
 const char* const Merkmal_Balken = "fitwerk_fehlerbalken";
 const char* const Merkmal_Balken_An = "fitwerk_fehlerbalken_an";
+const char* const Merkmal_Kurve = "fitwerk_kurve";
 
 // The legend image is drawn this many times larger than the symbol.
 constexpr int Bildfaktor = 4;
@@ -120,6 +122,26 @@ Plotlinien Linien(const TRegression& regression, const Grafikvorgaben& v, double
 
 } // namespace
 
+QString Titel_Messwerte()
+{
+    return QCoreApplication::translate("Grafikaufbau", "Meßwerte");
+}
+
+QString Titel_Ausgeschlossen()
+{
+    return QCoreApplication::translate("Grafikaufbau", "Ausgeschlossene Meßwerte");
+}
+
+QString Titel_Kurve()
+{
+    return QCoreApplication::translate("Grafikaufbau", "Meßkurve");
+}
+
+QString Titel_Band()
+{
+    return QCoreApplication::translate("Grafikaufbau", "Vertrauensband");
+}
+
 void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TDaten& daten,
                      const TRegression& regression, const Grafikvorgaben& v)
 {
@@ -136,13 +158,13 @@ void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TD
     // Series go into the chart empty and take their points last, each in one step: every
     // change of axis or series recomputes the drawn geometry of all points.
     std::vector<std::pair<QXYSeries*, QList<QPointF>>> fuellung;
-    QLineSeries* messwerte = Punktreihe_Anlegen(Titel_Messwerte, Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze,
+    QLineSeries* messwerte = Punktreihe_Anlegen(Titel_Messwerte(), Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze,
                                                 v.Hoehe_Kreuze);
     Anhaengen(chart, messwerte, x, y);
     fuellung.emplace_back(messwerte, Punkte(daten, false));
     Fehlerbalken_Setzen(messwerte, Balken(daten, false, v));
     if (daten.AnzahlAusschluss() > 0) {
-        QLineSeries* ausgeschlossen = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
+        QLineSeries* ausgeschlossen = Punktreihe_Anlegen(Titel_Ausgeschlossen(), Punktform::Kreis, QColor(255, 0, 0),
                                                          v.Breite_Kreuze, v.Hoehe_Kreuze);
         Anhaengen(chart, ausgeschlossen, x, y);
         fuellung.emplace_back(ausgeschlossen, Punkte(daten, true));
@@ -150,11 +172,12 @@ void Reihen_Aufbauen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const TD
     }
 
     const Plotlinien linien = Linien(regression, v, v.Xu, v.Xo);
-    QLineSeries* kurve = Linie(Titel_Kurve, v.Farbe_Kurve, v.Breite_Kurve);
+    QLineSeries* kurve = Linie(Titel_Kurve(), v.Farbe_Kurve, v.Breite_Kurve);
+    kurve->setProperty(Merkmal_Kurve, true);
     Anhaengen(chart, kurve, x, y);
     fuellung.emplace_back(kurve, Punkte(linien.Kurve));
     if (v.Band && regression.Hat_Band()) {
-        QLineSeries* oben = Linie(Titel_Band, v.Farbe_Band, v.Breite_Band);
+        QLineSeries* oben = Linie(Titel_Band(), v.Farbe_Band, v.Breite_Band);
         oben->setProperty(Merkmal_Band, true);
         Anhaengen(chart, oben, x, y);
         fuellung.emplace_back(oben, Punkte(linien.Oben));
@@ -181,7 +204,7 @@ void Linien_Abtasten(QChart* chart, const TRegression& regression, const Grafikv
         auto* linie = qobject_cast<QLineSeries*>(reihe);
         if (linie == nullptr || Ist_Punktreihe(linie))
             continue;
-        if (linie->name() == Titel_Kurve)
+        if (linie->property(Merkmal_Kurve).toBool())
             linie->replace(Darstellbar(Punkte(linien.Kurve), v));
         else if (Ist_Bandlinie(linie))
             linie->replace(Darstellbar(Punkte(linie->name().isEmpty() ? linien.Unten : linien.Oben), v));

@@ -20,11 +20,11 @@ class TDaten;
 class TRegression;
 
 
-// Series titles, in the order the composition adds the series.
-inline const QString Titel_Messwerte = QStringLiteral("Meßwerte");
-inline const QString Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Meßwerte");
-inline const QString Titel_Kurve = QStringLiteral("Meßkurve");
-inline const QString Titel_Band = QStringLiteral("Vertrauensband");
+// Series titles in the interface language, in the order the composition adds the series.
+QString Titel_Messwerte();
+QString Titel_Ausgeschlossen();
+QString Titel_Kurve();
+QString Titel_Band();
 
 // Fills the chart (emptied before) from the data set and the fit: title, the axes x and y
 // with their fixed ranges, measured points, excluded points, fitted curve and the two band

@@ -21,8 +21,15 @@
 
 namespace fitwerk {
 
-const QString Restgrafik::Titel_Residuen = QStringLiteral("Residuen");
-const QString Restgrafik::Titel_Ausgeschlossen = QStringLiteral("Ausgeschlossene Residuen");
+QString Restgrafik::Titel_Residuen()
+{
+    return tr("Residuen");
+}
+
+QString Restgrafik::Titel_Ausgeschlossen()
+{
+    return tr("Ausgeschlossene Residuen");
+}
 
 Restgrafik::Restgrafik(QWidget* eltern)
     : QObject(eltern), FChart(new QChart), FX(new QValueAxis), FLogX(new QLogValueAxis), FY(new QValueAxis)
@@ -109,8 +116,8 @@ void Restgrafik::Aufbauen(const TDaten& daten, const TRegression& regression, co
     Nulllinie->setPen(QPen(QColor(90, 90, 90), 1));
     Nulllinie->setOpacity(0.0);
     QLineSeries* kreuze =
-        Punktreihe_Anlegen(Titel_Residuen, Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze, v.Hoehe_Kreuze);
-    QLineSeries* kreise = Punktreihe_Anlegen(Titel_Ausgeschlossen, Punktform::Kreis, QColor(255, 0, 0),
+        Punktreihe_Anlegen(Titel_Residuen(), Punktform::Kreuz, v.Farbe_Kreuze, v.Breite_Kreuze, v.Hoehe_Kreuze);
+    QLineSeries* kreise = Punktreihe_Anlegen(Titel_Ausgeschlossen(), Punktform::Kreis, QColor(255, 0, 0),
                                              v.Breite_Kreuze, v.Hoehe_Kreuze);
     for (QLineSeries* reihe : {Nulllinie, kreuze, kreise})
         FChart->addSeries(reihe);

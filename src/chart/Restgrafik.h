@@ -47,8 +47,8 @@ public:
     QValueAxis* AchseY() const { return FY; }
 
     // Series titles.
-    static const QString Titel_Residuen;
-    static const QString Titel_Ausgeschlossen;
+    static QString Titel_Residuen();
+    static QString Titel_Ausgeschlossen();
 
 private:
     void Flaeche_Setzen();

@@ -160,9 +160,9 @@ void Tchartform::Zeiger_Anzeigen(std::optional<QPointF> ort)
                                          std::max(6.0, FVorgaben.Hoehe_Kreuze / 2.0));
     if (treffer) {
         const Werttyp& p = punkte[*treffer];
-        text += QStringLiteral("   Punkt %1%2: X = %3, Y = %4")
-                    .arg(*treffer + 1)
-                    .arg(p.Ausschluss ? QStringLiteral(" (ausgeschlossen)") : QString())
+        text += QStringLiteral("   ") + tr("Punkt %1%2: X = %3, Y = %4")
+                                         .arg(*treffer + 1)
+                                         .arg(p.Ausschluss ? QStringLiteral(" ") + tr("(ausgeschlossen)") : QString())
                     .arg(sprache.toString(p.X, 'g', QLocale::FloatingPointShortest),
                          sprache.toString(p.Y, 'g', QLocale::FloatingPointShortest));
     }

@@ -33,7 +33,6 @@ constexpr qreal Rand_Oben = 0.12;
 constexpr qreal Rand_Rechts = 0.15;
 constexpr qreal Rand_Unten = 0.12;
 
-const QString Speichertitel = QStringLiteral("Save Chart as an PNG Image");
 const QString Bildfilter = QStringLiteral(
     "Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;Portable Document Format (*.pdf)");
 
@@ -101,7 +100,7 @@ void Tchartform::Save(const QString& dateiname)
     QBuffer puffer(&inhalt);
     puffer.open(QIODevice::WriteOnly);
     if (!Bild().save(&puffer, "PNG"))
-        throw EDateifehler("Das Bild für \"" + dateiname.toStdString() + "\" konnte nicht erzeugt werden.");
+        throw EDateifehler(tr("Das Bild für \"%1\" konnte nicht erzeugt werden.").arg(dateiname).toStdString());
     puffer.close();
     Schreiben(dateiname, inhalt);
 }
@@ -152,7 +151,7 @@ void Tchartform::Speichern1Click()
     // The extension typed decides the format; a name without one of them gets the format
     // of the filter picked, and its extension.
     static const QString endungen[] = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
-    Rueckfragen::Dateiwahl wahl{Speichertitel, Bildfilter, 1, QString(), QString()};
+    Rueckfragen::Dateiwahl wahl{tr("Save Chart as an PNG Image"), Bildfilter, 1, QString(), QString()};
     std::size_t art = 0;
     const auto datei = Speicherziel_Waehlen(this, wahl, [&art](const QString& gewaehlt, int filter) {
         const auto getippt = std::find(std::begin(endungen), std::end(endungen), Endung_Von(gewaehlt));
@@ -186,13 +185,13 @@ void Tchartform::Drucken1Click()
     const Sanduhr sanduhr;
     QPainter maler;
     if (!maler.begin(&drucker))
-        throw std::runtime_error("Die Grafik konnte nicht gedruckt werden.");
+        throw std::runtime_error(tr("Die Grafik konnte nicht gedruckt werden.").toStdString());
     const QRectF seite = drucker.paperRect(QPrinter::DevicePixel);
     const QRectF ziel(seite.left() + seite.width() * Rand_Links, seite.top() + seite.height() * Rand_Oben,
                       seite.width() * (1 - Rand_Links - Rand_Rechts), seite.height() * (1 - Rand_Oben - Rand_Unten));
     Zeichnen(maler, ziel);
     if (!maler.end())
-        throw std::runtime_error("Die Grafik konnte nicht gedruckt werden.");
+        throw std::runtime_error(tr("Die Grafik konnte nicht gedruckt werden.").toStdString());
 }
 
 void Tchartform::Kopieren1Click()

@@ -68,7 +68,7 @@ std::optional<int> Tchartform::Groesse_Erfragen(const QString& titel, const QStr
 
 void Tchartform::Labelfontsize()
 {
-    const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("Labels"),
+    const auto wert = Groesse_Erfragen(tr("Labelgröße"), tr("Labels"),
                                        Punkte_von(FAchseY->labelsFont(), this));
     if (!wert)
         return;
@@ -80,7 +80,7 @@ void Tchartform::Labelfontsize()
 
 void Tchartform::Labelsizeleft1Click()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Label Size"), QStringLiteral("Linke Achse"),
+    if (const auto wert = Groesse_Erfragen(QStringLiteral("Label Size"), tr("Linke Achse"),
                                            Punkte_von(FAchseY->labelsFont(), this)))
         for (QAbstractAxis* achse : Achsen(Qt::Vertical))
             Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
@@ -88,7 +88,7 @@ void Tchartform::Labelsizeleft1Click()
 
 void Tchartform::Bottomaxesizeclick()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Labelgröße"), QStringLiteral("untere Achse"),
+    if (const auto wert = Groesse_Erfragen(tr("Labelgröße"), tr("untere Achse"),
                                            Punkte_von(FAchseX->labelsFont(), this)))
         for (QAbstractAxis* achse : Achsen(Qt::Horizontal))
             Groesse_Aendern(*achse, &QAbstractAxis::labelsFont, &QAbstractAxis::setLabelsFont, *wert);
@@ -96,28 +96,28 @@ void Tchartform::Bottomaxesizeclick()
 
 void Tchartform::Legendsize1Click()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Legendengröße"), QStringLiteral("Legende"),
+    if (const auto wert = Groesse_Erfragen(tr("Legendengröße"), tr("Legende"),
                                            Punkte_von(FChart->legend()->font(), this)))
         Groesse_Aendern(*FChart->legend(), &QLegend::font, &QLegend::setFont, *wert);
 }
 
 void Tchartform::Titelgroesseclick()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Titelgröße"), QStringLiteral("Chart Title"),
+    if (const auto wert = Groesse_Erfragen(tr("Titelgröße"), QStringLiteral("Chart Title"),
                                            Punkte_von(FChart->titleFont(), this)))
         Groesse_Aendern(*FChart, &QChart::titleFont, &QChart::setTitleFont, *wert);
 }
 
 void Tchartform::Breite_setzen()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Breite verändern"), QStringLiteral("Neue Breite:"),
+    if (const auto wert = Groesse_Erfragen(tr("Breite verändern"), tr("Neue Breite:"),
                                            FAnsicht->width()))
         resize(*wert + (width() - FAnsicht->width()), height());
 }
 
 void Tchartform::Hoehe_setzen()
 {
-    if (const auto wert = Groesse_Erfragen(QStringLiteral("Höhe verändern"), QStringLiteral("Neue Höhe:"),
+    if (const auto wert = Groesse_Erfragen(tr("Höhe verändern"), tr("Neue Höhe:"),
                                            FAnsicht->height()))
         resize(width(), *wert + (height() - FAnsicht->height()));
 }

@@ -32,9 +32,6 @@ namespace fitwerk {
 
 namespace {
 
-const QString Hinweis_Knopf = QStringLiteral("Mit diesen Grenzen Grafik erstellen");
-const QString Hinweis_CSV = QStringLiteral("Für CSV Export");
-
 Zahlenfeld* Grenzfeld(QWidget* eltern, const char* name)
 {
     auto* feld = new Zahlenfeld(eltern);
@@ -87,9 +84,9 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     : QDialog(bedienung.Rahmen()), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("grafik_einstellungen"));
-    setWindowTitle(QStringLiteral("Grafik Einstellungen"));
+    setWindowTitle(tr("Grafik Einstellungen"));
     Hilfetaste(this, Hilfe_Grafik);
-    setToolTip(QStringLiteral("Stellen Sie den Wertebereich der Grafikausgabe ein !"));
+    setToolTip(tr("Stellen Sie den Wertebereich der Grafikausgabe ein !"));
 
     untergrenze_x = Grenzfeld(this, "untergrenze_x");
     obergrenze_x = Grenzfeld(this, "obergrenze_x");
@@ -101,10 +98,10 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     Label8 = Infotext(this, "Label8");
     auto* bereiche = new QGridLayout;
     const std::array<std::tuple<QString, Zahlenfeld*, QLabel*>, 4> zeilen{{
-        {QStringLiteral("kleinster &X Wert"), untergrenze_x, Label2},
-        {QStringLiteral("größter X Wert"), obergrenze_x, Label4},
-        {QStringLiteral("kleinster &Y Wert"), untergrenze_y, Label6},
-        {QStringLiteral("größter Y Wert"), obergrenze_y, Label8},
+        {tr("kleinster &X Wert"), untergrenze_x, Label2},
+        {tr("größter X Wert"), obergrenze_x, Label4},
+        {tr("kleinster &Y Wert"), untergrenze_y, Label6},
+        {tr("größter Y Wert"), obergrenze_y, Label8},
     }};
     for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
         const auto& [text, feld, info] = zeilen[static_cast<std::size_t>(i)];
@@ -115,13 +112,14 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     untergrenze_y->installEventFilter(this);
     obergrenze_y->installEventFilter(this);
 
-    startbut = new QPushButton(QStringLiteral("&Grafik anzeigen"), this);
+    startbut = new QPushButton(tr("&Grafik anzeigen"), this);
     startbut->setObjectName(QStringLiteral("startbut"));
-    startbut->setToolTip(Hinweis_Knopf);
+    const QString hinweis_knopf = tr("Mit diesen Grenzen Grafik erstellen");
+    startbut->setToolTip(hinweis_knopf);
     startbut->setDefault(true);
-    helpbut = new QPushButton(QStringLiteral("&Hilfe"), this);
+    helpbut = new QPushButton(tr("&Hilfe"), this);
     helpbut->setObjectName(QStringLiteral("helpbut"));
-    helpbut->setToolTip(Hinweis_Knopf);
+    helpbut->setToolTip(hinweis_knopf);
     helpbut->setAutoDefault(false);
     connect(startbut, &QPushButton::clicked, this, [this] { Bed.Befehl([this] { Startbutclick(); }); });
     connect(helpbut, &QPushButton::clicked, this, &Tgrafik_Einstellungen::Helpbutclick);
@@ -130,11 +128,12 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     knoepfe->addWidget(helpbut);
     knoepfe->addStretch(1);
 
-    auto* stil = new QGroupBox(QStringLiteral("Grafikeinstellungen"), this);
+    auto* stil = new QGroupBox(tr("Grafikeinstellungen"), this);
     stil->setObjectName(QStringLiteral("GroupBox1"));
     breiteband = Ganzzahlfeld(stil, "breiteband", 0, 50, 2);
     breite = Ganzzahlfeld(stil, "breite", 0, 50, 2);
-    breite->setToolTip(Hinweis_CSV);
+    const QString hinweis_csv = tr("Für CSV Export");
+    breite->setToolTip(hinweis_csv);
     breitekurve = Ganzzahlfeld(stil, "breitekurve", 0, 50, 3);
     breiteachse = Ganzzahlfeld(stil, "breiteachse", 0, 50, 2);
     ColorVertrauensband = new Farbwahl("ColorVertrauensband", QColor(234, 21, 21), stil);
@@ -142,13 +141,13 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
     ColorMesskurve = new Farbwahl("ColorMesskurve", QColor(11, 117, 11), stil);
     ColorAchse = new Farbwahl("ColorAchse", Achsenfarbe, stil);
     JvValidateEdit1 = Ganzzahlfeld(stil, "JvValidateEdit1", 1, 100, 10);
-    JvValidateEdit1->setToolTip(Hinweis_CSV);
+    JvValidateEdit1->setToolTip(hinweis_csv);
     auto* raster = new QGridLayout(stil);
     const std::array<std::tuple<QString, QWidget*, QString, QWidget*>, 4> paare{{
-        {QStringLiteral("Breite Vertauensband:"), breiteband, QStringLiteral("Breite Kreuze:"), breite},
-        {QStringLiteral("Breite Messkurve"), breitekurve, QStringLiteral("Breite Achse"), breiteachse},
-        {QStringLiteral("Farbe Vertrauensband"), ColorVertrauensband, QStringLiteral("Farbe Kreuze"), ColorKreuze},
-        {QStringLiteral("Farbe Messkurve"), ColorMesskurve, QStringLiteral("Farbe Achse"), ColorAchse},
+        {tr("Breite Vertauensband:"), breiteband, tr("Breite Kreuze:"), breite},
+        {tr("Breite Messkurve"), breitekurve, tr("Breite Achse"), breiteachse},
+        {tr("Farbe Vertrauensband"), ColorVertrauensband, tr("Farbe Kreuze"), ColorKreuze},
+        {tr("Farbe Messkurve"), ColorMesskurve, tr("Farbe Achse"), ColorAchse},
     }};
     for (int i = 0; i < static_cast<int>(paare.size()); ++i) {
         const auto& [links_text, links, rechts_text, rechts] = paare[static_cast<std::size_t>(i)];
@@ -157,11 +156,11 @@ Tgrafik_Einstellungen::Tgrafik_Einstellungen(Dokument& dokument, Bedienung& bedi
         raster->addWidget(Beschriftung(stil, rechts_text, rechts), i, 3);
         raster->addWidget(rechts, i, 4);
     }
-    raster->addWidget(Beschriftung(stil, QStringLiteral("Höhe Kreuze"), JvValidateEdit1), 4, 0);
+    raster->addWidget(Beschriftung(stil, tr("Höhe Kreuze"), JvValidateEdit1), 4, 0);
     raster->addWidget(JvValidateEdit1, 4, 1);
-    LogX = new QCheckBox(QStringLiteral("X logarithmisch"), stil);
+    LogX = new QCheckBox(tr("X logarithmisch"), stil);
     LogX->setObjectName(QStringLiteral("LogX"));
-    LogY = new QCheckBox(QStringLiteral("Y logarithmisch"), stil);
+    LogY = new QCheckBox(tr("Y logarithmisch"), stil);
     LogY->setObjectName(QStringLiteral("LogY"));
     raster->addWidget(LogX, 5, 0, 1, 2);
     raster->addWidget(LogY, 5, 3, 1, 2);
@@ -246,9 +245,9 @@ void Tgrafik_Einstellungen::Startbutclick()
         {LogX, Xu, QStringLiteral("X")}, {LogY, Yu, QStringLiteral("Y")}}};
     for (const auto& [haken, unten, name] : achsen)
         if (haken->isChecked() && !(unten > 0.0)) {
-            Dialoge().Fehler(this, QStringLiteral("Die %1-Achse kann nicht logarithmisch geteilt werden: ihr Bereich "
-                                                  "enthält Werte kleiner oder gleich 0. Geben Sie einen kleinsten %1 "
-                                                  "Wert größer als 0 ein.")
+            Dialoge().Fehler(this, tr("Die %1-Achse kann nicht logarithmisch geteilt werden: ihr Bereich "
+                                      "enthält Werte kleiner oder gleich 0. Geben Sie einen kleinsten %1 "
+                                      "Wert größer als 0 ein.")
                                        .arg(name));
             return;
         }

@@ -1,6 +1,9 @@
 #include "uikit/Hilfe.h"
 
+#include "locale/Oberflaechensprache.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QShortcut>
@@ -46,9 +49,10 @@ QString Seite(int kontext)
     return Startseite;
 }
 
+// The English interface reads the English set of the pages, which bear the same names.
 QUrl Adresse(const QString& seite)
 {
-    return QUrl(QStringLiteral("qrc:/hilfe/") + seite);
+    return QUrl((Oberflaeche_Englisch() ? QStringLiteral("qrc:/hilfe/en/") : QStringLiteral("qrc:/hilfe/")) + seite);
 }
 
 // The window the help window belongs to: the program's outermost one, or a modal window
@@ -83,15 +87,15 @@ QTextBrowser* Hilfetext(QWidget* eltern)
     QWidget* besitzer = Besitzer(eltern);
     auto* fenster = new QWidget(besitzer, Qt::Window);
     fenster->setObjectName(QStringLiteral("Hilfefenster"));
-    fenster->setWindowTitle(QStringLiteral("Fitwerk – Hilfe"));
+    fenster->setWindowTitle(QCoreApplication::translate("Hilfe", "Fitwerk – Hilfe"));
     if (besitzer == nullptr)
         fenster->setAttribute(Qt::WA_DeleteOnClose);
     text = new QTextBrowser(fenster);
     text->setObjectName(QStringLiteral("Hilfetext"));
     text->setOpenExternalLinks(true);
 
-    QToolButton* zurueck = Knopf(fenster, QStringLiteral("&Zurück"));
-    QToolButton* uebersicht = Knopf(fenster, QStringLiteral("&Übersicht"));
+    QToolButton* zurueck = Knopf(fenster, QCoreApplication::translate("Hilfe", "&Zurück"));
+    QToolButton* uebersicht = Knopf(fenster, QCoreApplication::translate("Hilfe", "&Übersicht"));
     zurueck->setEnabled(false);
     QObject::connect(zurueck, &QToolButton::clicked, text, &QTextBrowser::backward);
     QObject::connect(text, &QTextBrowser::backwardAvailable, zurueck, &QToolButton::setEnabled);

@@ -10,9 +10,11 @@
 #include "report/Teinstellungsdialog_Ausgabe.h"
 #include "report/Tschaetzwerteingabe.h"
 #include "support/Einstellungsordner.h"
+#include "support/Englisch.h"
 #include "support/SkriptRueckfragen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <QFile>
@@ -131,6 +133,42 @@ TEST(Hilfe, EscSchliesstDasHilfefenster)
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(haupt.isVisible());
+}
+
+} // namespace
+} // namespace fitwerk
+
+namespace fitwerk {
+namespace {
+
+// Every German page has an English one of the same name whose links lead to English pages,
+// and the English interface opens it.
+TEST(Hilfe, EnglischeSeitenNebenDenDeutschen)
+{
+    const test::Englische_Oberflaeche englisch;
+    ASSERT_TRUE(englisch.Geladen);
+    QWidget haupt;
+    Hilfe_Zeigen(&haupt, Hilfe_Diagramm);
+    auto* text = haupt.findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->source(), QUrl(QStringLiteral("qrc:/hilfe/en/diagramm.html")));
+    EXPECT_EQ(text->window()->windowTitle(), QStringLiteral("Fitwerk – Help"));
+
+    const QStringList seiten = QDir(QStringLiteral(":/hilfe")).entryList({QStringLiteral("*.html")}, QDir::Files);
+    EXPECT_EQ(seiten.size(), 14);
+    const QRegularExpression verweis(QStringLiteral("href=\"([^\"#:]+)\""));
+    for (const QString& seite : seiten) {
+        QFile datei(QStringLiteral(":/hilfe/en/") + seite);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << seite.toStdString();
+        const QString html = QString::fromUtf8(datei.readAll());
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"en\">"))) << seite.toStdString();
+        for (const QRegularExpressionMatch& m : verweis.globalMatch(html))
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/hilfe/en/") + m.captured(1)))
+                << seite.toStdString() << " -> " << m.captured(1).toStdString();
+        text->setSource(QUrl(QStringLiteral("qrc:/hilfe/en/") + seite));
+        EXPECT_FALSE(test::Sieht_Deutsch_Aus(text->toPlainText())) << seite.toStdString();
+        EXPECT_FALSE(test::Sieht_Deutsch_Aus(text->documentTitle())) << seite.toStdString();
+    }
 }
 
 } // namespace

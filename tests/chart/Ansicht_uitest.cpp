@@ -95,7 +95,7 @@ TEST_F(Diagrammansichttest, RahmenRadSchiebenUndZurueck)
     EXPECT_NAHE_TOL(a.Ymax - a.Ymin, (grund.Ymax - grund.Ymin) / 2, 0.02, 0);
     // The curve is sampled afresh across the part shown.
     const QList<QXYSeries*> r = Reihen();
-    ASSERT_EQ(r[2]->name(), Titel_Kurve);
+    ASSERT_EQ(r[2]->name(), Titel_Kurve());
     EXPECT_EQ(r[2]->count(), 100);
     EXPECT_NAHE(r[2]->at(0).x(), a.Xmin);
     EXPECT_NAHE_TOL(r[2]->at(99).x(), a.Xmax - (a.Xmax - a.Xmin) / 100, 1e-9, 0);
@@ -180,7 +180,7 @@ TEST_F(Diagrammansichttest, ResiduenUnterDemDiagramm)
     for (QAbstractSeries* r : rest.Chart()->series())
         reihen.append(qobject_cast<QXYSeries*>(r));
     ASSERT_EQ(reihen.size(), 3);
-    EXPECT_EQ(reihen[1]->name(), Restgrafik::Titel_Residuen);
+    EXPECT_EQ(reihen[1]->name(), Restgrafik::Titel_Residuen());
     const QList<QPointF> kreuze = Punkte_von(reihen[1]);
     const QList<QPointF> kreise = Punkte_von(reihen[2]);
     ASSERT_EQ(kreuze.size(), 9);
@@ -250,7 +250,7 @@ TEST_F(Diagrammansichttest, LogarithmischeAchsenUndIhreAblehnung)
     EXPECT_EQ(x->max(), 1000.0);
     // The curve samples lie evenly across the decades.
     const QXYSeries* kurve = Reihen()[1];
-    ASSERT_EQ(kurve->name(), Titel_Kurve);
+    ASSERT_EQ(kurve->name(), Titel_Kurve());
     EXPECT_NAHE(kurve->at(0).x(), 1.0);
     EXPECT_NAHE_TOL(kurve->at(50).x(), std::sqrt(1000.0), 1e-12, 0);
     // Zooming on a logarithmic axis keeps decades: the wheel in the middle keeps 10^1.5 there.

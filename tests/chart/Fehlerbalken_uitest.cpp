@@ -181,7 +181,7 @@ TEST_F(Fehlerbalkentest, GewichteteResiduenNurMitGewichtung)
     EXPECT_EQ(rest.AchseY()->titleText(), QStringLiteral("(Y − F(X))·√w"));
     QList<QPointF> punkte;
     for (QAbstractSeries* r : rest.Chart()->series())
-        if (r->name() == Restgrafik::Titel_Residuen)
+        if (r->name() == Restgrafik::Titel_Residuen())
             punkte = Punkte_von(qobject_cast<QXYSeries*>(r));
     ASSERT_EQ(punkte.size(), 4);
     const TRegression& regression = fenster.RegressionObjekt();
