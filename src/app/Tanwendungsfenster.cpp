@@ -419,7 +419,7 @@ void Tanwendungsfenster::Bericht_Speichern(bool html)
 {
     Rueckfragen::Dateiwahl wahl;
     wahl.Titel = QStringLiteral("Auswertung speichern");
-    wahl.Filter = html ? Filter_Html : Filter_Text;
+    wahl.Filter = html ? Filter_Html : Filter_Text();
     const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
     if (!name)
         return;

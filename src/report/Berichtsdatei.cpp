@@ -2,6 +2,7 @@
 
 #include "report/TDatenAusgabe.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -24,8 +25,9 @@ bool Privat(const QByteArray& pfad)
 [[noreturn]] void Fehler(const QString& ordner)
 {
     throw std::runtime_error(
-        QStringLiteral("Der Ordner „%1“ für temporäre Dateien ist nicht sicher: er gehört einem anderen Benutzer "
-                       "oder ist ein Verweis.")
+        QCoreApplication::translate("Berichtsdatei",
+                                    "Der Ordner „%1“ für temporäre Dateien ist nicht sicher: er gehört einem anderen "
+                                    "Benutzer oder ist ein Verweis.")
             .arg(ordner)
             .toStdString());
 }

@@ -4,6 +4,7 @@
 #include "base/Textkodierung.h"
 #include "report/Textbericht.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +13,11 @@
 #include <QTextTable>
 
 namespace fitwerk {
+
+QString Filter_Text()
+{
+    return QCoreApplication::translate("Berichtsexport", "Texte (*.txt)");
+}
 
 namespace {
 

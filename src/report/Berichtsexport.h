@@ -14,7 +14,7 @@ QString Bericht_Als_Text(const QTextDocument& dokument);
 
 // The save dialog's filters for a report, and the extension of each.
 inline const QString Filter_Html = QStringLiteral("HTML (*.html *.htm)");
-inline const QString Filter_Text = QStringLiteral("Texte (*.txt)");
+QString Filter_Text();
 
 // Writes a report page (its bytes as the program writes them, ISO-8859-1) to `ziel`: as
 // HTML unchanged, or as text in Windows-1252, the exclusion mark "√", which that code page

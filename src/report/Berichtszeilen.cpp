@@ -14,6 +14,14 @@ std::string Rechte_Zelle(const std::string& inhalt)
     return "<td align=\"right\">" + inhalt + "</td>";
 }
 
+std::string Kopfzellen(std::initializer_list<std::string> texte)
+{
+    std::string zeile;
+    for (const std::string& text : texte)
+        zeile += "<th>" + text + "</th>";
+    return zeile;
+}
+
 void Namenszeile(Berichtsziel& ziel, const std::string& name, const std::string& wert)
 {
     ziel.Zeile("<tr>");

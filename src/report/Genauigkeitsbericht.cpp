@@ -1,8 +1,10 @@
 #include "report/Genauigkeitsbericht.h"
 
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "regression/Modellarten.h"
 #include "regression/Modustyp.h"
+#include "report/Berichtszeilen.h"
 
 #include <algorithm>
 
@@ -10,11 +12,12 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Titel = "Genauigkeitsprüfung";
-constexpr const char* Einleitung =
+constexpr const char* Titel = Markiert("Genauigkeitsbericht", "Genauigkeitsprüfung");
+constexpr const char* Einleitung = Markiert(
+    "Genauigkeitsbericht",
     "Die linearen Referenzdatensätze des NIST (Statistical Reference Datasets), angepasst mit den Modellen dieses "
     "Programms und verglichen mit den zertifizierten Koeffizienten. Stellen: übereinstimmende signifikante "
-    "Stellen des ungenauesten Koeffizienten.";
+    "Stellen des ungenauesten Koeffizienten.");
 
 // A kind fitted with a chosen degree names it and counts its coefficients c[0], c[1] ...
 bool Mit_Grad(const Referenzfall& fall)
@@ -26,7 +29,8 @@ bool Mit_Grad(const Referenzfall& fall)
 std::string Modellname(const Referenzfall& fall)
 {
     const std::string art = Modelltexte(fall.Modus).Art;
-    return Mit_Grad(fall) ? art + "Grad " + std::to_string(fall.Grad) : art + "Regression";
+    return Mit_Grad(fall) ? Eingesetzt(Uebersetzt("Genauigkeitsbericht", "%1Grad %2"), {art, std::to_string(fall.Grad)})
+                          : Eingesetzt(Uebersetzt("Genauigkeitsbericht", "%1Regression"), {art});
 }
 
 std::string Koeffizientenname(const Referenzfall& fall, std::size_t k)
@@ -49,8 +53,8 @@ std::string Koeffizient_Text(double wert, const Gebietsschema& format)
 std::string Ergebnis(const Pruefergebnis& e)
 {
     if (!e.Meldung.empty())
-        return "abgelehnt: " + e.Meldung;
-    return e.Bestanden ? "bestanden" : "nicht bestanden";
+        return Eingesetzt(Uebersetzt("Genauigkeitsbericht", "abgelehnt: %1"), {e.Meldung});
+    return e.Bestanden ? Uebersetzt("Genauigkeitsbericht", "bestanden") : Uebersetzt("Genauigkeitsbericht", "nicht bestanden");
 }
 
 std::string Spalte(std::string text, std::size_t breite)
@@ -68,15 +72,17 @@ std::string Spalte(std::string text, std::size_t breite)
 
 std::string Genauigkeit_Text(const std::vector<Pruefergebnis>& ergebnisse, const Gebietsschema& format)
 {
-    std::string text = std::string(Titel) + "\n\n" + Einleitung + "\n\n";
-    text += Spalte("Datensatz", 11) + Spalte("Modell", 27) + Spalte("Stellen", 9) + Spalte("verlangt", 10) +
-            "Ergebnis\n";
+    std::string text = Uebersetzt("Genauigkeitsbericht", Titel) + "\n\n" + Uebersetzt("Genauigkeitsbericht", Einleitung) + "\n\n";
+    text += Spalte(Uebersetzt("Genauigkeitsbericht", "Datensatz"), 11) + Spalte(Uebersetzt("Genauigkeitsbericht", "Modell"), 27) +
+            Spalte(Uebersetzt("Genauigkeitsbericht", "Stellen"), 9) + Spalte(Uebersetzt("Genauigkeitsbericht", "verlangt"), 10) +
+            Uebersetzt("Genauigkeitsbericht", "Ergebnis") + "\n";
     for (const Pruefergebnis& e : ergebnisse)
         text += Spalte(e.Fall->Name, 11) + Spalte(Modellname(*e.Fall), 27) + Spalte(Stellen(e.Stellen, format), 9) +
                 Spalte(Stellen(e.Fall->Schwelle, format), 10) + Ergebnis(e) + "\n";
     for (const Pruefergebnis& e : ergebnisse) {
         text += "\n" + e.Fall->Name + ", " + Modellname(*e.Fall) + "\n";
-        text += "  " + Spalte("", 7) + Spalte("zertifiziert", 23) + Spalte("berechnet", 23) + "Stellen\n";
+        text += "  " + Spalte("", 7) + Spalte(Uebersetzt("Genauigkeitsbericht", "zertifiziert"), 23) +
+                Spalte(Uebersetzt("Genauigkeitsbericht", "berechnet"), 23) + Uebersetzt("Genauigkeitsbericht", "Stellen") + "\n";
         for (std::size_t k = 0; k < e.Berechnet.size(); ++k)
             text += "  " + Spalte(Koeffizientenname(*e.Fall, k), 7) + Spalte(Koeffizient_Text(e.Fall->Zertifiziert[k], format), 23) +
                     Spalte(Koeffizient_Text(e.Berechnet[k], format), 23) + Stellen(e.Stellen_Je_Koeffizient[k], format) + "\n";
@@ -93,13 +99,17 @@ Zeilenliste Genauigkeit_Html(const std::vector<Pruefergebnis>& ergebnisse, const
         "<html>",
         "<head>",
         R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)",
-        "<title>" + Html_Text(Titel) + "</title>",
+        "<title>" + Html_Text(Uebersetzt("Genauigkeitsbericht", Titel)) + "</title>",
         "</head>",
         "<body>",
-        "<h2>" + Html_Text(Titel) + "</h2>",
-        "<p>" + Html_Text(Einleitung) + "</p>",
+        "<h2>" + Html_Text(Uebersetzt("Genauigkeitsbericht", Titel)) + "</h2>",
+        "<p>" + Html_Text(Uebersetzt("Genauigkeitsbericht", Einleitung)) + "</p>",
         R"(<table border="1">)",
-        "<tr><th>Datensatz</th><th>Modell</th><th>Stellen</th><th>verlangt</th><th>Ergebnis</th></tr>",
+        "<tr>" +
+            Kopfzellen({Uebersetzt("Genauigkeitsbericht", "Datensatz"), Uebersetzt("Genauigkeitsbericht", "Modell"),
+                        Uebersetzt("Genauigkeitsbericht", "Stellen"), Uebersetzt("Genauigkeitsbericht", "verlangt"),
+                        Uebersetzt("Genauigkeitsbericht", "Ergebnis")}) +
+            "</tr>",
     };
     for (const Pruefergebnis& e : ergebnisse)
         z.push_back("<tr>" + zelle(e.Fall->Name) + zelle(Modellname(*e.Fall)) + rechts(Stellen(e.Stellen, format)) +
@@ -108,7 +118,10 @@ Zeilenliste Genauigkeit_Html(const std::vector<Pruefergebnis>& ergebnisse, const
     for (const Pruefergebnis& e : ergebnisse) {
         z.push_back("<h3>" + Html_Text(e.Fall->Name + ", " + Modellname(*e.Fall)) + "</h3>");
         z.emplace_back(R"(<table border="1">)");
-        z.emplace_back("<tr><th>Koeffizient</th><th>zertifiziert</th><th>berechnet</th><th>Stellen</th></tr>");
+        z.push_back("<tr>" +
+                    Kopfzellen({Uebersetzt("Genauigkeitsbericht", "Koeffizient"), Uebersetzt("Genauigkeitsbericht", "zertifiziert"),
+                                Uebersetzt("Genauigkeitsbericht", "berechnet"), Uebersetzt("Genauigkeitsbericht", "Stellen")}) +
+                    "</tr>");
         for (std::size_t k = 0; k < e.Berechnet.size(); ++k)
             z.push_back("<tr>" + zelle(Koeffizientenname(*e.Fall, k)) + rechts(Koeffizient_Text(e.Fall->Zertifiziert[k], format)) +
                         rechts(Koeffizient_Text(e.Berechnet[k], format)) + rechts(Stellen(e.Stellen_Je_Koeffizient[k], format)) +

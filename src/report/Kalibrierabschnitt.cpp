@@ -2,6 +2,8 @@
 
 #include "calibration/Kalibriertabelle.h"
 #include "calibration/Kalibriertexte.h"
+#include "base/Uebersetzung.h"
+#include "report/Berichtszeilen.h"
 #include "regression/TRegression.h"
 
 #include <string>
@@ -22,9 +24,9 @@ void Zeile(Berichtsziel& ziel, const std::string& name, const std::string& symbo
 void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const Ausgabeformate& formate,
                         const Gebietsschema& format)
 {
-    ziel.Zeile("<h2>Kalibrierung nach DIN 32645</h2>");
+    ziel.Zeile("<h2>" + Uebersetzt("Kalibrierabschnitt", "Kalibrierung nach DIN 32645") + "</h2>");
     if (!regression.Kalibrierbar()) {
-        ziel.Zeile("<p>" + Html_Text(Kalibriertext::Nur_Linear) + "</p>");
+        ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", Kalibriertext::Nur_Linear)) + "</p>");
         return;
     }
     const Kalibrierung k = Kalibrieren(regression);
@@ -38,30 +40,33 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
 
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");
-    ziel.Zeile("<th>Kenngr&ouml;&szlig;e</th><th>Symbol</th><th>Wert</th>");
+    ziel.Zeile(Kopfzellen({Uebersetzt("Kalibrierabschnitt", "Kenngr&ouml;&szlig;e"), Uebersetzt("Kalibrierabschnitt", "Symbol"),
+                           Uebersetzt("Kalibrierabschnitt", "Wert")}));
     ziel.Zeile("</tr>");
-    Zeile(ziel, "Signifikanzniveau", "&alpha;", allgemein(k.Einstellungen.Alpha));
-    Zeile(ziel, "Kehrwert der relativen Ergebnisunsicherheit", "k", allgemein(k.Einstellungen.K));
-    Zeile(ziel, "Messungen der Analysenprobe", "m", std::to_string(k.Einstellungen.M));
-    Zeile(ziel, "Anzahl der Kalibrierpunkte", "n", std::to_string(k.N));
+    Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Signifikanzniveau"), "&alpha;", allgemein(k.Einstellungen.Alpha));
+    Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Kehrwert der relativen Ergebnisunsicherheit"), "k", allgemein(k.Einstellungen.K));
+    Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Messungen der Analysenprobe"), "m", std::to_string(k.Einstellungen.M));
+    Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Anzahl der Kalibrierpunkte"), "n", std::to_string(k.N));
     if (k.Gewichtet()) {
-        Zeile(ziel, "Gewichtung", "", Html_Text(Gewichtungsname(k.Einstellungen.Gewichte)));
-        Zeile(ziel, "Reststandardabweichung der Gewichtseinheit", "s<sub>w</sub>", statistik(k.S_w));
+        Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Gewichtung"), "", Html_Text(Gewichtungsname(k.Einstellungen.Gewichte)));
+        Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Reststandardabweichung der Gewichtseinheit"), "s<sub>w</sub>", statistik(k.S_w));
     }
     for (const Kalibrierzeile& z : Kalibriertabelle(k)) {
         const std::string index = *z.Index ? std::string("<sub>") + z.Index + "</sub>" : "";
         Zeile(ziel, Html_Text(z.Name), z.Symbol + index, statistik(z.Wert));
     }
-    Zeile(ziel, "Arbeitsbereich", "", x_wert(k.X_Min) + " bis " + x_wert(k.X_Max));
+    Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Arbeitsbereich"), "",
+          Eingesetzt(Uebersetzt("Kalibrierabschnitt", "%1 bis %2"), {x_wert(k.X_Min), x_wert(k.X_Max)}));
     ziel.Zeile("</table>");
-    ziel.Zeile("<p>" + Html_Text(k.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen) +
+    ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", k.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen)) +
                    "</p>");
     if (k.Gewichtet())
-        ziel.Zeile("<p>" + Html_Text(Kalibriertext::Gewichtet) + "</p>");
+        ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", Kalibriertext::Gewichtet)) + "</p>");
 
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");
-    ziel.Zeile("<th>Pr&uuml;fung</th><th>Pr&uuml;fwert PW</th><th>F (99 %)</th><th>Ergebnis</th>");
+    ziel.Zeile(Kopfzellen({Uebersetzt("Kalibrierabschnitt", "Pr&uuml;fung"), Uebersetzt("Kalibrierabschnitt", "Pr&uuml;fwert PW"),
+                           "F (99 %)", Uebersetzt("Kalibrierabschnitt", "Ergebnis")}));
     ziel.Zeile("</tr>");
     for (const Kalibrierpruefung& p : Kalibrierpruefungen(k)) {
         ziel.Zeile("<tr>");

@@ -1,6 +1,7 @@
 #include "report/Schaetzwerte.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 #include "report/Zahlenstil.h"
@@ -12,8 +13,10 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Kopf_X = "X-Werte";
-constexpr const char* Kopf_Y = "Y-Werte";
+// The CSV file's header keeps them in German whatever the language; the report and the
+// output window show them translated.
+constexpr const char* Kopf_X = Markiert("Schaetzwerte", "X-Werte");
+constexpr const char* Kopf_Y = Markiert("Schaetzwerte", "Y-Werte");
 
 // Right-aligned in a field of that width; a longer text keeps its length.
 std::string Rechts(const std::string& text, std::size_t breite)
@@ -23,12 +26,12 @@ std::string Rechts(const std::string& text, std::size_t breite)
 
 std::string Titelzeile(const TRegression& regression, const std::string& ueberschrift)
 {
-    return regression.Art() + "Schätzwerte von " + ueberschrift;
+    return Eingesetzt(Uebersetzt("Schaetzwerte", "%1Schätzwerte von %2"), {regression.Art(), ueberschrift});
 }
 
 std::string Art_Zeile(bool x_bekannt)
 {
-    return x_bekannt ? "Schätzwerte X" : "Schätzwerte Y";
+    return x_bekannt ? Uebersetzt("Schaetzwerte", "Schätzwerte X") : Uebersetzt("Schaetzwerte", "Schätzwerte Y");
 }
 
 } // namespace
@@ -61,7 +64,7 @@ std::string Schaetzwert_Text(const TRegression& regression, double wert, bool x_
         }
         std::string text;
         for (const double x : werte)
-            text += (text.empty() ? "" : " oder ") + zahl(x);
+            text = text.empty() ? zahl(x) : Eingesetzt(Uebersetzt("Schaetzwerte", "%1 oder %2"), {text, zahl(x)});
         return text;
     }
     return zahl(Schaetzwert(regression, wert, x_bekannt));
@@ -88,14 +91,19 @@ Zeilenliste Schaetzwerte_Block(const TRegression& regression, const std::vector<
 {
     const std::vector<Schaetzpaar> paare = Schaetzpaare(regression, werte, x_bekannt, format);
     // Each column at least as wide as its heading, so the columns stay apart.
-    std::size_t wx = std::char_traits<char>::length(Kopf_X);
-    std::size_t wy = std::char_traits<char>::length(Kopf_Y);
+    const std::string kopf_x = Uebersetzt("Schaetzwerte", Kopf_X);
+    const std::string kopf_y = Uebersetzt("Schaetzwerte", Kopf_Y);
+    std::size_t wx = kopf_x.size();
+    std::size_t wy = kopf_y.size();
     for (const Schaetzpaar& paar : paare) {
         wx = std::max(wx, paar.X.size());
         wy = std::max(wy, paar.Y.size());
     }
     Zeilenliste block{Titelzeile(regression, ueberschrift), "", Art_Zeile(x_bekannt), ""};
-    const std::string kopf = "Nr:  " + Rechts(Kopf_X, wx + 2) + Rechts(Kopf_Y, wy + 2);
+    // The number column is five wide, as its values below.
+    std::string nummer = Uebersetzt("Schaetzwerte", "Nr:");
+    nummer.resize(std::max<std::size_t>(nummer.size(), 5), ' ');
+    const std::string kopf = nummer + Rechts(kopf_x, wx + 2) + Rechts(kopf_y, wy + 2);
     block.push_back(kopf);
     block.emplace_back(kopf.size(), '-');
     for (std::size_t i = 0; i < paare.size(); ++i)
@@ -124,8 +132,9 @@ Zeilenliste Schaetzwerte_Html(const TRegression& regression, const std::vector<S
     ausgabe.Prepare(seite);
     seite.push_back("<h2>" + Html_Text(Art_Zeile(x_bekannt)) + "</h2>");
     seite.push_back("<p>" + Html_Text(Titelzeile(regression, ueberschrift)) + "</p>");
-    seite.insert(seite.end(), {R"(<table border="1">)", "<tr>", "<th>Nr</th>", std::string("<th>") + Kopf_X + "</th>",
-                               std::string("<th>") + Kopf_Y + "</th>", "</tr>"});
+    seite.insert(seite.end(), {R"(<table border="1">)", "<tr>", "<th>" + Uebersetzt("Schaetzwerte", "Nr") + "</th>",
+                               "<th>" + Uebersetzt("Schaetzwerte", Kopf_X) + "</th>",
+                               "<th>" + Uebersetzt("Schaetzwerte", Kopf_Y) + "</th>", "</tr>"});
     int nummer = 0;
     for (const Schaetzpaar& paar : paare) {
         seite.emplace_back("<tr>");

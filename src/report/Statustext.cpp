@@ -9,7 +9,7 @@ namespace fitwerk {
 
 std::string Kennzahl_Text(double wert, int stellen, const Gebietsschema& format)
 {
-    return std::isnan(wert) ? "undefiniert" : Format_F(wert, stellen, format);
+    return std::isnan(wert) ? Uebersetzt("Statustext", "undefiniert") : Format_F(wert, stellen, format);
 }
 
 std::optional<std::string> Gewichtungstext(const TRegression& regression)
@@ -20,10 +20,12 @@ std::optional<std::string> Gewichtungstext(const TRegression& regression)
     std::string text = Gewichtungsname(vorgaben.Gewichte);
     const Modell& modell = regression.Aktuelles_Modell();
     if (!modell.Gewichtet())
-        return text + (modell.Gewichtbar() ? " (nicht angewandt)"
-                                           : " (nicht angewandt: dieses Modell wird ungewichtet angepasst)");
+        return Eingesetzt(modell.Gewichtbar()
+                              ? Uebersetzt("Statustext", "%1 (nicht angewandt)")
+                              : Uebersetzt("Statustext", "%1 (nicht angewandt: dieses Modell wird ungewichtet angepasst)"),
+                          {text});
     if (modell.Absolut())
-        text += ", Unsicherheiten absolut";
+        text = Eingesetzt(Uebersetzt("Statustext", "%1, Unsicherheiten absolut"), {text});
     return text;
 }
 
@@ -34,9 +36,9 @@ std::string Statustext(const TRegression& regression, const Gebietsschema& forma
         text += "; R² in Y=" + Kennzahl_Text(regression.R2_Y(), 4, format);
     text += ")";
     if (regression.Ohne_Freiheitsgrad())
-        text += " – kein Vertrauensband: kein Freiheitsgrad";
+        text += Uebersetzt("Statustext", " – kein Vertrauensband: kein Freiheitsgrad");
     if (const std::optional<std::string> gewichtung = Gewichtungstext(regression))
-        text += " – Gewichtung " + *gewichtung;
+        text += Eingesetzt(Uebersetzt("Statustext", " – Gewichtung %1"), {*gewichtung});
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Gebietsschema.h"
+#include "base/Uebersetzung.h"
 
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@ namespace fitwerk {
 class TRegression;
 
 // Why the command line and the window give no band for a fit that has one in principle.
-inline constexpr const char* Meldung_Ohne_Freiheitsgrad =
+// Shown through Uebersetzt("Statustext", …), as is Bandannahme_U2.
+inline constexpr const char* Meldung_Ohne_Freiheitsgrad = Markiert(
+    "Statustext",
     "Kein Vertrauensband: Die Anpassung hat so viele Koeffizienten wie Meßwerte, ihre Streuung ist "
-    "unbestimmt.";
+    "unbestimmt.");
 
 // A correlation or determination coefficient with `stellen` decimals; "undefiniert" where
 // it is undefined (every Y equal).
@@ -24,9 +27,10 @@ inline constexpr const char* Meldung_Ohne_Freiheitsgrad =
 [[nodiscard]] std::optional<std::string> Gewichtungstext(const TRegression& regression);
 
 // How the prediction band of a fit weighted by 1/u² finds the u at a new X.
-inline constexpr const char* Bandannahme_U2 =
+inline constexpr const char* Bandannahme_U2 = Markiert(
+    "Statustext",
     "Vorhersageband bei Gewichtung 1/u²: die Unsicherheit u an einem neuen X ist linear zwischen den "
-    "benachbarten Meßwerten interpoliert, außerhalb der Meßwerte die des nächsten.";
+    "benachbarten Meßwerten interpoliert, außerhalb der Meßwerte die des nächsten.");
 
 // The status line of a fit: its equation, R (and R² in Y for the transformed models),
 // and a note where a least-squares fit has no band for want of a degree of freedom.

@@ -32,7 +32,7 @@ TAusgabeFormular::TAusgabeFormular(QWidget* eltern)
     : QWidget(eltern, Qt::Window), WebBrowser1(new QTextBrowser(this)), Menue(new QMenuBar(this))
 {
     setObjectName(QStringLiteral("AusgabeFormular"));
-    setWindowTitle(QStringLiteral("Ausgabe"));
+    setWindowTitle(tr("Ausgabe"));
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenExternalLinks(true);
 
@@ -44,12 +44,12 @@ TAusgabeFormular::TAusgabeFormular(QWidget* eltern)
         aktion->setShortcut(taste);
         connect(aktion, &QAction::triggered, this, [this, befehl] { Ausfuehren([this, befehl] { (this->*befehl)(); }); });
     };
-    QMenu* datei = Menue->addMenu(QStringLiteral("&Datei"));
-    eintrag(datei, "SpeichernUnter1", QStringLiteral("&Speichern unter…"), QKeySequence::Save,
+    QMenu* datei = Menue->addMenu(tr("&Datei"));
+    eintrag(datei, "SpeichernUnter1", tr("&Speichern unter…"), QKeySequence::Save,
             &TAusgabeFormular::Speichern_Unter);
-    eintrag(datei, "Drucken1", QStringLiteral("&Drucken…"), QKeySequence::Print, &TAusgabeFormular::Drucken);
-    QMenu* bearbeiten = Menue->addMenu(QStringLiteral("&Bearbeiten"));
-    eintrag(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), QKeySequence::Copy, &TAusgabeFormular::Kopieren);
+    eintrag(datei, "Drucken1", tr("&Drucken…"), QKeySequence::Print, &TAusgabeFormular::Drucken);
+    QMenu* bearbeiten = Menue->addMenu(tr("&Bearbeiten"));
+    eintrag(bearbeiten, "Kopieren1", tr("&Kopieren"), QKeySequence::Copy, &TAusgabeFormular::Kopieren);
     Hilfetaste(this, Hilfe_Bericht);
 
     auto* anordnung = new QVBoxLayout(this);
@@ -105,7 +105,7 @@ void TAusgabeFormular::Leeren(const QString& hinweis)
     Pfad.clear();
     Anzeige.clear();
     Fragmente.clear();
-    setWindowTitle(QStringLiteral("Ausgabe"));
+    setWindowTitle(tr("Ausgabe"));
     WebBrowser1->setPlainText(hinweis);
 }
 
@@ -151,7 +151,7 @@ namespace {
 void Seite_Verlangen(bool da)
 {
     if (!da)
-        throw std::runtime_error("Das Fenster zeigt keine Auswertung.");
+        throw std::runtime_error(TAusgabeFormular::tr("Das Fenster zeigt keine Auswertung.").toStdString());
 }
 
 } // namespace
@@ -160,8 +160,8 @@ void TAusgabeFormular::Speichern_Unter()
 {
     Seite_Verlangen(Seite_Da());
     Rueckfragen::Dateiwahl wahl;
-    wahl.Titel = QStringLiteral("Auswertung speichern");
-    wahl.Filter = Filter_Html + QStringLiteral(";;") + Filter_Text;
+    wahl.Titel = tr("Auswertung speichern");
+    wahl.Filter = Filter_Html + QStringLiteral(";;") + Filter_Text();
     wahl.Endung = QStringLiteral("html");
     // The filter chosen decides the form; an HTML name may end in .htm as well.
     bool html = true;
@@ -188,7 +188,7 @@ void TAusgabeFormular::Drucken()
     const Sanduhr sanduhr;
     WebBrowser1->document()->print(&drucker);
     if (drucker.printerState() == QPrinter::Error)
-        throw std::runtime_error("Die Auswertung konnte nicht gedruckt werden.");
+        throw std::runtime_error(tr("Die Auswertung konnte nicht gedruckt werden.").toStdString());
 }
 
 void TAusgabeFormular::Kopieren()

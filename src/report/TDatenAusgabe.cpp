@@ -2,6 +2,7 @@
 
 #include "base/Datumstext.h"
 #include "base/Textkodierung.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
@@ -40,8 +41,10 @@ void TDatenAusgabe::Prepare(Berichtsziel& ziel) const
              std::string("<head>"),
              std::string(R"(<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)"),
              std::string(R"(<meta name="generator" content="Fitwerk">)"),
-             R"(<meta name="description" content=")" + titel + ", Auswertung vom " +
-                 Datum_Text(format, tag, monat, jahr) + R"(">)",
+             R"(<meta name="description" content=")" +
+                 Eingesetzt(Uebersetzt("TDatenAusgabe", "%1, Auswertung vom %2"),
+                            {titel, Datum_Text(format, tag, monat, jahr)}) +
+                 R"(">)",
              std::string(R"(<meta name="keywords" content="Fitwerk">)"),
              std::string(R"(<meta name="author" content="Quistel">)"),
              std::string(R"(<meta name="Classification" content="misc">)"),
@@ -63,13 +66,13 @@ void TDatenAusgabe::WerteTabelle(Berichtsziel& ziel) const
     const Gebietsschema& format = Format ? *Format : Systemformat();
 
     for (const std::string& zeile : {
-             std::string("<h2>Wertetabelle</h2>"),
+             "<h2>" + Uebersetzt("TDatenAusgabe", "Wertetabelle") + "</h2>",
              std::string(R"(<table border="1">)"),
              std::string("<tr>"),
-             std::string(R"(<th border="1">Nr</th>)"),
+             R"(<th border="1">)" + Uebersetzt("TDatenAusgabe", "Nr") + "</th>",
              "<th>" + Html_Text(Daten->DimensionX) + "</th>",
              "<th>" + Html_Text(Daten->DimensionY) + "</th>",
-             std::string("<th>Ausschluss</th>"),
+             "<th>" + Uebersetzt("TDatenAusgabe", "Ausschluss") + "</th>",
              "<th>" + Html_Text(Regression->Funcstr()) + "</th>",
              std::string("</tr>"),
          })
@@ -106,9 +109,12 @@ void TDatenAusgabe::WerteTabelle(Berichtsziel& ziel) const
     }
     ziel.Zeile("</table>");
     if (gezeigt < Daten->Feld().size())
-        ziel.Zeile("<p><i>Angezeigt sind die ersten " + std::to_string(gezeigt) + " von " +
-                   std::to_string(Daten->Feld().size()) + " Zeilen der Wertetabelle. Die vollständige Auswertung "
-                   "schreibt „Datei › Speichern unter…“.</i></p>");
+        ziel.Zeile("<p><i>" +
+                   Eingesetzt(Uebersetzt("TDatenAusgabe",
+                                         "Angezeigt sind die ersten %1 von %2 Zeilen der Wertetabelle. Die "
+                                         "vollständige Auswertung schreibt „Datei › Speichern unter…“."),
+                              {std::to_string(gezeigt), std::to_string(Daten->Feld().size())}) +
+                   "</i></p>");
 }
 
 void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
@@ -118,13 +124,14 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
     const TRegression& r = *Regression;
     const auto statistik = [&](double wert) { return Statistiktext(wert, formate, format); };
 
-    ziel.Zeile("<h2>Statistische Werte</h2>");
+    ziel.Zeile("<h2>" + Uebersetzt("TDatenAusgabe", "Statistische Werte") + "</h2>");
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");
-    ziel.Zeile("<th>Regressionsart</th><th>" + Html_Text(r.Art()) + "</th>");
+    ziel.Zeile("<th>" + Uebersetzt("TDatenAusgabe", "Regressionsart") + "</th><th>" + Html_Text(r.Art()) +
+               "</th>");
     ziel.Zeile("</tr>");
-    Namenszeile(ziel, "Gleichungstyp:", Html_Text(r.Funcstr()));
-    Namenszeile(ziel, "Gleichung:", Html_Text(r.Gleichung()));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Gleichungstyp:"), Html_Text(r.Funcstr()));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Gleichung:"), Html_Text(r.Gleichung()));
     const Modell& modell = r.Aktuelles_Modell();
     const auto zeilen = [&](const std::vector<Berichtszeile>& liste) {
         for (const Berichtszeile& z : liste)
@@ -132,24 +139,24 @@ void TDatenAusgabe::StatistischeWerte(Berichtsziel& ziel) const
                   z.Text ? Html_Text(*z.Text) : z.Kennzahl ? Kennzahl_Text(z.Wert, 4, format) : statistik(z.Wert));
     };
     zeilen(modell.Koeffizientenzeilen());
-    Namenszeile(ziel, "Anzahl der Meßwerte:", std::to_string(r.Anzahl()));
-    Namenszeile(ziel, "davon ausgeschlossen:", std::to_string(r.Ausgeschlossen()));
-    Namenszeile(ziel, "Paralellbestimmungen:", std::to_string(r.Paralellbestimmungen()));
-    Namenszeile(ziel, "Korrelationsoeffizient R:", Kennzahl_Text(r.Regression(), 4, format));
-    Namenszeile(ziel, "Bestimmtheitmaß R²:", Kennzahl_Text(r.R2(), 4, format));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Anzahl der Meßwerte:"), std::to_string(r.Anzahl()));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "davon ausgeschlossen:"), std::to_string(r.Ausgeschlossen()));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Paralellbestimmungen:"), std::to_string(r.Paralellbestimmungen()));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Korrelationsoeffizient R:"), Kennzahl_Text(r.Regression(), 4, format));
+    Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Bestimmtheitmaß R²:"), Kennzahl_Text(r.R2(), 4, format));
     zeilen(modell.Guetezeilen());
     // Only a weighting adds rows, so the report of an unweighted fit stays as it was.
     const std::optional<std::string> gewichtung = Gewichtungstext(r);
     if (gewichtung)
-        Namenszeile(ziel, "Gewichtung:", Html_Text(*gewichtung));
+        Namenszeile(ziel, Uebersetzt("TDatenAusgabe", "Gewichtung:"), Html_Text(*gewichtung));
     if (modell.Gewichtet()) {
-        Namenszeile(ziel, Html_Text("χ²:"), statistik(modell.Chi2()));
-        Namenszeile(ziel, Html_Text("reduziertes χ²:"),
+        Namenszeile(ziel, Html_Text(Uebersetzt("TDatenAusgabe", "χ²:")), statistik(modell.Chi2()));
+        Namenszeile(ziel, Html_Text(Uebersetzt("TDatenAusgabe", "reduziertes χ²:")),
                     statistik(Reduziertes_Chi2(modell.Chi2(), modell.Chi2_Freiheitsgrade())));
     }
     ziel.Zeile("</table>");
     if (modell.Gewichtet() && modell.Gewichte() == Gewichtung::U2)
-        ziel.Zeile("<p>" + Html_Text(Bandannahme_U2) + "</p>");
+        ziel.Zeile("<p>" + Html_Text(Uebersetzt("Statustext", Bandannahme_U2)) + "</p>");
     if (formate.Kalibrierung)
         Kalibrierabschnitt(ziel, r, formate, format);
     Koeffiziententabelle(ziel);
@@ -191,13 +198,17 @@ void TDatenAusgabe::Koeffiziententabelle(Berichtsziel& ziel) const
     const Ausgabeformate& formate = Formate ? *Formate : Zahlformate();
     const Gebietsschema& format = Format ? *Format : Systemformat();
     const auto statistik = [&](double wert) { return Statistiktext(wert, formate, format); };
-    ziel.Zeile("<h2>Koeffizienten</h2>");
+    ziel.Zeile("<h2>" + Uebersetzt("TDatenAusgabe", "Koeffizienten") + "</h2>");
     if (const std::string bezug = Regression->Koeffizientenbezug(); !bezug.empty())
-        ziel.Zeile("<p>Koeffizienten der angepassten Geraden " + Html_Text(bezug) + "</p>");
+        ziel.Zeile("<p>" +
+                   Eingesetzt(Uebersetzt("TDatenAusgabe", "Koeffizienten der angepassten Geraden %1"),
+                              {Html_Text(bezug)}) +
+                   "</p>");
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");
-    ziel.Zeile("<th>Koeffizient</th><th>Wert</th><th>Standardfehler</th>"
-               "<th>95 % Vertrauensbereich von</th><th>bis</th>");
+    ziel.Zeile(Kopfzellen({Uebersetzt("TDatenAusgabe", "Koeffizient"), Uebersetzt("TDatenAusgabe", "Wert"),
+                           Uebersetzt("TDatenAusgabe", "Standardfehler"),
+                           Uebersetzt("TDatenAusgabe", "95 % Vertrauensbereich von"), Uebersetzt("TDatenAusgabe", "bis")}));
     ziel.Zeile("</tr>");
     for (const Koeffizient& k : koeffizienten) {
         ziel.Zeile("<tr>");
@@ -214,17 +225,18 @@ void TDatenAusgabe::Modellvergleich(Berichtsziel& ziel) const
     if (rangfolge.empty())
         return;
     const Gebietsschema& format = Format ? *Format : Systemformat();
-    ziel.Zeile("<h2>Modellvergleich</h2>");
+    ziel.Zeile("<h2>" + Uebersetzt("TDatenAusgabe", "Modellvergleich") + "</h2>");
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");
-    ziel.Zeile("<th>Rang</th><th>Regressionsart</th><th>Gleichungstyp</th>"
-               "<th>korrigiertes Bestimmtheitsmaß R²</th>");
+    ziel.Zeile(Kopfzellen({Uebersetzt("TDatenAusgabe", "Rang"), Uebersetzt("TDatenAusgabe", "Regressionsart"),
+                           Uebersetzt("TDatenAusgabe", "Gleichungstyp"),
+                           Uebersetzt("TDatenAusgabe", "korrigiertes Bestimmtheitsmaß R²")}));
     ziel.Zeile("</tr>");
     int rang = 0;
     for (const Modellrang& modell : rangfolge) {
         const Modelltext modelltext = Modelltexte(modell.Modus);
-        const std::string guete = std::isnan(modell.Guete)   ? "nicht anwendbar"
-                                  : std::isinf(modell.Guete) ? "nicht bestimmbar"
+        const std::string guete = std::isnan(modell.Guete)   ? Uebersetzt("TDatenAusgabe", "nicht anwendbar")
+                                  : std::isinf(modell.Guete) ? Uebersetzt("TDatenAusgabe", "nicht bestimmbar")
                                                              : Format_F(modell.Guete, 6, format);
         ziel.Zeile("<tr>");
         ziel.Zeile(Rechte_Zelle(std::isnan(modell.Guete) ? "" : std::to_string(++rang)) + "<td>" +

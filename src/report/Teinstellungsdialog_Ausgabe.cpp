@@ -23,8 +23,12 @@ namespace fitwerk {
 namespace {
 
 // Captions of the number styles, in the order of Zahlenstil.
-const QStringList Stilnamen{QStringLiteral("Allgmein"), QStringLiteral("Exponential"), QStringLiteral("Festkomma"),
-                            QStringLiteral("Zahl"), QStringLiteral("Währung")};
+QStringList Stilnamen()
+{
+    return {Teinstellungsdialog_Ausgabe::tr("Allgmein"), Teinstellungsdialog_Ausgabe::tr("Exponential"),
+            Teinstellungsdialog_Ausgabe::tr("Festkomma"), Teinstellungsdialog_Ausgabe::tr("Zahl"),
+            Teinstellungsdialog_Ausgabe::tr("Währung")};
+}
 
 QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int von, int bis, int wert)
 {
@@ -41,7 +45,7 @@ QComboBox* Stilliste(QWidget* eltern, const char* name, int stil)
     auto* liste = new QComboBox(eltern);
     liste->setObjectName(QLatin1String(name));
     liste->setEditable(false);
-    liste->addItems(Stilnamen);
+    liste->addItems(Stilnamen());
     liste->setCurrentIndex(stil);
     return liste;
 }
@@ -60,14 +64,14 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
     : QDialog(bedienung.Rahmen()), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Ausgabe"));
-    setWindowTitle(QStringLiteral("Einstellungen Ausgabe"));
+    setWindowTitle(tr("Einstellungen Ausgabe"));
     Hilfetaste(this, Hilfe_Ausgabe);
     setWindowFlag(Qt::Tool);
 
     const Ausgabeformate start = Ausgabeformate::Startwerte();
-    auto* formate = new QGroupBox(QStringLiteral("Formatierung der Ausgabewerte"), this);
+    auto* formate = new QGroupBox(tr("Formatierung der Ausgabewerte"), this);
     auto* raster = new QGridLayout(formate);
-    Statistiktext = new QLabel(QStringLiteral("Nachkommastellen stat"), formate);
+    Statistiktext = new QLabel(tr("Nachkommastellen stat"), formate);
     digitsstat = Zahlfeld(formate, "digitsstat", 0, 99, start.DigitsStat);
     formatstat = Stilliste(formate, "formatstat", start.FormatStat);
     Format_X = Zahlfeld(formate, "Format_X", 0, 99, start.DigitsX);
@@ -76,8 +80,8 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
     styley = Stilliste(formate, "styley", start.FormatY);
     const std::array<std::tuple<QWidget*, QSpinBox*, QComboBox*>, 3> zeilen{{
         {Statistiktext, digitsstat, formatstat},
-        {new QLabel(QStringLiteral("Nachkommastellen X"), formate), Format_X, stylex},
-        {new QLabel(QStringLiteral("Nachkommastellen Y"), formate), Format_Y, styley},
+        {new QLabel(tr("Nachkommastellen X"), formate), Format_X, stylex},
+        {new QLabel(tr("Nachkommastellen Y"), formate), Format_Y, styley},
     }};
     for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
         const auto& [text, stellen, stil] = zeilen[static_cast<std::size_t>(i)];
@@ -88,23 +92,23 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
 
     auto* schalter = new QGroupBox(this);
     schalter->setObjectName(QStringLiteral("Schalter"));
-    schalter->setToolTip(QStringLiteral("Wichtige Einstellungen"));
+    schalter->setToolTip(tr("Wichtige Einstellungen"));
     auto* schalterraster = new QGridLayout(schalter);
-    gitternetz = Haken(schalter, "gitternetz", QStringLiteral("Gitternetz einzeichnen"));
-    band = Haken(schalter, "band", QStringLiteral("Vertrauensband einzeichnen"));
+    gitternetz = Haken(schalter, "gitternetz", tr("Gitternetz einzeichnen"));
+    band = Haken(schalter, "band", tr("Vertrauensband einzeichnen"));
     Sigma = Zahlfeld(schalter, "Sigma", 1, 3, 3);
     schalterraster->addWidget(gitternetz, 0, 0, 1, 2);
     schalterraster->addWidget(band, 1, 0, 1, 2);
-    schalterraster->addWidget(new QLabel(QStringLiteral("Sigma für Vertrauensband"), schalter), 2, 0);
+    schalterraster->addWidget(new QLabel(tr("Sigma für Vertrauensband"), schalter), 2, 0);
     schalterraster->addWidget(Sigma, 2, 1);
-    kalibrierung = Haken(schalter, "kalibrierung", QStringLiteral("Kalibrierung nach DIN 32645 im Bericht"));
+    kalibrierung = Haken(schalter, "kalibrierung", tr("Kalibrierung nach DIN 32645 im Bericht"));
     kalibrierung->setChecked(false);
     schalterraster->addWidget(kalibrierung, 3, 0, 1, 2);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    auto* hilfe = new QPushButton(tr("&Hilfe"), this);
     hilfe->setObjectName(QStringLiteral("helpbut"));
     connect(ok, &QPushButton::clicked, this, &Teinstellungsdialog_Ausgabe::Bitbtn1Click);
     connect(hilfe, &QPushButton::clicked, this, [this] { Hilfe_Zeigen(this, Hilfe_Ausgabe); });
@@ -123,7 +127,7 @@ Teinstellungsdialog_Ausgabe::Teinstellungsdialog_Ausgabe(Bedienung& bedienung)
 
 void Teinstellungsdialog_Ausgabe::FormCreate()
 {
-    Statistiktext->setText(QStringLiteral("Nachkommastellen\nStatistische Werte:"));
+    Statistiktext->setText(tr("Nachkommastellen\nStatistische Werte:"));
     Formwerte_Laden(this);
     Formate_Uebernehmen();
 }

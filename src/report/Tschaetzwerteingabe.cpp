@@ -81,21 +81,21 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
         } catch (const std::exception&) {
         }
     });
-    setWindowTitle(QStringLiteral("Eingabe Schätzwerte"));
+    setWindowTitle(tr("Eingabe Schätzwerte"));
     Hilfetaste(this, Hilfe_Schaetzwerte);
 
     auto* menues = new QMenuBar(this);
-    QMenu* datei = menues->addMenu(QStringLiteral("&Datei"));
-    Eintrag(datei, "Speichern1", QStringLiteral("&Speichern"), &Tschaetzwerteingabe::Speichern1Click);
-    Eintrag(datei, "Alshtmlspeichern1", QStringLiteral("&Als HTML Speichern"), &Tschaetzwerteingabe::Alshtmlspeichern1Click);
-    Eintrag(datei, "Anfiegen", QStringLiteral("Zur &Ausgabe anfügen"), &Tschaetzwerteingabe::Anfiegenclick);
+    QMenu* datei = menues->addMenu(tr("&Datei"));
+    Eintrag(datei, "Speichern1", tr("&Speichern"), &Tschaetzwerteingabe::Speichern1Click);
+    Eintrag(datei, "Alshtmlspeichern1", tr("&Als HTML Speichern"), &Tschaetzwerteingabe::Alshtmlspeichern1Click);
+    Eintrag(datei, "Anfiegen", tr("Zur &Ausgabe anfügen"), &Tschaetzwerteingabe::Anfiegenclick);
     datei->addSeparator();
-    Eintrag(datei, "N1", QStringLiteral("&Beenden"), &Tschaetzwerteingabe::N1Click);
-    QMenu* bearbeiten = menues->addMenu(QStringLiteral("&Bearbeiten"));
-    Eintrag(bearbeiten, "Zeilendel", QStringLiteral("&Zeile löschen"), &Tschaetzwerteingabe::Zeilendelclick);
-    Eintrag(bearbeiten, "Lschen1", QStringLiteral("&Alles löschen"), &Tschaetzwerteingabe::Lschen1Click);
-    Eintrag(popup, "Zeilendel2", QStringLiteral("Zeile &löschen"), &Tschaetzwerteingabe::Zeilendelclick);
-    Eintrag(popup, "Lschen2", QStringLiteral("Alles löschen"), &Tschaetzwerteingabe::Lschen1Click);
+    Eintrag(datei, "N1", tr("&Beenden"), &Tschaetzwerteingabe::N1Click);
+    QMenu* bearbeiten = menues->addMenu(tr("&Bearbeiten"));
+    Eintrag(bearbeiten, "Zeilendel", tr("&Zeile löschen"), &Tschaetzwerteingabe::Zeilendelclick);
+    Eintrag(bearbeiten, "Lschen1", tr("&Alles löschen"), &Tschaetzwerteingabe::Lschen1Click);
+    Eintrag(popup, "Zeilendel2", tr("Zeile &löschen"), &Tschaetzwerteingabe::Zeilendelclick);
+    Eintrag(popup, "Lschen2", tr("Alles löschen"), &Tschaetzwerteingabe::Lschen1Click);
 
     gitter->setObjectName(QStringLiteral("Gitter"));
     modell->Zeilen_Setzen(3);
@@ -110,7 +110,7 @@ Tschaetzwerteingabe::Tschaetzwerteingabe(Dokument& dokument, Bedienung& bedienun
     gitter->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gitter->verticalHeader()->setDefaultSectionSize(24);
     gitter->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    gitter->verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Nummer:")) + 16);
+    gitter->verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Nummer:")) + 16);
     gitter->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(gitter, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& stelle) { popup->popup(gitter->viewport()->mapToGlobal(stelle)); });
@@ -194,17 +194,17 @@ void Tschaetzwerteingabe::Zeigen(const QString& kopf, const QString& titel, bool
 
 void Tschaetzwerteingabe::Schaetzx()
 {
-    Zeigen(QString::fromStdString(Dok.Daten().DimensionX), QStringLiteral("Schätzwerte bei bekanntem X"), true);
+    Zeigen(QString::fromStdString(Dok.Daten().DimensionX), tr("Schätzwerte bei bekanntem X"), true);
 }
 
 void Tschaetzwerteingabe::Schaetzy()
 {
-    Zeigen(QString::fromStdString(Dok.Daten().DimensionY), QStringLiteral("Schätzwerte bei bekanntem Y"), false);
+    Zeigen(QString::fromStdString(Dok.Daten().DimensionY), tr("Schätzwerte bei bekanntem Y"), false);
 }
 
 void Tschaetzwerteingabe::Beschriften()
 {
-    modell->Zelle_Setzen(0, 0, QStringLiteral("Nummer:"));
+    modell->Zelle_Setzen(0, 0, tr("Nummer:"));
     modell->Zelle_Setzen(1, 0, X_Bereich ? QStringLiteral("X:") : QStringLiteral("F(X)"));
     modell->Zelle_Setzen(2, 0, X_Bereich ? QStringLiteral("F(X)") : QStringLiteral("X:"));
     modell->Nummerieren();
@@ -304,8 +304,8 @@ std::optional<QString> Tschaetzwerteingabe::Dateiname(const QString& titel, cons
 void Tschaetzwerteingabe::Speichern1Click()
 {
     Form2Daten();
-    const auto name = Dateiname(QStringLiteral("Schätzwerte speichern"),
-                                QStringLiteral("Kommaseparierte Daten (*.csv);;Alles (*)"), QStringLiteral(".csv"));
+    const auto name = Dateiname(tr("Schätzwerte speichern"),
+                                tr("Kommaseparierte Daten (*.csv);;Alles (*)"), QStringLiteral(".csv"));
     if (!name)
         return;
     const std::string text = Schaetzwerte_Csv(Schaetzpaare(Dok.Regression(), Gelesene(), X_Bereich), ";");
@@ -315,7 +315,7 @@ void Tschaetzwerteingabe::Speichern1Click()
 void Tschaetzwerteingabe::Alshtmlspeichern1Click()
 {
     Form2Daten();
-    const auto name = Dateiname(QStringLiteral("Schätzwerte als HTML speichern"), QStringLiteral("HTML (*.html *.htm)"),
+    const auto name = Dateiname(tr("Schätzwerte als HTML speichern"), QStringLiteral("HTML (*.html *.htm)"),
                                 QStringLiteral(".html"));
     if (!name)
         return;
