@@ -875,7 +875,7 @@ Save anyway? “No” does not save; you change the texts under Settings › Dat
     </message>
     <message>
         <source>Homepage|Ruft den Webbrowser mit der Homepage des Autors auf</source>
-        <translation>Homepage|Opens the web browser with the author's homepage</translation>
+        <translation>Homepage|Opens the web browser with the author&apos;s homepage</translation>
     </message>
     <message>
         <source>E-Mail|Startet ihr Mailprogramm zum schreiben einer Mail an den Autor</source>

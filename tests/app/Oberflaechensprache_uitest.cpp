@@ -1,4 +1,5 @@
 #include "app/Tanwendungsfenster.h"
+#include "app/Teingabeformular.h"
 
 #include "data/IniBild.h"
 #include "locale/Oberflaechensprache.h"
@@ -81,6 +82,8 @@ std::vector<Eintrag> Menues_Und_Werkzeugleiste(Tanwendungsfenster& fenster)
                              aktion->statusTip()});
         Sammeln(aktion->menu(), aktion->menu()->objectName(), eintraege);
     }
+    // The grid's context menu with the column commands.
+    Sammeln(fenster.Eingabeformular()->PopupMenu1(), QStringLiteral("Gitter"), eintraege);
     auto* werkzeuge = fenster.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
     eintraege.push_back({QStringLiteral("ToolBar1"), QStringLiteral("ToolBar1"), werkzeuge->windowTitle(), {}});
     for (QAction* aktion : werkzeuge->actions())
@@ -102,7 +105,7 @@ QSet<QString> Kerntabellen()
     return namen;
 }
 
-// Every menu entry, status tip and tool bar button of the English window is English: none
+// Every menu entry (the grid's context menu too), status tip and tool bar button of the English window is English: none
 // looks German, and one that reads as in the German window is a name, a formula or an
 // abbreviation that both languages write alike.
 TEST(Oberflaechensprache, MenuesUndWerkzeugleisteEnglisch)
