@@ -384,7 +384,7 @@ Save anyway? “No” does not save; you change the texts under Settings › Dat
     </message>
     <message>
         <source>CSV Import</source>
-        <translation>&amp;Import CSV</translation>
+        <translation>CSV &amp;Import</translation>
     </message>
     <message>
         <source>Importiert Daten</source>
@@ -408,7 +408,7 @@ Save anyway? “No” does not save; you change the texts under Settings › Dat
     </message>
     <message>
         <source>CSV Export</source>
-        <translation>&amp;Export CSV</translation>
+        <translation>CSV &amp;Export</translation>
     </message>
     <message>
         <source>Als CSV exportieren</source>
@@ -580,7 +580,7 @@ Save anyway? “No” does not save; you change the texts under Settings › Dat
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Über das Programm</source>

@@ -131,7 +131,7 @@ TEST(Oberflaechensprache, MenuesUndWerkzeugleisteEnglisch)
     ASSERT_EQ(englisch.size(), deutsch.size());
 
     const QSet<QString> gleich_erlaubt = {
-        QStringLiteral("&Regression"), QStringLiteral("Deutsch"), QStringLiteral("English"),
+        QStringLiteral("&Regression"), QStringLiteral("&Info"), QStringLiteral("Deutsch"), QStringLiteral("English"),
     };
     const QSet<QString> kern = Kerntabellen();
     const QRegularExpression nummeriert(QStringLiteral("^&\\d+ "));
