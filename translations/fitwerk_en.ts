@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Ausschluss</name>
+    <message>
+        <source>Fehler : Das gewählte Regressionsmodell hat kein Vertrauensband, nach dem Werte ausgeschlossen werden könnten !</source>
+        <translation>Error: the chosen regression model has no confidence band by which values could be excluded!</translation>
+    </message>
+</context>
+<context>
     <name>Berichtsdatei</name>
     <message>
         <source>Der Ordner „%1“ für temporäre Dateien ist nicht sicher: er gehört einem anderen Benutzer oder ist ein Verweis.</source>
@@ -13,6 +20,13 @@
     <message>
         <source>Texte (*.txt)</source>
         <translation>Text files (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschrittsfenster</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -176,6 +190,17 @@
     </message>
 </context>
 <context>
+    <name>Modusaenderung</name>
+    <message>
+        <source>Gewichtung wählen</source>
+        <translation>Choose weighting</translation>
+    </message>
+    <message>
+        <source>Regression wählen</source>
+        <translation>Choose regression</translation>
+    </message>
+</context>
+<context>
     <name>Schaetzwerte</name>
     <message>
         <source>X-Werte</source>
@@ -208,6 +233,13 @@
     <message>
         <source>Nr</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>Speicherziel</name>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden ?</source>
+        <translation>The file “%1” already exists. Should it be replaced?</translation>
     </message>
 </context>
 <context>
@@ -369,6 +401,57 @@
     </message>
 </context>
 <context>
+    <name>Verknuepfung</name>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Zellen</name>
+    <message>
+        <source>Zeile %1: „%2“ ist keine Zahl.</source>
+        <translation>Row %1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Die Messunsicherheit „%2“ ist keine positive Zahl.</source>
+        <translation>Row %1: the measurement uncertainty “%2” is not a positive number.</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Dateienliste</name>
+    <message>
+        <source>&amp;Löschen Dateienliste</source>
+        <translation>&amp;Clear File List</translation>
+    </message>
+    <message>
+        <source>&amp;Lösche obsolte</source>
+        <translation>&amp;Remove Obsolete</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Dokument</name>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV import</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Gittermodell</name>
+    <message>
+        <source>Zeile %1, Spalte %2: „%3“ ist keine Zahl.</source>
+        <translation>Row %1, column %2: “%3” is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: der Wert fehlt.</source>
+        <translation>Row %1, column %2: the value is missing.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte u(Y): „%2“ ist keine positive Zahl.</source>
+        <translation>Row %1, column u(Y): “%2” is not a positive number.</translation>
+    </message>
+</context>
+<context>
     <name>fitwerk::Restgrafik</name>
     <message>
         <source>Residuen</source>
@@ -377,6 +460,57 @@
     <message>
         <source>Ausgeschlossene Residuen</source>
         <translation>Excluded residuals</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Spaltenbefehle</name>
+    <message>
+        <source>&amp;Sortieren</source>
+        <translation>&amp;Sort</translation>
+    </message>
+    <message>
+        <source>X/Y Werte Tauschen</source>
+        <translation>Swap X/Y Values</translation>
+    </message>
+    <message>
+        <source>X-Werte</source>
+        <translation>X Values</translation>
+    </message>
+    <message>
+        <source>Expontieren</source>
+        <translation>Exponentiate</translation>
+    </message>
+    <message>
+        <source>Y-Werte</source>
+        <translation>Y Values</translation>
+    </message>
+    <message>
+        <source>Expoemntentieren</source>
+        <translation>Exponentiate</translation>
+    </message>
+    <message>
+        <source>Quadrieren</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Wurzel ziehen</source>
+        <translation>Square Root</translation>
+    </message>
+    <message>
+        <source>Logarithmieren</source>
+        <translation>Logarithm</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Sortieren</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>X/Y Werte tauschen</source>
+        <translation>Swap X/Y values</translation>
     </message>
 </context>
 <context>
@@ -419,6 +553,81 @@
     </message>
 </context>
 <context>
+    <name>fitwerk::TFormeldialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eigene Formel</source>
+        <translation>Custom Formula</translation>
+    </message>
+    <message>
+        <source>Ein Modell des Katalogs setzt seine Formel und Startwerte aus den Meßwerten ein</source>
+        <translation>A model of the catalogue fills in its formula and start values from the data points</translation>
+    </message>
+    <message>
+        <source>Operatoren + - * / ^, Klammern, Funktionen exp ln log10 sqrt abs sin cos tan atan sinh cosh tanh, die Konstante pi</source>
+        <translation>Operators + - * / ^, parentheses, functions exp ln log10 sqrt abs sin cos tan atan sinh cosh tanh, the constant pi</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Untergrenze</source>
+        <translation>Lower bound</translation>
+    </message>
+    <message>
+        <source>Obergrenze</source>
+        <translation>Upper bound</translation>
+    </message>
+    <message>
+        <source>fest</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>Leere Grenzen sind offen; ein fester Parameter behält seinen Startwert</source>
+        <translation>Empty bounds are open; a fixed parameter keeps its start value</translation>
+    </message>
+    <message>
+        <source>&amp;Modell:</source>
+        <translation>&amp;Model:</translation>
+    </message>
+    <message>
+        <source>x ist die Variable, jeder andere Name ein Parameter; Zahlen mit Punkt: 2.5</source>
+        <translation>x is the variable, every other name a parameter; numbers with a point: 2.5</translation>
+    </message>
+    <message>
+        <source>Der Startwert von %1 fehlt.</source>
+        <translation>The start value of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Der Startwert von %1 ist keine Zahl: „%2“.</source>
+        <translation>The start value of %1 is not a number: “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Untergrenze von %1 fehlt.</source>
+        <translation>The lower bound of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die Untergrenze von %1 ist keine Zahl: „%2“.</source>
+        <translation>The lower bound of %1 is not a number: “%2”.</translation>
+    </message>
+    <message>
+        <source>Die Obergrenze von %1 fehlt.</source>
+        <translation>The upper bound of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die Obergrenze von %1 ist keine Zahl: „%2“.</source>
+        <translation>The upper bound of %1 is not a number: “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>fitwerk::Tanwendungsfenster</name>
     <message>
         <source>&amp;Sprache</source>
@@ -431,6 +640,518 @@
     <message>
         <source>Die neue Sprache gilt nach einem Neustart von Fitwerk.</source>
         <translation>The new language applies after Fitwerk is restarted.</translation>
+    </message>
+    <message>
+        <source>Das Hauptmenü</source>
+        <translation>The main menu</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Ordnung des Polynoms festlegen</source>
+        <translation>Set the Order of the Polynomial</translation>
+    </message>
+    <message>
+        <source>Wie viele Koeffizienten hat das Polynom
+Grad des Polynoms: 3 ergibt 4 Koeffizienten; 0 legt das Polynom durch alle Punkte.</source>
+        <translation>How many coefficients does the polynomial have
+Degree of the polynomial: 3 gives 4 coefficients; 0 lays the polynomial through all points.</translation>
+    </message>
+    <message>
+        <source>Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100.</source>
+        <translation>The degree of the polynomial is a whole number between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Grad eingegeben. %1</source>
+        <translation>No degree was entered. %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl. %2</source>
+        <translation>“%1” is not a whole number. %2</translation>
+    </message>
+    <message>
+        <source>Der Grad des Polynoms muss zwischen 0 und 100 liegen.</source>
+        <translation>The degree of the polynomial must be between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Ausgabe – %1</source>
+        <translation>Output – %1</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Zu den geänderten Daten gibt es keine Auswertung: %1</source>
+        <translation>There are no results for the changed data: %1</translation>
+    </message>
+    <message>
+        <source>Mindestens 2 nicht ausgeschlossene,<byte value="xd"/>
+eindeutige Werte müssen vorliegen !</source>
+        <translation>At least 2 distinct values that are not excluded</translation>
+    </message>
+    <message>
+        <source>Auswertung speichern</source>
+        <translation>Save Results</translation>
+    </message>
+    <message>
+        <source>Daten (%1) vorher sichern ?</source>
+        <translation>Save the data (%1) first?</translation>
+    </message>
+    <message>
+        <source>Wertetabellen einladen</source>
+        <translation>Load Value Tables</translation>
+    </message>
+    <message>
+        <source>Wertetabellen (*.tab);;Alles (*);;Texte, Kommaseparierte Daten (*.txt *.csv)</source>
+        <translation>Value tables (*.tab);;All files (*);;Texts, comma-separated data (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wird gelesen …</source>
+        <translation>Reading the file “%1” …</translation>
+    </message>
+    <message>
+        <source>Werte speichern</source>
+        <translation>Save Values</translation>
+    </message>
+    <message>
+        <source>Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;Rich Text (*.rtf);;Kommaseperariert (*.csv)</source>
+        <translation>Value tables (*.tab);;Texts (*.txt);;HTML (*.htm *.html);;Images (*.bmp *.gif);;Rich Text (*.rtf);;Comma-separated (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht gespeichert.<byte value="xd"/>
+%1<byte value="xd"/>
+Bitte berichtigen Sie die Zelle oder löschen Sie die Zeile.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde inzwischen von einem anderen Programm geändert. Wenn Sie jetzt speichern, gehen diese Änderungen verloren.<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem speichern?</source>
+        <translation>The file “%1” has meanwhile been changed by another program. If you save now, those changes are lost.</translation>
+    </message>
+    <message>
+        <source>Die Messdatei „%1“ wird in Windows-1252 gespeichert. Diese Zeichen kann sie nicht aufnehmen; sie würden als „?“ gespeichert:</source>
+        <translation>The data file “%1” is saved in Windows-1252. It cannot hold these characters; they would be saved as “?”:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+%1 „%2“: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Trotzdem speichern? Mit „Nein“ wird nicht gespeichert; die Texte ändern Sie unter Einstellungen › Messdaten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gewichtung</source>
+        <translation>&amp;Weighting</translation>
+    </message>
+    <message>
+        <source>Gewichtung der Meßwerte in der Anpassung</source>
+        <translation>Weighting of the data points in the fit</translation>
+    </message>
+    <message>
+        <source>Unsicherheiten sind &amp;absolut</source>
+        <translation>Uncertainties Are &amp;Absolute</translation>
+    </message>
+    <message>
+        <source>Standardfehler aus der unskalierten Kovarianz (u sind bekannte Standardunsicherheiten)</source>
+        <translation>Standard errors from the unscaled covariance (u are known standard uncertainties)</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Datei Menü</source>
+        <translation>File menu</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Neue Werte anlegen und alte aus dem Speicher löschen</source>
+        <translation>Create new values and clear the old ones from memory</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Bestehende Daten von der Platte laden</source>
+        <translation>Load existing data from disk</translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation>CSV &amp;Import</translation>
+    </message>
+    <message>
+        <source>Importiert Daten</source>
+        <translation>Imports data</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Daten auf Platte speichern</source>
+        <translation>Save the data to disk</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>Daten unter anderem Namen speichern</source>
+        <translation>Save the data under another name</translation>
+    </message>
+    <message>
+        <source>CSV Export</source>
+        <translation>CSV &amp;Export</translation>
+    </message>
+    <message>
+        <source>Als CSV exportieren</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung zurücknehmen</source>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Zurückgenommene Änderung wiederholen</source>
+        <translation>Redo the undone change</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Werte eingeben</source>
+        <translation>&amp;Enter Values</translation>
+    </message>
+    <message>
+        <source>Meßwerte eingeben</source>
+        <translation>Enter data points</translation>
+    </message>
+    <message>
+        <source>Werte &amp;ausschließen</source>
+        <translation>E&amp;xclude Values</translation>
+    </message>
+    <message>
+        <source>Werte nach statitsischen Verfahren ausschließen</source>
+        <translation>Exclude values by statistical methods</translation>
+    </message>
+    <message>
+        <source>X/Y Werte tauschen</source>
+        <translation>&amp;Swap X/Y Values</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Unsicherheiten</source>
+        <translation>&amp;Uncertainties</translation>
+    </message>
+    <message>
+        <source>Spalte der Messunsicherheiten u(Y) zeigen oder ausblenden</source>
+        <translation>Show or hide the column of measurement uncertainties u(Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Regression</source>
+        <translation>&amp;Regression</translation>
+    </message>
+    <message>
+        <source>&amp;Ausgabe</source>
+        <translation>&amp;Output</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Werte</source>
+        <translation>Output of the values</translation>
+    </message>
+    <message>
+        <source>... auf den &amp;Bildschirm</source>
+        <translation>... on &amp;Screen</translation>
+    </message>
+    <message>
+        <source>Wertetabelle und statische Werte</source>
+        <translation>Table of values and statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Grafik</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <source>Gerade als Grafik</source>
+        <translation>Line as a chart</translation>
+    </message>
+    <message>
+        <source>Schätzwerte bekanntes X</source>
+        <translation>Estimates for Known X</translation>
+    </message>
+    <message>
+        <source>Bei gegebenem X Y Werte schätzen</source>
+        <translation>Estimate Y values for a given X</translation>
+    </message>
+    <message>
+        <source>Schätzwerte bekanntes Y</source>
+        <translation>Estimates for Known Y</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung (DIN 32645)</source>
+        <translation>Ca&amp;libration (DIN 32645)</translation>
+    </message>
+    <message>
+        <source>Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden</source>
+        <translation>Limits of detection, identification and quantification of the calibration line</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Wahl der Formate und Dimensionen</source>
+        <translation>Choice of formats and units</translation>
+    </message>
+    <message>
+        <source>&amp;Messdaten</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>&amp;CSV Export</source>
+        <translation>CSV &amp;Export</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Shor&amp;tcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hilfe und Information</source>
+        <translation>Help and information</translation>
+    </message>
+    <message>
+        <source>Hilfe aufrufen</source>
+        <translation>Open the help</translation>
+    </message>
+    <message>
+        <source>&amp;Genauigkeit prüfen</source>
+        <translation>&amp;Check Accuracy</translation>
+    </message>
+    <message>
+        <source>Die Rechnung an den Referenzdaten des NIST prüfen</source>
+        <translation>Check the computation against the reference data of NIST</translation>
+    </message>
+    <message>
+        <source>Ausgabe – Genauigkeit</source>
+        <translation>Output – Accuracy</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Über das Programm</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Regression mit höchster Korrelation suchen</source>
+        <translation>Find the regression with the highest correlation</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnis</source>
+        <translation>&amp;Result</translation>
+    </message>
+    <message>
+        <source>&amp;Schätzwerte</source>
+        <translation>&amp;Estimates</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschluss</source>
+        <translation>E&amp;xclusion</translation>
+    </message>
+    <message>
+        <source>&amp;Grafikfenster</source>
+        <translation>&amp;Chart Window</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Drucker einrichten</source>
+        <translation>&amp;Printer Setup</translation>
+    </message>
+    <message>
+        <source>Drucker auswählen</source>
+        <translation>Choose a printer</translation>
+    </message>
+    <message>
+        <source>Sch&amp;liessen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Meßwertdatei schliessen</source>
+        <translation>Close the data file</translation>
+    </message>
+    <message>
+        <source>... in &amp;Text Datei</source>
+        <translation>... to &amp;Text File</translation>
+    </message>
+    <message>
+        <source>Auswertung direkt in eine Textdatei schreiben</source>
+        <translation>Write the results directly to a text file</translation>
+    </message>
+    <message>
+        <source>... in &amp;HTML Datei</source>
+        <translation>... to &amp;HTML File</translation>
+    </message>
+    <message>
+        <source>Auswertung direkt in eine HTML Seite  schreiben</source>
+        <translation>Write the results directly to an HTML page</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Tausschlussformular</name>
+    <message>
+        <source>Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>95 %   Signifikanz</source>
+        <translation>95 %   Significance</translation>
+    </message>
+    <message>
+        <source>97.5 % Signifikanz</source>
+        <translation>97.5 % Significance</translation>
+    </message>
+    <message>
+        <source>99 %   Signifikanz</source>
+        <translation>99 %   Significance</translation>
+    </message>
+    <message>
+        <source>Größten Ausreisser</source>
+        <translation>Largest Outlier</translation>
+    </message>
+    <message>
+        <source>Kein Wert</source>
+        <translation>No Value</translation>
+    </message>
+    <message>
+        <source>R alt</source>
+        <translation>R old</translation>
+    </message>
+    <message>
+        <source>Korrelation vor Durchführung des Ausschlusses</source>
+        <translation>Correlation before the exclusion</translation>
+    </message>
+    <message>
+        <source>R neu</source>
+        <translation>R new</translation>
+    </message>
+    <message>
+        <source>Korrelation nach Durchführung des Ausschlusses</source>
+        <translation>Correlation after the exclusion</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Werte ausschliessen</source>
+        <translation>Exclude Values</translation>
+    </message>
+    <message>
+        <source>ausgeschlossene Werte</source>
+        <translation>excluded values</translation>
+    </message>
+    <message>
+        <source>Welche Werte sollen ausgeschlossen werden ?</source>
+        <translation>Which values are to be excluded?</translation>
+    </message>
+    <message>
+        <source>Nicht genügend eindeutige Werte vorhanden !</source>
+        <translation>Not enough distinct values!</translation>
+    </message>
+    <message>
+        <source>R (alt) = </source>
+        <translation>R (old) = </translation>
+    </message>
+    <message>
+        <source>R (neu) = </source>
+        <translation>R (new) = </translation>
+    </message>
+    <message>
+        <source>Ausschluss von Werten von %1</source>
+        <translation>Exclusion of Values of %1</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>X-Wert (%1)</source>
+        <translation>X value (%1)</translation>
+    </message>
+    <message>
+        <source>Y-Wert (%1)</source>
+        <translation>Y value (%1)</translation>
+    </message>
+    <message>
+        <source>Regressionskurve (%1)</source>
+        <translation>Regression curve (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Werte ausgeschlossen</source>
+        <translation>
+            <numerusform>%n value excluded</numerusform>
+            <numerusform>%n values excluded</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,6 +1482,53 @@
     </message>
 </context>
 <context>
+    <name>fitwerk::Teingabeformular</name>
+    <message>
+        <source>Eingabeformular</source>
+        <translation>Data Entry</translation>
+    </message>
+    <message>
+        <source>Ausgeschlossen</source>
+        <translation>Excluded</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit u(Y)</source>
+        <translation>Measurement uncertainty u(Y)</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Unsicherheit</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Zeile &amp;Löschen</source>
+        <translation>&amp;Delete Row</translation>
+    </message>
+    <message>
+        <source>Zeile löschen</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>fitwerk::Teinstellungsdialog_Ausgabe</name>
     <message>
         <source>Allgmein</source>
@@ -831,6 +1599,53 @@
 Statistische Werte:</source>
         <translation>Decimals
 statistics:</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Teinstellungsdialog_Messdaten</name>
+    <message>
+        <source>physikalische Dimension des X-Bereiches</source>
+        <translation>physical unit of the X range</translation>
+    </message>
+    <message>
+        <source>physikalische Dimension des Y-Bereiches</source>
+        <translation>physical unit of the Y range</translation>
+    </message>
+    <message>
+        <source>Titel dieser Gerade</source>
+        <translation>Title of this line</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Einstellungen Meßdaten</source>
+        <translation>Data Settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen zum Programm</source>
+        <translation>Settings of the program</translation>
+    </message>
+    <message>
+        <source>Verlaufsfarbe 2</source>
+        <translation>Gradient color 2</translation>
+    </message>
+    <message>
+        <source>Größe X Werte</source>
+        <translation>Unit of X values</translation>
+    </message>
+    <message>
+        <source>Größe Y Werte</source>
+        <translation>Unit of Y values</translation>
+    </message>
+    <message>
+        <source>Überschrift / Titel:</source>
+        <translation>Heading / title:</translation>
+    </message>
+    <message>
+        <source>Messdaten</source>
+        <translation>Data settings</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1744,53 @@ statistics:</translation>
     </message>
 </context>
 <context>
+    <name>fitwerk::Tinfodialog</name>
+    <message>
+        <source>Version|Geben Sie diese Informationen bei Kontaktaufnahme an</source>
+        <translation>Version|Give this information when you contact us</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Erstelldatum|Speicherdatum dieser Version</source>
+        <translation>Build date|Date this version was saved</translation>
+    </message>
+    <message>
+        <source>© Die Entwickler von Fitwerk</source>
+        <translation>© The developers of Fitwerk</translation>
+    </message>
+    <message>
+        <source>Urheber|Der Programmierer dieses Programmes</source>
+        <translation>Author|The programmer of this program</translation>
+    </message>
+    <message>
+        <source>Homepage|Die Homepage mit interessanten Themen</source>
+        <translation>Homepage|The homepage with interesting topics</translation>
+    </message>
+    <message>
+        <source>Ok|Schließt diesen Dialog</source>
+        <translation>OK|Closes this dialog</translation>
+    </message>
+    <message>
+        <source>Download|Holt eine neue Version dieses Programmes über das Internet</source>
+        <translation>Download|Fetches a new version of this program from the Internet</translation>
+    </message>
+    <message>
+        <source>Homepage|Ruft den Webbrowser mit der Homepage des Autors auf</source>
+        <translation>Homepage|Opens the web browser with the author&apos;s homepage</translation>
+    </message>
+    <message>
+        <source>E-Mail|Startet ihr Mailprogramm zum schreiben einer Mail an den Autor</source>
+        <translation>Email|Starts your mail program to write to the author</translation>
+    </message>
+    <message>
+        <source>Status|Fortschritt des Downloads</source>
+        <translation>Status|Progress of the download</translation>
+    </message>
+</context>
+<context>
     <name>fitwerk::Tschaetzwerteingabe</name>
     <message>
         <source>Eingabe Schätzwerte</source>
@@ -997,6 +1859,41 @@ statistics:</translation>
     <message>
         <source>Schätzwerte als HTML speichern</source>
         <translation>Save Estimates as HTML</translation>
+    </message>
+</context>
+<context>
+    <name>fitwerk::Tverknuepfungsform</name>
+    <message>
+        <source>Desktop Icon</source>
+        <translation>Desktop Icon</translation>
+    </message>
+    <message>
+        <source>Programm Menü</source>
+        <translation>Program Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen anlegen</source>
+        <translation>Create Shortcuts</translation>
+    </message>
+    <message>
+        <source>Legt einen Starter für Fitwerk auf dem Schreibtisch ab</source>
+        <translation>Puts a launcher for Fitwerk on the desktop</translation>
+    </message>
+    <message>
+        <source>Trägt Fitwerk in das Anwendungsmenü ein</source>
+        <translation>Adds Fitwerk to the applications menu</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Berechtigung Applikationen zu verknüpfen!</source>
+        <translation>You have no permission to create application shortcuts!</translation>
     </message>
 </context>
 </TS>

@@ -147,20 +147,20 @@ QString Zwei_Stellen(double wert)
 Tinfodialog::Tinfodialog(QWidget* eltern)
     : QDialog(eltern),
       Versionlabel(Beschriftung("Versionlabel", QStringLiteral("version"),
-                                QStringLiteral("Version|Geben Sie diese Informationen bei Kontaktaufnahme an"), this)),
-      Datumlabel(Beschriftung("Datumlabel", QStringLiteral("Datum"),
-                              QStringLiteral("Erstelldatum|Speicherdatum dieser Version"), this)),
-      Copyrightlabel(Beschriftung("Copyrightlabel", QStringLiteral("© Die Entwickler von Fitwerk"),
-                                  QStringLiteral("Urheber|Der Programmierer dieses Programmes"), this)),
+                                tr("Version|Geben Sie diese Informationen bei Kontaktaufnahme an"), this)),
+      Datumlabel(Beschriftung("Datumlabel", tr("Datum"),
+                              tr("Erstelldatum|Speicherdatum dieser Version"), this)),
+      Copyrightlabel(Beschriftung("Copyrightlabel", tr("© Die Entwickler von Fitwerk"),
+                                  tr("Urheber|Der Programmierer dieses Programmes"), this)),
       Homepagelabel(Beschriftung("Homepagelabel", QStringLiteral("Homepage"),
-                                 QStringLiteral("Homepage|Die Homepage mit interessanten Themen"), this)),
-      Okbut(Knopf("Okbut", QStringLiteral("&OK"), QStringLiteral("Ok|Schließt diesen Dialog"), this)),
+                                 tr("Homepage|Die Homepage mit interessanten Themen"), this)),
+      Okbut(Knopf("Okbut", QStringLiteral("&OK"), tr("Ok|Schließt diesen Dialog"), this)),
       Getnewversion(Knopf("Getnewversion", QStringLiteral("&Neue Version"),
-                          QStringLiteral("Download|Holt eine neue Version dieses Programmes über das Internet"), this)),
+                          tr("Download|Holt eine neue Version dieses Programmes über das Internet"), this)),
       Homepagebut(Knopf("Homepagebut", QStringLiteral("&Homepage"),
-                        QStringLiteral("Homepage|Ruft den Webbrowser mit der Homepage des Autors auf"), this)),
+                        tr("Homepage|Ruft den Webbrowser mit der Homepage des Autors auf"), this)),
       Emailbut(Knopf("Emailbut", QStringLiteral("&Mail"),
-                     QStringLiteral("E-Mail|Startet ihr Mailprogramm zum schreiben einer Mail an den Autor"), this)),
+                     tr("E-Mail|Startet ihr Mailprogramm zum schreiben einer Mail an den Autor"), this)),
       SpendenButton(Knopf("SpendenButton", QStringLiteral("Spenden"), {}, this)), Statusbar(new QStatusBar(this)),
       Http(new QNetworkAccessManager(this)), Texte(Sprache_Ermitteln() == 0 ? Deutsch : Englisch)
 {
@@ -173,7 +173,7 @@ Tinfodialog::Tinfodialog(QWidget* eltern)
     Okbut->setAutoDefault(true);
     Statusbar->setObjectName(QStringLiteral("Statusbar"));
     Statusbar->setSizeGripEnabled(false);
-    Hinweis(Statusbar, QStringLiteral("Status|Fortschritt des Downloads"));
+    Hinweis(Statusbar, tr("Status|Fortschritt des Downloads"));
     Http->setObjectName(QStringLiteral("Http"));
 
     connect(Okbut, &QPushButton::clicked, this, &Tinfodialog::Okbutclick);

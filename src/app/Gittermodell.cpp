@@ -290,15 +290,16 @@ QString Gittermodell::Speicherhindernis() const
         const Zeile& z = Zeilen[i];
         const int zeile = static_cast<int>(i) + 1;
         for (const auto& [zelle, andere, name] : {std::tuple{&z.X, &z.Y, "X"}, std::tuple{&z.Y, &z.X, "Y"}}) {
-            const QString ort = QStringLiteral("Zeile %1, Spalte %2: ").arg(zeile).arg(QString::fromLatin1(name));
+            const QString spalte = QString::fromLatin1(name);
             if (zelle->Fehlerhaft())
-                return ort + QStringLiteral("„%1“ ist keine Zahl.").arg(zelle->Anzeige());
+                return tr("Zeile %1, Spalte %2: „%3“ ist keine Zahl.")
+                    .arg(QString::number(zeile), spalte, zelle->Anzeige());
             // An uncertainty alone would be lost as well as a lone X or Y.
             if (!zelle->Belegt && (andere->Belegt || z.U.Belegt))
-                return ort + QStringLiteral("der Wert fehlt.");
+                return tr("Zeile %1, Spalte %2: der Wert fehlt.").arg(zeile).arg(spalte);
         }
         if (z.U.Keine_Unsicherheit())
-            return QStringLiteral("Zeile %1, Spalte u(Y): „%2“ ist keine positive Zahl.").arg(zeile).arg(z.U.Anzeige());
+            return tr("Zeile %1, Spalte u(Y): „%2“ ist keine positive Zahl.").arg(zeile).arg(z.U.Anzeige());
     }
     return {};
 }

@@ -25,17 +25,17 @@ QAction* Eintrag_In(QMenu* menue, const char* name)
 Spaltenbefehle::Spaltenbefehle(Dokument& dokument, Bedienung& bedienung, QMenu* popup)
     : QObject(popup), Dok(dokument), Bed(bedienung)
 {
-    Eintrag(popup, "Sortieren", QStringLiteral("&Sortieren"), &Spaltenbefehle::SortierenClick);
-    Eintrag(popup, "XYWerteTauschen", QStringLiteral("X/Y Werte Tauschen"), &Spaltenbefehle::XYWerteTauschenClick);
+    Eintrag(popup, "Sortieren", tr("&Sortieren"), &Spaltenbefehle::SortierenClick);
+    Eintrag(popup, "XYWerteTauschen", tr("X/Y Werte Tauschen"), &Spaltenbefehle::XYWerteTauschenClick);
 
-    XWerte = Untermenue(popup, "XWerte", QStringLiteral("X-Werte"), &Spaltenbefehle::XWerteClick, XNamen,
+    XWerte = Untermenue(popup, "XWerte", tr("X-Werte"), &Spaltenbefehle::XWerteClick, XNamen,
                         {&Spaltenbefehle::Quadrieren1Click, &Spaltenbefehle::Wurzelziehen1Click,
                          &Spaltenbefehle::Logarithmieren1Click, &Spaltenbefehle::Expontieren1Click},
-                        QStringLiteral("Expontieren"));
-    YWerte = Untermenue(popup, "YWerte", QStringLiteral("Y-Werte"), &Spaltenbefehle::YWerteClick, YNamen,
+                        tr("Expontieren"));
+    YWerte = Untermenue(popup, "YWerte", tr("Y-Werte"), &Spaltenbefehle::YWerteClick, YNamen,
                         {&Spaltenbefehle::Quadrieren2Click, &Spaltenbefehle::Wurzelziehen2Click,
                          &Spaltenbefehle::Logarithmieren2Click, &Spaltenbefehle::Expoemntentieren1Click},
-                        QStringLiteral("Expoemntentieren"));
+                        tr("Expoemntentieren"));
 }
 
 QAction* Spaltenbefehle::Eintrag(QMenu* menue, const char* name, const QString& text, Befehl befehl)
@@ -53,8 +53,8 @@ QMenu* Spaltenbefehle::Untermenue(QMenu* menue, const char* name, const QString&
     QMenu* unter = menue->addMenu(text);
     unter->setObjectName(QString::fromLatin1(name));
     connect(unter, &QMenu::aboutToShow, this, [this, oeffnen] { Bed.Befehl([this, oeffnen] { (this->*oeffnen)(); }); });
-    const QString texte[4] = {QStringLiteral("Quadrieren"), QStringLiteral("Wurzel ziehen"),
-                              QStringLiteral("Logarithmieren"), exponential};
+    const QString texte[4] = {tr("Quadrieren"), tr("Wurzel ziehen"),
+                              tr("Logarithmieren"), exponential};
     for (std::size_t i = 0; i < befehle.size(); ++i)
         Eintrag(unter, namen[i], texte[i], befehle[i]);
     return unter;
@@ -91,21 +91,21 @@ void Spaltenbefehle::Transformieren(Datenspalte spalte, Transformation art)
         Dialoge().Fehler(Bed.Rahmen(), QString::fromStdString(Meldung_Nicht_Positiv(spalte, art)));
         return;
     }
-    Dok.Aendern(QStringLiteral("Transformation"), std::move(daten));
+    Dok.Aendern(tr("Transformation"), std::move(daten));
 }
 
 void Spaltenbefehle::SortierenClick()
 {
     TDaten daten = Dok.Daten();
     daten.Sort(true);
-    Dok.Aendern(QStringLiteral("Sortieren"), std::move(daten));
+    Dok.Aendern(tr("Sortieren"), std::move(daten));
 }
 
 void Spaltenbefehle::XYWerteTauschenClick()
 {
     TDaten daten = Dok.Daten();
     daten.Swap_XY();
-    Dok.Aendern(QStringLiteral("X/Y Werte tauschen"), std::move(daten));
+    Dok.Aendern(tr("X/Y Werte tauschen"), std::move(daten));
 }
 
 void Spaltenbefehle::Quadrieren1Click() { Transformieren(Datenspalte::X, Transformation::Quadrieren); }

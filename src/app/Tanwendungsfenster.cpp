@@ -56,7 +56,7 @@ Tanwendungsfenster::Tanwendungsfenster(QWidget* eltern) : QMainWindow(eltern)
 {
     setObjectName(QStringLiteral("Anwendungsfenster"));
     setWindowTitle(QStringLiteral("Fitwerk[*]"));
-    setWhatsThis(QStringLiteral("Das Hauptmenü"));
+    setWhatsThis(tr("Das Hauptmenü"));
     setWindowIcon(QIcon(QStringLiteral(":/fitwerk/fitwerk.svg")));
     setAcceptDrops(true);
     FDokument = new Dokument(this);
@@ -237,7 +237,7 @@ void Tanwendungsfenster::Befehl(const std::function<void()>& befehl)
     } catch (const std::exception& e) {
         meldung = QString::fromUtf8(e.what());
     } catch (...) {
-        meldung = QStringLiteral("Unbekannter Fehler");
+        meldung = tr("Unbekannter Fehler");
     }
     QApplication::restoreOverrideCursor();
     Dialoge().Fehler(this, meldung);
@@ -287,9 +287,9 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
     if (art != nullptr && art->Mit_Grad) {
         // The number asked for is stored as the degree: the line below the question says so.
         const auto eingabe = Dialoge().Eingabe(
-            this, QStringLiteral("Ordnung des Polynoms festlegen"),
-            QStringLiteral("Wie viele Koeffizienten hat das Polynom\n"
-                           "Grad des Polynoms: 3 ergibt 4 Koeffizienten; 0 legt das Polynom durch alle Punkte."),
+            this, tr("Ordnung des Polynoms festlegen"),
+            tr("Wie viele Koeffizienten hat das Polynom\n"
+               "Grad des Polynoms: 3 ergibt 4 Koeffizienten; 0 legt das Polynom durch alle Punkte."),
             QString());
         if (!eingabe)
             return;
@@ -298,14 +298,13 @@ void Tanwendungsfenster::SetzeRegression(QAction* eintrag)
         // Anything but a whole number is refused rather than read as 0, which would lay the
         // polynomial through every point.
         if (!Ganzzahl_Lesen(text.toStdString(), wert)) {
-            const QString regel = QStringLiteral("Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100.");
-            Dialoge().Fehler(this, (text.isEmpty() ? QStringLiteral("Es wurde kein Grad eingegeben. ")
-                                                   : QStringLiteral("„%1“ ist keine ganze Zahl. ").arg(text)) +
-                                       regel);
+            const QString regel = tr("Der Grad des Polynoms ist eine ganze Zahl zwischen 0 und 100.");
+            Dialoge().Fehler(this, text.isEmpty() ? tr("Es wurde kein Grad eingegeben. %1").arg(regel)
+                                                  : tr("„%1“ ist keine ganze Zahl. %2").arg(text, regel));
             return;
         }
         if (wert < 0 || wert > TPolynom::Maximalgrad) {
-            Dialoge().Fehler(this, QStringLiteral("Der Grad des Polynoms muss zwischen 0 und 100 liegen."));
+            Dialoge().Fehler(this, tr("Der Grad des Polynoms muss zwischen 0 und 100 liegen."));
             return;
         }
         grad = static_cast<std::uint8_t>(wert);
@@ -370,8 +369,8 @@ void Tanwendungsfenster::Bericht_Laden()
     }
     FAusgabeFormular->Seite_Setzen(datei, gezeigt);
     const QString& name = FDokument->Dateiname();
-    FAusgabeFormular->setWindowTitle(QStringLiteral("Ausgabe – ") +
-                                     (name.isEmpty() ? QStringLiteral("unbenannt") : QFileInfo(name).fileName()));
+    FAusgabeFormular->setWindowTitle(
+        tr("Ausgabe – %1").arg(name.isEmpty() ? tr("unbenannt") : QFileInfo(name).fileName()));
     Bericht_Im_Fenster = true;
 }
 
@@ -384,8 +383,8 @@ void Tanwendungsfenster::Bericht_Nachfuehren()
             Bericht_Laden();
             return;
         } catch (const std::exception& e) {
-            FAusgabeFormular->Leeren(QStringLiteral("Zu den geänderten Daten gibt es keine Auswertung: ") +
-                                     QString::fromUtf8(e.what()));
+            FAusgabeFormular->Leeren(
+                tr("Zu den geänderten Daten gibt es keine Auswertung: %1").arg(QString::fromUtf8(e.what())));
         }
     } else {
         FAusgabeFormular->Leeren();
@@ -406,7 +405,7 @@ void Tanwendungsfenster::Kalibrierung_Zeigen()
 void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
 {
     if (!FDokument->Regression().Ok()) {
-        Dialoge().Fehler(this, QStringLiteral("Mindestens 2 nicht ausgeschlossene,\r\neindeutige Werte müssen vorliegen !"));
+        Dialoge().Fehler(this, tr("Mindestens 2 nicht ausgeschlossene,\r\neindeutige Werte müssen vorliegen !"));
         return;
     }
     if (x_bekannt)
@@ -418,8 +417,13 @@ void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
 void Tanwendungsfenster::Bericht_Speichern(bool html)
 {
     Rueckfragen::Dateiwahl wahl;
+<<<<<<< HEAD
     wahl.Titel = QStringLiteral("Auswertung speichern");
     wahl.Filter = html ? Filter_Html : Filter_Text();
+=======
+    wahl.Titel = tr("Auswertung speichern");
+    wahl.Filter = html ? Filter_Html : Filter_Text;
+>>>>>>> tr-fenster
     const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
     if (!name)
         return;

@@ -35,7 +35,7 @@ bool Tanwendungsfenster::Sichern_Abfragen(bool mit_abbrechen)
     if (!FDokument->Offen() || FDokument->Daten().Anzahl() == 0)
         return true;
     const auto antwort = Dialoge().Frage(
-        this, QStringLiteral("Daten (") + FDokument->Dateiname() + QStringLiteral(") vorher sichern ?"), mit_abbrechen);
+        this, tr("Daten (%1) vorher sichern ?").arg(FDokument->Dateiname()), mit_abbrechen);
     if (antwort == Rueckfragen::Antwort::Abbrechen)
         return false;
     if (antwort == Rueckfragen::Antwort::Ja)
@@ -54,8 +54,8 @@ void Tanwendungsfenster::Offnenclick()
     if (!Sichern_Abfragen(false))
         return;
     Rueckfragen::Dateiwahl wahl;
-    wahl.Titel = QStringLiteral("Wertetabellen einladen");
-    wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Alles (*);;Texte, Kommaseparierte Daten (*.txt *.csv)");
+    wahl.Titel = tr("Wertetabellen einladen");
+    wahl.Filter = tr("Wertetabellen (*.tab);;Alles (*);;Texte, Kommaseparierte Daten (*.txt *.csv)");
     wahl.Filterindex = 1;
     wahl.Dateiname = FDokument->Dateiname();
     if (const auto name = Dialoge().Oeffnen(this, wahl))
@@ -73,8 +73,7 @@ void Tanwendungsfenster::Datei_Oeffnen(const QString& name)
         Sanduhr sanduhr;
         // A large file shows how far the reading has come and may be stopped.
         const QFileInfo datei(dateiname);
-        Fortschrittsfenster fortschritt(this, QStringLiteral("Öffnen"),
-                                        QStringLiteral("Die Datei „%1“ wird gelesen …").arg(datei.fileName()),
+        Fortschrittsfenster fortschritt(this, tr("Öffnen"), tr("Die Datei „%1“ wird gelesen …").arg(datei.fileName()),
                                         datei.size());
         // Loaded completely before it replaces anything: a file that cannot be read, is no
         // measurement file, or whose reading is stopped, leaves the document as it was.
@@ -127,9 +126,9 @@ bool Tanwendungsfenster::Speichernunter1Click()
     if (!Gitter_Speicherbar())
         return false;
     Rueckfragen::Dateiwahl wahl;
-    wahl.Titel = QStringLiteral("Werte speichern");
-    wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
-                                 "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
+    wahl.Titel = tr("Werte speichern");
+    wahl.Filter = tr("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
+                     "Rich Text (*.rtf);;Kommaseperariert (*.csv)");
     wahl.Filterindex = 1;
     wahl.Dateiname = FDokument->Dateiname();
     const auto name = Speicherziel_Waehlen(this, wahl, QStringLiteral("tab"));
@@ -143,8 +142,9 @@ bool Tanwendungsfenster::Gitter_Speicherbar()
     const QString hindernis = FEingabeformular->Speicherhindernis();
     if (hindernis.isEmpty())
         return true;
-    Dialoge().Fehler(this, QStringLiteral("Die Daten wurden nicht gespeichert.\r\n") + hindernis +
-                               QStringLiteral("\r\nBitte berichtigen Sie die Zelle oder löschen Sie die Zeile."));
+    Dialoge().Fehler(
+        this, tr("Die Daten wurden nicht gespeichert.\r\n%1\r\nBitte berichtigen Sie die Zelle oder löschen Sie die Zeile.")
+                  .arg(hindernis));
     return false;
 }
 
@@ -152,23 +152,23 @@ bool Tanwendungsfenster::Speichern_Nach(const QString& name)
 {
     if (name == FDokument->Dateiname() && FDokument->Fremd_Geaendert()) {
         const QString frage =
-            QStringLiteral("Die Datei „%1“ wurde inzwischen von einem anderen Programm geändert. Wenn Sie jetzt "
-                           "speichern, gehen diese Änderungen verloren.\r\n\r\nTrotzdem speichern?")
+            tr("Die Datei „%1“ wurde inzwischen von einem anderen Programm geändert. Wenn Sie jetzt "
+               "speichern, gehen diese Änderungen verloren.\r\n\r\nTrotzdem speichern?")
                 .arg(name);
         if (Dialoge().Frage(this, frage, false) != Rueckfragen::Antwort::Ja)
             return false;
     }
     const std::vector<Unkodierbar> verlust = FDokument->Unkodierbar_In(name);
     if (!verlust.empty()) {
-        QString frage = QStringLiteral("Die Messdatei „%1“ wird in Windows-1252 gespeichert. Diese Zeichen kann sie "
-                                       "nicht aufnehmen; sie würden als „?“ gespeichert:")
+        QString frage = tr("Die Messdatei „%1“ wird in Windows-1252 gespeichert. Diese Zeichen kann sie "
+                           "nicht aufnehmen; sie würden als „?“ gespeichert:")
                             .arg(name);
         for (const Unkodierbar& u : verlust)
-            frage += QStringLiteral("\r\n%1 „%2“: %3")
+            frage += tr("\r\n%1 „%2“: %3")
                          .arg(QString::fromStdString(u.Name), QString::fromStdString(u.Text),
                               QString::fromStdString(u.Zeichen));
-        frage += QStringLiteral("\r\n\r\nTrotzdem speichern? Mit „Nein“ wird nicht gespeichert; die Texte ändern "
-                                "Sie unter Einstellungen › Messdaten.");
+        frage += tr("\r\n\r\nTrotzdem speichern? Mit „Nein“ wird nicht gespeichert; die Texte ändern "
+                    "Sie unter Einstellungen › Messdaten.");
         if (Dialoge().Frage(this, frage, false) != Rueckfragen::Antwort::Ja)
             return false;
     }

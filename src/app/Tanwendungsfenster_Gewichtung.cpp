@@ -16,9 +16,9 @@ namespace fitwerk {
 void Tanwendungsfenster::Gewichtungsmenue_Anlegen(QMenu* regression)
 {
     regression->addSeparator();
-    QMenu* menue = regression->addMenu(QStringLiteral("&Gewichtung"));
+    QMenu* menue = regression->addMenu(tr("&Gewichtung"));
     menue->setObjectName(QStringLiteral("Gewichtung1"));
-    menue->menuAction()->setStatusTip(QStringLiteral("Gewichtung der Meßwerte in der Anpassung"));
+    menue->menuAction()->setStatusTip(tr("Gewichtung der Meßwerte in der Anpassung"));
     Gewichtungsgruppe = new QActionGroup(this);
     Gewichtungsgruppe->setExclusive(true);
     for (const Gewichtung g : Alle_Gewichtungen) {
@@ -32,9 +32,9 @@ void Tanwendungsfenster::Gewichtungsmenue_Anlegen(QMenu* regression)
         connect(aktion, &QAction::triggered, this, [this] { Gewichtungshaken_Setzen(); });
     }
     menue->addSeparator();
-    QAction* absolut = Eintrag(menue, "Gewichtung_absolut", QStringLiteral("Unsicherheiten sind &absolut"), {},
-                               QStringLiteral("Standardfehler aus der unskalierten Kovarianz (u sind bekannte "
-                                              "Standardunsicherheiten)"),
+    QAction* absolut = Eintrag(menue, "Gewichtung_absolut", tr("Unsicherheiten sind &absolut"), {},
+                               tr("Standardfehler aus der unskalierten Kovarianz (u sind bekannte "
+                                  "Standardunsicherheiten)"),
                                [this] {
                                    const Modellvorgaben& v = FDokument->Regression().Vorgaben();
                                    Gewichtung_Waehlen(v.Gewichte, !v.Absolut);

@@ -52,129 +52,129 @@ QAction* Tanwendungsfenster::Eintrag(QMenu* menue, const char* name, const QStri
 void Tanwendungsfenster::Menues_Anlegen()
 {
     const auto neu = QKeySequence(Qt::CTRL | Qt::Key_N);
-    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1 = menuBar()->addMenu(tr("&Datei"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    Datei1->setStatusTip(QStringLiteral("Datei Menü"));
-    Eintrag(Datei1, "Neu1", QStringLiteral("&Neu"), neu, QStringLiteral("Neue Werte anlegen und alte aus dem Speicher löschen"),
+    Datei1->setStatusTip(tr("Datei Menü"));
+    Eintrag(Datei1, "Neu1", tr("&Neu"), neu, tr("Neue Werte anlegen und alte aus dem Speicher löschen"),
             [this] { Neu1Click(); });
-    Eintrag(Datei1, "ffnen1", QStringLiteral("Ö&ffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
-            QStringLiteral("Bestehende Daten von der Platte laden"), [this] { Offnenclick(); });
+    Eintrag(Datei1, "ffnen1", tr("Ö&ffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
+            tr("Bestehende Daten von der Platte laden"), [this] { Offnenclick(); });
     // Ctrl+I and Ctrl+E are given twice in the menus; as in the original menu framework
     // the first entry in menu order keeps them.
-    Eintrag(Datei1, "Import1", QStringLiteral("CSV Import"), QKeySequence(Qt::CTRL | Qt::Key_I),
-            QStringLiteral("Importiert Daten"), [this] { Importieren(); });
-    Eintrag(Datei1, "Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
-            QStringLiteral("Daten auf Platte speichern"), [this] {
+    Eintrag(Datei1, "Import1", tr("CSV Import"), QKeySequence(Qt::CTRL | Qt::Key_I),
+            tr("Importiert Daten"), [this] { Importieren(); });
+    Eintrag(Datei1, "Speichern1", tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+            tr("Daten auf Platte speichern"), [this] {
                 if (Speichern1Click())
                     Anpassung_Melden();
             });
-    Eintrag(Datei1, "Speichernunter1", QStringLiteral("Speichern &unter"), QKeySequence(Qt::CTRL | Qt::Key_U),
-            QStringLiteral("Daten unter anderem Namen speichern"), [this] {
+    Eintrag(Datei1, "Speichernunter1", tr("Speichern &unter"), QKeySequence(Qt::CTRL | Qt::Key_U),
+            tr("Daten unter anderem Namen speichern"), [this] {
                 if (Speichernunter1Click())
                     Anpassung_Melden();
             });
-    Eintrag(Datei1, "Export1", QStringLiteral("CSV Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
-            QStringLiteral("Als CSV exportieren"), [this] { FEinstellungsdialog_Export->Export1Click(); });
+    Eintrag(Datei1, "Export1", tr("CSV Export"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            tr("Als CSV exportieren"), [this] { FEinstellungsdialog_Export->Export1Click(); });
     Datei1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Eintrag(Datei1, "Ende1", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4), QStringLiteral("Programm beenden"),
+    Eintrag(Datei1, "Ende1", tr("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4), tr("Programm beenden"),
             [this] { close(); });
     FDateienliste = new Dateienliste(Datei1, this);
 
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    QMenu* bearbeiten = menuBar()->addMenu(tr("&Bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
     QUndoStack& verlauf = FDokument->Verlauf();
-    QAction* zurueck = Eintrag(bearbeiten, "Rueckgaengig1", QStringLiteral("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                               QStringLiteral("Letzte Änderung zurücknehmen"), [&verlauf] { verlauf.undo(); });
-    QAction* vor = Eintrag(bearbeiten, "Wiederholen1", QStringLiteral("&Wiederholen"),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QStringLiteral("Zurückgenommene Änderung wiederholen"),
+    QAction* zurueck = Eintrag(bearbeiten, "Rueckgaengig1", tr("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                               tr("Letzte Änderung zurücknehmen"), [&verlauf] { verlauf.undo(); });
+    QAction* vor = Eintrag(bearbeiten, "Wiederholen1", tr("&Wiederholen"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), tr("Zurückgenommene Änderung wiederholen"),
                            [&verlauf] { verlauf.redo(); });
     const auto beschriften = [zurueck, vor, &verlauf] {
         zurueck->setEnabled(verlauf.canUndo());
         vor->setEnabled(verlauf.canRedo());
-        zurueck->setText(verlauf.canUndo() ? QStringLiteral("&Rückgängig: ") + verlauf.undoText() : QStringLiteral("&Rückgängig"));
-        vor->setText(verlauf.canRedo() ? QStringLiteral("&Wiederholen: ") + verlauf.redoText() : QStringLiteral("&Wiederholen"));
+        zurueck->setText(verlauf.canUndo() ? tr("&Rückgängig: %1").arg(verlauf.undoText()) : tr("&Rückgängig"));
+        vor->setText(verlauf.canRedo() ? tr("&Wiederholen: %1").arg(verlauf.redoText()) : tr("&Wiederholen"));
     };
     connect(&verlauf, &QUndoStack::indexChanged, this, beschriften);
     connect(&verlauf, &QUndoStack::cleanChanged, this, beschriften);
     beschriften();
     bearbeiten->addSeparator();
-    Eintrag(bearbeiten, "Werteeingeben1", QStringLiteral("&Werte eingeben"), {}, QStringLiteral("Meßwerte eingeben"),
+    Eintrag(bearbeiten, "Werteeingeben1", tr("&Werte eingeben"), {}, tr("Meßwerte eingeben"),
             [this] { Werte_Eingeben(); });
-    Eintrag(bearbeiten, "Werteausschlieen1", QStringLiteral("Werte &ausschließen"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
-            QStringLiteral("Werte nach statitsischen Verfahren ausschließen"), [this] { Einstellungen_Zeigen(FAusschlussformular, true); });
-    Eintrag(bearbeiten, "xy_werte_tauschen", QStringLiteral("X/Y Werte tauschen"), {}, {},
+    Eintrag(bearbeiten, "Werteausschlieen1", tr("Werte &ausschließen"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
+            tr("Werte nach statitsischen Verfahren ausschließen"), [this] { Einstellungen_Zeigen(FAusschlussformular, true); });
+    Eintrag(bearbeiten, "xy_werte_tauschen", tr("X/Y Werte tauschen"), {}, {},
             [this] { FSpaltenbefehle->XYWerteTauschenClick(); });
 
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     ansicht->setObjectName(QStringLiteral("Ansicht1"));
-    QAction* unsicherheiten = Eintrag(ansicht, "Unsicherheiten1", QStringLiteral("&Unsicherheiten"), {},
-                                      QStringLiteral("Spalte der Messunsicherheiten u(Y) zeigen oder ausblenden"), {});
+    QAction* unsicherheiten = Eintrag(ansicht, "Unsicherheiten1", tr("&Unsicherheiten"), {},
+                                      tr("Spalte der Messunsicherheiten u(Y) zeigen oder ausblenden"), {});
     // Checked as the grid shows the column; the grid tells when it shows it by itself.
     unsicherheiten->setCheckable(true);
     connect(unsicherheiten, &QAction::triggered, this,
             [this](bool an) { Befehl([this, an] { FEingabeformular->Unsicherheiten_Zeigen(an); }); });
 
-    RegressionMenu = menuBar()->addMenu(QStringLiteral("&Regression"));
+    RegressionMenu = menuBar()->addMenu(tr("&Regression"));
     RegressionMenu->setObjectName(QStringLiteral("RegressionMenu"));
     Regressionsmenue_Anlegen(RegressionMenu);
     Gewichtungsmenue_Anlegen(RegressionMenu);
 
-    Ausgabe1 = menuBar()->addMenu(QStringLiteral("&Ausgabe"));
+    Ausgabe1 = menuBar()->addMenu(tr("&Ausgabe"));
     Ausgabe1->setObjectName(QStringLiteral("Ausgabe1"));
-    Ausgabe1->menuAction()->setStatusTip(QStringLiteral("Ausgabe der Werte"));
-    Eintrag(Ausgabe1, "StatistischeWerte1", QStringLiteral("... auf den &Bildschirm"), QKeySequence(Qt::CTRL | Qt::Key_B),
-            QStringLiteral("Wertetabelle und statische Werte"), [this] { Statistischewerte1Click(); })
+    Ausgabe1->menuAction()->setStatusTip(tr("Ausgabe der Werte"));
+    Eintrag(Ausgabe1, "StatistischeWerte1", tr("... auf den &Bildschirm"), QKeySequence(Qt::CTRL | Qt::Key_B),
+            tr("Wertetabelle und statische Werte"), [this] { Statistischewerte1Click(); })
         ->setIcon(Symbole::Bericht());
-    Eintrag(Ausgabe1, "Grafik1", QStringLiteral("&Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("Gerade als Grafik"),
+    Eintrag(Ausgabe1, "Grafik1", tr("&Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G), tr("Gerade als Grafik"),
             [this] { FChartform->Grafik1Click(); })
         ->setIcon(Symbole::Grafik());
-    Eintrag(Ausgabe1, "Schaetzwerte_X", QStringLiteral("Schätzwerte bekanntes X"), QKeySequence(Qt::CTRL | Qt::Key_X),
-            QStringLiteral("Bei gegebenem X Y Werte schätzen"), [this] { Schaetzwerte(true); });
-    Eintrag(Ausgabe1, "Schaetzwerte_Y", QStringLiteral("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
+    Eintrag(Ausgabe1, "Schaetzwerte_X", tr("Schätzwerte bekanntes X"), QKeySequence(Qt::CTRL | Qt::Key_X),
+            tr("Bei gegebenem X Y Werte schätzen"), [this] { Schaetzwerte(true); });
+    Eintrag(Ausgabe1, "Schaetzwerte_Y", tr("Schätzwerte bekanntes Y"), QKeySequence(Qt::CTRL | Qt::Key_Y), {},
             [this] { Schaetzwerte(false); });
-    Eintrag(Ausgabe1, "Kalibrierung1", QStringLiteral("&Kalibrierung (DIN 32645)"), {},
-            QStringLiteral("Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden"),
+    Eintrag(Ausgabe1, "Kalibrierung1", tr("&Kalibrierung (DIN 32645)"), {},
+            tr("Nachweis-, Erfassungs- und Bestimmungsgrenze der Kalibriergeraden"),
             [this] { Kalibrierung_Zeigen(); });
     connect(Ausgabe1, &QMenu::aboutToShow, this, [this] {
         Aktion("Kalibrierung1")->setEnabled(FDokument->Daten().Anzahl() > 1 &&
                                             FDokument->Regression().Kalibrierbar());
     });
 
-    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    QMenu* einstellungen = menuBar()->addMenu(tr("&Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
-    einstellungen->menuAction()->setStatusTip(QStringLiteral("Wahl der Formate und Dimensionen"));
-    Eintrag(einstellungen, "Einstellungen2", QStringLiteral("&Messdaten"), {}, {},
+    einstellungen->menuAction()->setStatusTip(tr("Wahl der Formate und Dimensionen"));
+    Eintrag(einstellungen, "Einstellungen2", tr("&Messdaten"), {}, {},
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Messdaten); });
-    Eintrag(einstellungen, "Ausgabe2", QStringLiteral("&Ausgabe"), {}, {},
+    Eintrag(einstellungen, "Ausgabe2", tr("&Ausgabe"), {}, {},
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Ausgabe); });
-    Eintrag(einstellungen, "Export2", QStringLiteral("&CSV Export"), {}, {},
+    Eintrag(einstellungen, "Export2", tr("&CSV Export"), {}, {},
             [this] { Einstellungen_Zeigen(FEinstellungsdialog_Export); });
-    Eintrag(einstellungen, "Verknpfungen1", QStringLiteral("Verknüpfungen"), {}, {},
+    Eintrag(einstellungen, "Verknpfungen1", tr("Verknüpfungen"), {}, {},
             [this] { Einstellungen_Zeigen(new Tverknuepfungsform(this)); });
     einstellungen->addSeparator();
     Sprachmenue_Anlegen(einstellungen);
 
-    Fenster1 = menuBar()->addMenu(QStringLiteral("&Fenster"));
+    Fenster1 = menuBar()->addMenu(tr("&Fenster"));
     Fenster1->setObjectName(QStringLiteral("Fenster1"));
     connect(Fenster1, &QMenu::aboutToShow, this, [this] { Fenstermenue_Aufbauen(); });
     Fenstermenue_Aufbauen();
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    hilfe->menuAction()->setStatusTip(QStringLiteral("Hilfe und Information"));
-    Eintrag(hilfe, "Hilfe2", QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), QStringLiteral("Hilfe aufrufen"),
+    hilfe->menuAction()->setStatusTip(tr("Hilfe und Information"));
+    Eintrag(hilfe, "Hilfe2", tr("&Hilfe"), QKeySequence(Qt::Key_F1), tr("Hilfe aufrufen"),
             [this] { Hilfe_Zeigen(Hilfe_Haupt); })
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     // The reference data sets fitted anew, their digits shown in the report viewer.
-    Eintrag(hilfe, "Genauigkeit1", QStringLiteral("&Genauigkeit prüfen"), {},
-            QStringLiteral("Die Rechnung an den Referenzdaten des NIST prüfen"), [this] {
+    Eintrag(hilfe, "Genauigkeit1", tr("&Genauigkeit prüfen"), {},
+            tr("Die Rechnung an den Referenzdaten des NIST prüfen"), [this] {
                 const QString datei = Temporaerordner() + QStringLiteral("/genauigkeit.html");
                 Datei_Schreiben(datei.toStdString(), Seite_Kodieren(Genauigkeit_Html(Genauigkeit_Pruefen())));
                 FAusgabeFormular->Seite_Oeffnen(datei);
-                FAusgabeFormular->setWindowTitle(QStringLiteral("Ausgabe – Genauigkeit"));
+                FAusgabeFormular->setWindowTitle(tr("Ausgabe – Genauigkeit"));
                 Bericht_Im_Fenster = false;
             });
-    Eintrag(hilfe, "Info1", QStringLiteral("&Info"), {}, QStringLiteral("Über das Programm"), [this] {
+    Eintrag(hilfe, "Info1", tr("&Info"), {}, tr("Über das Programm"), [this] {
         auto* info = new Tinfodialog(this);
         info->Zipname = QStringLiteral("fitwerk.zip");
         Einstellungen_Zeigen(info);
@@ -203,7 +203,7 @@ void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
     }
     QAction* suche = Aktion("BesteRegressionsuchen");
     suche->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    suche->setStatusTip(QStringLiteral("Regression mit höchster Korrelation suchen"));
+    suche->setStatusTip(tr("Regression mit höchster Korrelation suchen"));
     suche->setToolTip(suche->statusTip());
     suche->setIcon(Symbole::Regression());
     Aktion("Keine1")->setChecked(true);
@@ -219,15 +219,15 @@ void Tanwendungsfenster::Regressionshaken_Setzen()
 void Tanwendungsfenster::Fenstermenue_Aufbauen()
 {
     Fenster1->clear();
-    Eintrag(Fenster1, "Ergebnis1", QStringLiteral("&Ergebnis"), {}, {}, [this] {
+    Eintrag(Fenster1, "Ergebnis1", tr("&Ergebnis"), {}, {}, [this] {
         if (FAusgabeFormular != nullptr && Aktion("StatistischeWerte1")->isEnabled())
             Statistischewerte1Click();
     });
-    Eintrag(Fenster1, "Schtzwerte1", QStringLiteral("&Schätzwerte"), {}, {},
+    Eintrag(Fenster1, "Schtzwerte1", tr("&Schätzwerte"), {}, {},
             [this] { Einstellungen_Zeigen(FSchaetzwertEingabe); });
-    Eintrag(Fenster1, "Ausschluss1", QStringLiteral("&Ausschluss"), {}, {},
+    Eintrag(Fenster1, "Ausschluss1", tr("&Ausschluss"), {}, {},
             [this] { Einstellungen_Zeigen(FAusschlussformular); });
-    Eintrag(Fenster1, "Grafikfenster1", QStringLiteral("&Grafikfenster"), {}, {},
+    Eintrag(Fenster1, "Grafikfenster1", tr("&Grafikfenster"), {}, {},
             [this] { FChartform->Grafikfenster1Click(); });
     if (Arbeitsflaeche == nullptr)
         return;
@@ -246,7 +246,7 @@ void Tanwendungsfenster::Fenstermenue_Aufbauen()
 
 void Tanwendungsfenster::Werkzeugleiste_Anlegen()
 {
-    ToolBar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    ToolBar1 = addToolBar(tr("Werkzeugleiste"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(24, 24));
@@ -265,12 +265,12 @@ void Tanwendungsfenster::Werkzeugleiste_Anlegen()
     knopf(Aktion("Neu1"), style()->standardIcon(QStyle::SP_FileIcon));
     knopf(Aktion("ffnen1"), style()->standardIcon(QStyle::SP_DialogOpenButton));
     // Buttons without a command of their own stay as the original tool bar had them.
-    frei("printsetup", QStringLiteral("&Drucker einrichten"), QStringLiteral("Drucker auswählen"),
+    frei("printsetup", tr("&Drucker einrichten"), tr("Drucker auswählen"),
          style()->standardIcon(QStyle::SP_ComputerIcon))
         ->setEnabled(false);
     knopf(Aktion("Speichern1"), style()->standardIcon(QStyle::SP_DialogSaveButton));
     // Closing the measurement file leaves an empty, unnamed document, as New does.
-    connect(frei("endbut", QStringLiteral("Sch&liessen"), QStringLiteral("Meßwertdatei schliessen"),
+    connect(frei("endbut", tr("Sch&liessen"), tr("Meßwertdatei schliessen"),
                  style()->standardIcon(QStyle::SP_DialogDiscardButton)),
             &QAction::triggered, Aktion("Neu1"), &QAction::trigger);
     ToolBar1->addSeparator()->setObjectName(QStringLiteral("seperator1"));
@@ -278,14 +278,14 @@ void Tanwendungsfenster::Werkzeugleiste_Anlegen()
     knopf(Aktion("BesteRegressionsuchen"), Symbole::Regression());
     knopf(Aktion("Werteausschlieen1"), Symbole::Ausschluss());
     knopf(Aktion("StatistischeWerte1"), Symbole::Bericht());
-    connect(frei("textsavebut", QStringLiteral("... in &Text Datei"),
-                 QStringLiteral("Auswertung direkt in eine Textdatei schreiben"), Symbole::Text()),
+    connect(frei("textsavebut", tr("... in &Text Datei"),
+                 tr("Auswertung direkt in eine Textdatei schreiben"), Symbole::Text()),
             &QAction::triggered, this, [this] { Befehl([this] { Bericht_Speichern(false); }); });
-    connect(frei("htmlbut", QStringLiteral("... in &HTML Datei"),
-                 QStringLiteral("Auswertung direkt in eine HTML Seite  schreiben"), Symbole::Html()),
+    connect(frei("htmlbut", tr("... in &HTML Datei"),
+                 tr("Auswertung direkt in eine HTML Seite  schreiben"), Symbole::Html()),
             &QAction::triggered, this, [this] { Befehl([this] { Bericht_Speichern(true); }); });
     knopf(Aktion("Grafik1"), Symbole::Grafik());
-    QAction* einstell = frei("einstellbut", QStringLiteral("&Einstellungen"), QStringLiteral("Wahl der Formate und Dimensionen"),
+    QAction* einstell = frei("einstellbut", tr("&Einstellungen"), tr("Wahl der Formate und Dimensionen"),
                              Symbole::Einstellungen());
     connect(einstell, &QAction::triggered, Aktion("Einstellungen2"), &QAction::trigger);
     knopf(Aktion("Hilfe2"), style()->standardIcon(QStyle::SP_DialogHelpButton));

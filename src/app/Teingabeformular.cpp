@@ -33,17 +33,17 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
       popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("Eingabeformular"));
-    setWindowTitle(QStringLiteral("Eingabeformular"));
+    setWindowTitle(tr("Eingabeformular"));
     gitter->setObjectName(QStringLiteral("gitter"));
 
     modell->Zeilenzahl_Setzen(2);
-    modell->Kopf_Setzen(Gittermodell::SpalteAusschluss, QStringLiteral("Ausgeschlossen"));
+    modell->Kopf_Setzen(Gittermodell::SpalteAusschluss, tr("Ausgeschlossen"));
     modell->Kopf_Setzen(Gittermodell::SpalteX, QStringLiteral("X:"));
     modell->Kopf_Setzen(Gittermodell::SpalteY, QStringLiteral("Y:"));
-    modell->Kopf_Setzen(Gittermodell::SpalteU, QStringLiteral("Messunsicherheit u(Y)"));
+    modell->Kopf_Setzen(Gittermodell::SpalteU, tr("Messunsicherheit u(Y)"));
     modell->Kopf_Setzen(Gittermodell::SpalteF, QStringLiteral("F(x)"));
-    modell->Kopf_Setzen(Gittermodell::SpalteAbweichung, QStringLiteral("Abweichung"));
-    modell->Kopf_Setzen(Gittermodell::SpalteObereBandgrenze, QStringLiteral("Unsicherheit"));
+    modell->Kopf_Setzen(Gittermodell::SpalteAbweichung, tr("Abweichung"));
+    modell->Kopf_Setzen(Gittermodell::SpalteObereBandgrenze, tr("Unsicherheit"));
     gitter->setModel(modell);
 
     // Fixed row heights keep the view fast with many rows.
@@ -63,7 +63,7 @@ Teingabeformular::Teingabeformular(Dokument& dokument, Bedienung& bedienung, QWi
     gitter->setContextMenuPolicy(Qt::CustomContextMenu);
     gitter->installEventFilter(this);
 
-    ZeilenLoeschen = popup->addAction(QStringLiteral("Zeile &Löschen"));
+    ZeilenLoeschen = popup->addAction(tr("Zeile &Löschen"));
     ZeilenLoeschen->setObjectName(QStringLiteral("ZeilenLoeschen"));
     connect(ZeilenLoeschen, &QAction::triggered, this, [this] { Bed.Befehl([this] { Zeilendelclick(); }); });
     connect(gitter, &QWidget::customContextMenuRequested, this,
@@ -243,7 +243,7 @@ void Teingabeformular::Zeilendelclick()
             else // the grid keeps one row to type into
                 Zeilen_Setzen(std::vector<Zeile>(1), 0, gitter->currentIndex().column());
         }
-        Form2Daten(QStringLiteral("Zeile löschen"));
+        Form2Daten(tr("Zeile löschen"));
     }
     Fenster_Anpassen();
 }
@@ -323,7 +323,7 @@ bool Teingabeformular::Taste(QKeyEvent* ereignis)
 void Teingabeformular::Markieren(const QModelIndex& zelle, bool ausgeschlossen)
 {
     modell->Text_Setzen(zelle.row(), Gittermodell::SpalteAusschluss, ausgeschlossen ? QStringLiteral("x") : QString());
-    Form2Daten(QStringLiteral("Ausschluss"));
+    Form2Daten(tr("Ausschluss"));
 }
 
 void Teingabeformular::Nach_Unten()
@@ -360,7 +360,7 @@ void Teingabeformular::Auswahl_Loeschen()
         return;
     emit modell->dataChanged(modell->index(oben, Gittermodell::SpalteX),
                              modell->index(unten, Gittermodell::SpalteAusschluss));
-    Form2Daten(QStringLiteral("Löschen"));
+    Form2Daten(tr("Löschen"));
 }
 
 } // namespace fitwerk

@@ -27,7 +27,7 @@ public:
     ~Teingabeformular() override;
 
     // Grid into the document, as one step of the history named `was`.
-    void Form2Daten(const QString& was = QStringLiteral("Eingabe"));
+    void Form2Daten(const QString& was = tr("Eingabe"));
     void Daten2Form();
     void Cleardata();
     void Update();

@@ -185,7 +185,7 @@ void Teingabeformular::Einfuegen()
     if (std::find(spalten.begin(), spalten.end(), Gittermodell::SpalteU) != spalten.end() && modell->Hat_Unsicherheiten())
         Unsicherheiten_Zeigen(true);
     modell->Spalten_Geaendert(Gittermodell::SpalteX, Gittermodell::SpalteAusschluss);
-    Form2Daten(QStringLiteral("Einfügen"));
+    Form2Daten(tr("Einfügen"));
 }
 
 } // namespace fitwerk

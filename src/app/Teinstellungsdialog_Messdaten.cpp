@@ -29,31 +29,31 @@ QLineEdit* Eingabefeld(const char* name, const QString& text, const QString& hin
 Teinstellungsdialog_Messdaten::Teinstellungsdialog_Messdaten(Dokument& dokument, Bedienung& bedienung)
     : QDialog(bedienung.Rahmen(), Qt::Tool),
       Dimension_X(Eingabefeld("Dimension_X", QStringLiteral("[cm]"),
-                              QStringLiteral("physikalische Dimension des X-Bereiches"), this)),
+                              tr("physikalische Dimension des X-Bereiches"), this)),
       Dimension_Y(Eingabefeld("Dimension_Y", QStringLiteral("[m/s]"),
-                              QStringLiteral("physikalische Dimension des Y-Bereiches"), this)),
-      Ueberschrift(Eingabefeld("Ueberschrift", QStringLiteral("Messreihe"), QStringLiteral("Titel dieser Gerade"), this)),
-      BitBtn1(new QPushButton(QStringLiteral("OK"), this)), helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)),
+                              tr("physikalische Dimension des Y-Bereiches"), this)),
+      Ueberschrift(Eingabefeld("Ueberschrift", QStringLiteral("Messreihe"), tr("Titel dieser Gerade"), this)),
+      BitBtn1(new QPushButton(QStringLiteral("OK"), this)), helpbut(new QPushButton(tr("&Hilfe"), this)),
       Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Messdaten"));
-    setWindowTitle(QStringLiteral("Einstellungen Meßdaten"));
+    setWindowTitle(tr("Einstellungen Meßdaten"));
     Hilfetaste(this, Hilfe_Messdaten);
-    setToolTip(QStringLiteral("Einstellungen zum Programm"));
+    setToolTip(tr("Einstellungen zum Programm"));
     setModal(false);
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
     helpbut->setObjectName(QStringLiteral("helpbut"));
-    helpbut->setToolTip(QStringLiteral("Verlaufsfarbe 2"));
+    helpbut->setToolTip(tr("Verlaufsfarbe 2"));
     helpbut->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Bed.Befehl([this] { Okbuttonclick(); }); });
     connect(helpbut, &QPushButton::clicked, this, &Teinstellungsdialog_Messdaten::Helpbutclick);
 
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("Größe X Werte"), Dimension_X);
-    formular->addRow(QStringLiteral("Größe Y Werte"), Dimension_Y);
-    formular->addRow(QStringLiteral("Überschrift / Titel:"), Ueberschrift);
+    formular->addRow(tr("Größe X Werte"), Dimension_X);
+    formular->addRow(tr("Größe Y Werte"), Dimension_Y);
+    formular->addRow(tr("Überschrift / Titel:"), Ueberschrift);
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->addButton(BitBtn1, QDialogButtonBox::AcceptRole);
     knoepfe->addButton(helpbut, QDialogButtonBox::HelpRole);
@@ -83,7 +83,7 @@ void Teinstellungsdialog_Messdaten::Okbuttonclick()
     daten.DimensionX = Dimension_X->text().toStdString();
     daten.DimensionY = Dimension_Y->text().toStdString();
     daten.Titel = Ueberschrift->text().toStdString();
-    Dok.Aendern(QStringLiteral("Messdaten"), std::move(daten));
+    Dok.Aendern(tr("Messdaten"), std::move(daten));
     accept();
 }
 

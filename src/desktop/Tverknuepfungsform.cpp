@@ -26,19 +26,19 @@ QPushButton* Knopf(const char* name, const QString& text, QWidget* eltern)
 } // namespace
 
 Tverknuepfungsform::Tverknuepfungsform(QWidget* eltern)
-    : QDialog(eltern), Desktopbut(Knopf("Desktopbut", QStringLiteral("Desktop Icon"), this)),
-      Programmmenu(Knopf("Programmmenu", QStringLiteral("Programm Menü"), this)),
-      Button1(Knopf("Button1", QStringLiteral("&Ok"), this)), Button2(Knopf("Button2", QStringLiteral("&Hilfe"), this))
+    : QDialog(eltern), Desktopbut(Knopf("Desktopbut", tr("Desktop Icon"), this)),
+      Programmmenu(Knopf("Programmmenu", tr("Programm Menü"), this)),
+      Button1(Knopf("Button1", tr("&Ok"), this)), Button2(Knopf("Button2", tr("&Hilfe"), this))
 {
     setObjectName(QStringLiteral("verknuepfungsform"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Verknüpfungen anlegen"));
+    setWindowTitle(tr("Verknüpfungen anlegen"));
     Hilfetaste(this, Hilfe_Verknuepfungen);
 
     Desktopbut->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-    Desktopbut->setToolTip(QStringLiteral("Legt einen Starter für Fitwerk auf dem Schreibtisch ab"));
+    Desktopbut->setToolTip(tr("Legt einen Starter für Fitwerk auf dem Schreibtisch ab"));
     Programmmenu->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    Programmmenu->setToolTip(QStringLiteral("Trägt Fitwerk in das Anwendungsmenü ein"));
+    Programmmenu->setToolTip(tr("Trägt Fitwerk in das Anwendungsmenü ein"));
     for (QPushButton* ort : {Desktopbut, Programmmenu}) {
         ort->setIconSize(QSize(32, 32));
         ort->setMinimumHeight(56);
@@ -86,7 +86,7 @@ void Tverknuepfungsform::Anlegen(Verknuepfungsort ort)
         Verknuepfung_Anlegen(QCoreApplication::applicationFilePath(), ort, QApplication::applicationDisplayName(), {},
                              Programmsymbol_Bereitstellen());
     } catch (const std::exception&) {
-        Dialoge().Fehler(this, QStringLiteral("Sie haben keine Berechtigung Applikationen zu verknüpfen!"));
+        Dialoge().Fehler(this, tr("Sie haben keine Berechtigung Applikationen zu verknüpfen!"));
         close();
     }
 }

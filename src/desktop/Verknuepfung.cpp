@@ -96,7 +96,9 @@ QString Verknuepfung_Anlegen(const QString& ziel, Verknuepfungsort ort, const QS
         if (!QFileInfo(ordner).isDir())
             return {};
     } else if (!QDir().mkpath(ordner)) {
-        throw EDateifehler("Der Ordner „" + Dateiname(ordner) + "“ kann nicht angelegt werden.");
+        throw EDateifehler(QCoreApplication::translate("Verknuepfung", "Der Ordner „%1“ kann nicht angelegt werden.")
+                               .arg(QString::fromStdString(Dateiname(ordner)))
+                               .toStdString());
     }
 
     const QString pfad =

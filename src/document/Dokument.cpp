@@ -56,7 +56,7 @@ void Dokument::Aendern(const QString& was, TDaten neu)
 
 void Dokument::Importieren(TDaten neu)
 {
-    FVerlauf->push(new Datenaenderung(*this, QStringLiteral("CSV Import"), FDaten, neu, QString()));
+    FVerlauf->push(new Datenaenderung(*this, tr("CSV Import"), FDaten, neu, QString()));
 }
 
 QString Dokument::Modus_Setzen(int art, std::uint8_t polynomgrad)

@@ -2,14 +2,16 @@
 
 #include "document/Dokument.h"
 
+#include <QCoreApplication>
+
 namespace fitwerk {
 
 Modusaenderung::Modusaenderung(Dokument& dokument, Wahl alt, Wahl neu)
     // A change of the weighting alone is named as such in the history.
     : QUndoCommand(alt.Art == neu.Art && (alt.Vorgaben.Gewichte != neu.Vorgaben.Gewichte ||
                                           alt.Vorgaben.Absolut != neu.Vorgaben.Absolut)
-                       ? QStringLiteral("Gewichtung wählen")
-                       : QStringLiteral("Regression wählen")),
+                       ? QCoreApplication::translate("Modusaenderung", "Gewichtung wählen")
+                       : QCoreApplication::translate("Modusaenderung", "Regression wählen")),
       Dok(dokument), Alt(alt), Neu(neu)
 {
 }

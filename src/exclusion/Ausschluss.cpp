@@ -1,6 +1,7 @@
 #include "exclusion/Ausschluss.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "data/TDaten.h"
 #include "regression/TRegression.h"
 
@@ -31,7 +32,7 @@ std::optional<double> Kurvenwert(const TRegression& regression, double x)
 int Ausschluss_Band(TDaten& daten, const TRegression& regression, int enge)
 {
     if (!regression.Hat_Band())
-        throw std::runtime_error(Meldung_Kein_Band);
+        throw std::runtime_error(Uebersetzt("Ausschluss", Meldung_Kein_Band));
     // The marks are collected first, so that nothing is marked half-way.
     std::vector<int> treffer;
     for (int i = 0; i < daten.Anzahl(); ++i) {

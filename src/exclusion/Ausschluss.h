@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Gebietsschema.h"
+#include "base/Uebersetzung.h"
 #include "report/Zahlenstil.h"
 
 #include <string>
@@ -20,8 +21,9 @@ enum Ausschlussregel : int {
     Kein_Wert = 4,
 };
 
-inline constexpr const char* Meldung_Kein_Band =
-    "Fehler : Das gewählte Regressionsmodell hat kein Vertrauensband, nach dem Werte ausgeschlossen werden könnten !";
+inline constexpr const char* Meldung_Kein_Band = Markiert(
+    "Ausschluss",
+    "Fehler : Das gewählte Regressionsmodell hat kein Vertrauensband, nach dem Werte ausgeschlossen werden könnten !");
 
 // Marks every included point outside the prediction band of level `enge` (0, 1, 2: 95 %,
 // 97.5 %, 99 %) of the current model, between its lower and upper edge; a point exactly

@@ -54,23 +54,23 @@ QLabel* Beschriftung(const char* name, const QString& text, const QString& hinwe
 
 Tausschlussformular::Tausschlussformular(Dokument& dokument, Bedienung& bedienung)
     : QDialog(bedienung.Rahmen()), Werte(new QTableWidget(0, Spaltenzahl, this)),
-      Bandbreite(new Optionsgruppe(QStringLiteral("Ausschluss"),
-                                   {QStringLiteral("95 %   Signifikanz"), QStringLiteral("97.5 % Signifikanz"),
-                                    QStringLiteral("99 %   Signifikanz"), QStringLiteral("Größten Ausreisser"),
-                                    QStringLiteral("Kein Wert")},
+      Bandbreite(new Optionsgruppe(tr("Ausschluss"),
+                                   {tr("95 %   Signifikanz"), tr("97.5 % Signifikanz"),
+                                    tr("99 %   Signifikanz"), tr("Größten Ausreisser"),
+                                    tr("Kein Wert")},
                                    this)),
-      R1(Beschriftung("R1", QStringLiteral("R alt"), QStringLiteral("Korrelation vor Durchführung des Ausschlusses"), this)),
-      R2(Beschriftung("R2", QStringLiteral("R neu"), QStringLiteral("Korrelation nach Durchführung des Ausschlusses"), this)),
-      Anzahl(Beschriftung("Anzahl", QString(), QString(), this)), Okbut(new QPushButton(QStringLiteral("&OK"), this)),
-      Helpbut(new QPushButton(QStringLiteral("&Hilfe"), this)), Dok(dokument), Bed(bedienung)
+      R1(Beschriftung("R1", tr("R alt"), tr("Korrelation vor Durchführung des Ausschlusses"), this)),
+      R2(Beschriftung("R2", tr("R neu"), tr("Korrelation nach Durchführung des Ausschlusses"), this)),
+      Anzahl(Beschriftung("Anzahl", QString(), QString(), this)), Okbut(new QPushButton(tr("&OK"), this)),
+      Helpbut(new QPushButton(tr("&Hilfe"), this)), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("ausschlussformular"));
-    setWindowTitle(QStringLiteral("Werte ausschliessen"));
+    setWindowTitle(tr("Werte ausschliessen"));
     Hilfetaste(this, Hilfe_Ausschluss);
     connect(&Dok, &Dokument::Geaendert, this, &Tausschlussformular::Dokument_Geaendert);
 
     Werte->setObjectName(QStringLiteral("Werte"));
-    Werte->setToolTip(QStringLiteral("ausgeschlossene Werte"));
+    Werte->setToolTip(tr("ausgeschlossene Werte"));
     Werte->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Werte->verticalHeader()->hide();
     Werte->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -81,7 +81,7 @@ Tausschlussformular::Tausschlussformular(Dokument& dokument, Bedienung& bedienun
     Werte->setMinimumSize(325, 41);
 
     Bandbreite->setObjectName(QStringLiteral("Bandbreite"));
-    Bandbreite->setToolTip(QStringLiteral("Welche Werte sollen ausgeschlossen werden ?"));
+    Bandbreite->setToolTip(tr("Welche Werte sollen ausgeschlossen werden ?"));
     Bandbreite->SetItemIndex(0);
     // Close rows leave the list as much of the window's height as they can.
     Bandbreite->layout()->setSpacing(2);
@@ -136,25 +136,25 @@ void Tausschlussformular::showEvent(QShowEvent* ereignis)
 void Tausschlussformular::FormShow()
 {
     if (!Dok.Regression().Ok())
-        Dialoge().Fehler(this, QStringLiteral("Nicht genügend eindeutige Werte vorhanden !"));
+        Dialoge().Fehler(this, tr("Nicht genügend eindeutige Werte vorhanden !"));
     Koepfe_Setzen();
     Neuaufbau();
     // The document's fit is always that of its data: before and after are the same here.
-    R_Zeigen(R1, "R (alt) = ");
-    R_Zeigen(R2, "R (neu) = ");
+    R_Zeigen(R1, tr("R (alt) = "));
+    R_Zeigen(R2, tr("R (neu) = "));
 }
 
 void Tausschlussformular::Koepfe_Setzen()
 {
     const TDaten& daten = Dok.Daten();
-    setWindowTitle(QStringLiteral("Ausschluss von Werten von ") + QString::fromStdString(daten.Titel));
+    setWindowTitle(tr("Ausschluss von Werten von %1").arg(QString::fromStdString(daten.Titel)));
     const QString dimension_x = QString::fromStdString(daten.DimensionX);
     const QString dimension_y = QString::fromStdString(daten.DimensionY);
     const QString kopf[Spaltenzahl] = {
-        QStringLiteral("Nummer"),
-        QStringLiteral("X-Wert (") + dimension_x + QLatin1Char(')'),
-        QStringLiteral("Y-Wert (") + dimension_y + QLatin1Char(')'),
-        QStringLiteral("Regressionskurve (") + dimension_y + QLatin1Char(')'),
+        tr("Nummer"),
+        tr("X-Wert (%1)").arg(dimension_x),
+        tr("Y-Wert (%1)").arg(dimension_y),
+        tr("Regressionskurve (%1)").arg(dimension_y),
     };
     Werte->setHorizontalHeaderLabels(QStringList(std::begin(kopf), std::end(kopf)));
     for (int spalte = 0; spalte < Spaltenzahl; ++spalte)
@@ -167,12 +167,12 @@ void Tausschlussformular::Dokument_Geaendert()
         return;
     Koepfe_Setzen();
     Neuaufbau();
-    R_Zeigen(R2, "R (neu) = ");
+    R_Zeigen(R2, tr("R (neu) = "));
 }
 
-void Tausschlussformular::R_Zeigen(QLabel* feld, const char* name)
+void Tausschlussformular::R_Zeigen(QLabel* feld, const QString& name)
 {
-    feld->setText(QString::fromUtf8(name) + QString::fromStdString(Zahl2Text(Dok.Regression().Regression(), Festkomma, 5)));
+    feld->setText(name + QString::fromStdString(Zahl2Text(Dok.Regression().Regression(), Festkomma, 5)));
 }
 
 void Tausschlussformular::Neuaufbau()
@@ -195,7 +195,7 @@ void Tausschlussformular::Neuaufbau(const TDaten& daten)
             Werte->setItem(zeile, spalte, zelle);
         }
     }
-    Anzahl->setText(QString::number(N) + QStringLiteral(" Werte ausgeschlossen"));
+    Anzahl->setText(tr("%n Werte ausgeschlossen", nullptr, N));
 
     const QScreen* bildschirm = screen();
     const int hoehe = bildschirm ? bildschirm->geometry().height() : 1000;
@@ -211,16 +211,16 @@ void Tausschlussformular::Bandbreiteclick()
 void Tausschlussformular::Ausschluss_Ausfuehren()
 {
     Sanduhr sanduhr(*this);
-    R_Zeigen(R1, "R (alt) = ");
+    R_Zeigen(R1, tr("R (alt) = "));
     TDaten daten = Dok.Daten();
     Ausschluss_Anwenden(daten, Dok.Regression(), Bandbreite->ItemIndex());
     // The list shows the curve the rule judged by; the refit comes after it.
     Neuaufbau(daten);
     {
         QScopedValueRollback sperre(Wendet_An, true);
-        Dok.Aendern(QStringLiteral("Ausschluss"), std::move(daten));
+        Dok.Aendern(tr("Ausschluss"), std::move(daten));
     }
-    R_Zeigen(R2, "R (neu) = ");
+    R_Zeigen(R2, tr("R (neu) = "));
 }
 
 void Tausschlussformular::Okbutclick()

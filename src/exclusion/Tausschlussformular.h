@@ -45,7 +45,7 @@ private:
     void FormShow();
     void Bandbreiteclick();
     void Ausschluss_Ausfuehren();
-    void R_Zeigen(QLabel* feld, const char* name);
+    void R_Zeigen(QLabel* feld, const QString& name);
     void Koepfe_Setzen();
     // The list of the marks of `daten`, with the curve of the document's fit.
     void Neuaufbau(const TDaten& daten);

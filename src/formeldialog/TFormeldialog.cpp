@@ -44,34 +44,34 @@ TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<d
     : QDialog(eltern), Modellwahl(new QComboBox(this)), Formelfeld(new QLineEdit(this)),
       Formelmeldung(new QLabel(this)), Parametertabelle(new QTableWidget(0, 5, this)),
       Okknopf(new QPushButton(QStringLiteral("OK"), this)),
-      Abbrechenknopf(new QPushButton(QStringLiteral("Abbrechen"), this)), X(std::move(x)), Y(std::move(y)),
+      Abbrechenknopf(new QPushButton(tr("Abbrechen"), this)), X(std::move(x)), Y(std::move(y)),
       FEinstellung(einstellung)
 {
     setObjectName(QStringLiteral("Formeldialog"));
-    setWindowTitle(QStringLiteral("Eigene Formel"));
+    setWindowTitle(tr("Eigene Formel"));
 
     Modellwahl->setObjectName(QStringLiteral("Modellwahl"));
-    Modellwahl->addItem(QStringLiteral("Eigene Formel"));
+    Modellwahl->addItem(tr("Eigene Formel"));
     for (const Katalogmodell& modell : Modellkatalog())
         Modellwahl->addItem(QString::fromStdString(modell.titel));
-    Modellwahl->setToolTip(QStringLiteral("Ein Modell des Katalogs setzt seine Formel und Startwerte aus den Meßwerten ein"));
+    Modellwahl->setToolTip(tr("Ein Modell des Katalogs setzt seine Formel und Startwerte aus den Meßwerten ein"));
 
     Formelfeld->setObjectName(QStringLiteral("Formelfeld"));
     Formelfeld->setMinimumWidth(460);
-    Formelfeld->setToolTip(QStringLiteral("Operatoren + - * / ^, Klammern, Funktionen exp ln log10 sqrt abs sin "
-                                          "cos tan atan sinh cosh tanh, die Konstante pi"));
+    Formelfeld->setToolTip(tr("Operatoren + - * / ^, Klammern, Funktionen exp ln log10 sqrt abs sin "
+                              "cos tan atan sinh cosh tanh, die Konstante pi"));
     Formelmeldung->setObjectName(QStringLiteral("Formelmeldung"));
     Formelmeldung->setWordWrap(true);
 
     Parametertabelle->setObjectName(QStringLiteral("Parametertabelle"));
-    Parametertabelle->setHorizontalHeaderLabels({QStringLiteral("Parameter"), QStringLiteral("Startwert"),
-                                                 QStringLiteral("Untergrenze"), QStringLiteral("Obergrenze"),
-                                                 QStringLiteral("fest")});
+    Parametertabelle->setHorizontalHeaderLabels({tr("Parameter"), tr("Startwert"),
+                                                 tr("Untergrenze"), tr("Obergrenze"),
+                                                 tr("fest")});
     Parametertabelle->verticalHeader()->hide();
     Parametertabelle->setWordWrap(false);
     Parametertabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Parametertabelle->horizontalHeader()->setSectionResizeMode(Fest_Spalte, QHeaderView::ResizeToContents);
-    Parametertabelle->setToolTip(QStringLiteral("Leere Grenzen sind offen; ein fester Parameter behält seinen Startwert"));
+    Parametertabelle->setToolTip(tr("Leere Grenzen sind offen; ein fester Parameter behält seinen Startwert"));
     Parametertabelle->setMinimumHeight(200);
 
     Okknopf->setObjectName(QStringLiteral("Okknopf"));
@@ -85,7 +85,7 @@ TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<d
     connect(knoepfe, &QDialogButtonBox::rejected, this, &TFormeldialog::reject);
 
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("&Modell:"), Modellwahl);
+    formular->addRow(tr("&Modell:"), Modellwahl);
     formular->addRow(QStringLiteral("&Y ="), Formelfeld);
     formular->addRow(QString(), Formelmeldung);
     auto* layout = new QVBoxLayout(this);
@@ -165,8 +165,8 @@ void TFormeldialog::Meldung_Zeigen(const QString& fehler)
     FFormelfehler = fehler;
     if (fehler.isEmpty()) {
         Formelmeldung->setStyleSheet(QStringLiteral("color: #606060"));
-        Formelmeldung->setText(QStringLiteral("x ist die Variable, jeder andere Name ein Parameter; "
-                                              "Zahlen mit Punkt: 2.5"));
+        Formelmeldung->setText(tr("x ist die Variable, jeder andere Name ein Parameter; "
+                                  "Zahlen mit Punkt: 2.5"));
     } else {
         Formelmeldung->setStyleSheet(QStringLiteral("color: #b00000"));
         Formelmeldung->setText(fehler);
@@ -209,18 +209,20 @@ std::optional<Formeleinstellung> TFormeldialog::Lesen(QString& fehler) const
         Formelparameter p;
         p.Name = z.Name.toStdString();
         p.Vorgabe.fest = z.Fest;
-        const auto zahl = [&](const QString& text, const QString& was, double& wert) {
+        // The message as a whole sentence for each cell, so a translation need not assemble it.
+        const auto zahl = [&](const QString& text, const QString& fehlt, const QString& keine_zahl, double& wert) {
             if (Zelltext_Lesen(text.trimmed(), wert))
                 return true;
-            fehler = text.trimmed().isEmpty()
-                         ? QStringLiteral("%1 von %2 fehlt.").arg(was, z.Name)
-                         : QStringLiteral("%1 von %2 ist keine Zahl: „%3“.").arg(was, z.Name, text.trimmed());
+            fehler = text.trimmed().isEmpty() ? fehlt.arg(z.Name) : keine_zahl.arg(z.Name, text.trimmed());
             return false;
         };
         // An empty bound is open.
-        if (!zahl(z.Start, QStringLiteral("Der Startwert"), p.Vorgabe.start) ||
-            (!z.Unten.trimmed().isEmpty() && !zahl(z.Unten, QStringLiteral("Die Untergrenze"), p.Vorgabe.unten)) ||
-            (!z.Oben.trimmed().isEmpty() && !zahl(z.Oben, QStringLiteral("Die Obergrenze"), p.Vorgabe.oben)))
+        if (!zahl(z.Start, tr("Der Startwert von %1 fehlt."), tr("Der Startwert von %1 ist keine Zahl: „%2“."),
+                  p.Vorgabe.start) ||
+            (!z.Unten.trimmed().isEmpty() && !zahl(z.Unten, tr("Die Untergrenze von %1 fehlt."),
+                                                   tr("Die Untergrenze von %1 ist keine Zahl: „%2“."), p.Vorgabe.unten)) ||
+            (!z.Oben.trimmed().isEmpty() && !zahl(z.Oben, tr("Die Obergrenze von %1 fehlt."),
+                                                  tr("Die Obergrenze von %1 ist keine Zahl: „%2“."), p.Vorgabe.oben)))
             return std::nullopt;
         e.Parameter.push_back(std::move(p));
     }

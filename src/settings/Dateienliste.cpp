@@ -106,8 +106,8 @@ void Dateienliste::Menue_Aufbauen()
         });
     }
     trenner();
-    connect(neu(QStringLiteral("&Löschen Dateienliste")), &QAction::triggered, this, &Dateienliste::Loeschen);
-    connect(neu(QStringLiteral("&Lösche obsolte")), &QAction::triggered, this, &Dateienliste::Obsolete_Entfernen);
+    connect(neu(tr("&Löschen Dateienliste")), &QAction::triggered, this, &Dateienliste::Loeschen);
+    connect(neu(tr("&Lösche obsolte")), &QAction::triggered, this, &Dateienliste::Obsolete_Entfernen);
 }
 
 } // namespace fitwerk

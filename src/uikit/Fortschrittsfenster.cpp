@@ -2,6 +2,7 @@
 
 #include "uikit/Klartext.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressDialog>
 
@@ -20,7 +21,7 @@ Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern, const QString& titel, 
 {
     if (groesse < Ab_Dateigroesse)
         return;
-    Dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Abbrechen"), 0, Teile, eltern);
+    Dialog = std::make_unique<QProgressDialog>(text, QCoreApplication::translate("Fortschrittsfenster", "Abbrechen"), 0, Teile, eltern);
     Dialog->setObjectName(QStringLiteral("Fortschritt"));
     // The text names the file as it is called.
     Dialog->setLabel(Klartext(new QLabel(text)));

@@ -1,5 +1,6 @@
 #include "uikit/Speicherziel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,8 +49,8 @@ bool Ersetzen_Bestaetigt(QWidget* eltern, const QString& ziel)
 {
     if (!QFileInfo::exists(ziel))
         return true;
-    const QString frage = QStringLiteral("Die Datei „") + QFileInfo(ziel).fileName() +
-                          QStringLiteral("“ gibt es schon. Soll sie ersetzt werden ?");
+    const QString frage = QCoreApplication::translate("Speicherziel", "Die Datei „%1“ gibt es schon. Soll sie ersetzt werden ?")
+                              .arg(QFileInfo(ziel).fileName());
     return Dialoge().Frage(eltern, frage, false) == Rueckfragen::Antwort::Ja;
 }
 

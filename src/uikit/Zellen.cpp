@@ -3,6 +3,7 @@
 #include "base/Zahlformat.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QAbstractItemView>
 
 #include <array>
@@ -35,12 +36,12 @@ QColor Fehlerfarbe()
 
 QString Keine_Zahl(int zeile, const QString& text)
 {
-    return QStringLiteral("Zeile %1: „%2“ ist keine Zahl.").arg(zeile).arg(text);
+    return QCoreApplication::translate("Zellen", "Zeile %1: „%2“ ist keine Zahl.").arg(zeile).arg(text);
 }
 
 QString Keine_Messunsicherheit(int zeile, const QString& text)
 {
-    return QStringLiteral("Zeile %1: Die Messunsicherheit „%2“ ist keine positive Zahl.").arg(zeile).arg(text);
+    return QCoreApplication::translate("Zellen", "Zeile %1: Die Messunsicherheit „%2“ ist keine positive Zahl.").arg(zeile).arg(text);
 }
 
 QWidget* Offener_Editor(const QAbstractItemView& ansicht)
