@@ -743,13 +743,16 @@ Trotzdem speichern?</source>
     <message>
         <source><byte value="xd"/>
 %1 „%2“: %3</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+%1 “%2”: %3</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Trotzdem speichern? Mit „Nein“ wird nicht gespeichert; die Texte ändern Sie unter Einstellungen › Messdaten.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Save anyway? “No” does not save; you change the texts under Settings › Data.</translation>
     </message>
     <message>
         <source>&amp;Gewichtung</source>

@@ -417,13 +417,8 @@ void Tanwendungsfenster::Schaetzwerte(bool x_bekannt)
 void Tanwendungsfenster::Bericht_Speichern(bool html)
 {
     Rueckfragen::Dateiwahl wahl;
-<<<<<<< HEAD
-    wahl.Titel = QStringLiteral("Auswertung speichern");
-    wahl.Filter = html ? Filter_Html : Filter_Text();
-=======
     wahl.Titel = tr("Auswertung speichern");
-    wahl.Filter = html ? Filter_Html : Filter_Text;
->>>>>>> tr-fenster
+    wahl.Filter = html ? Filter_Html : Filter_Text();
     const auto name = Speicherziel_Waehlen(this, wahl, html ? QStringLiteral("html") : QStringLiteral("txt"));
     if (!name)
         return;
