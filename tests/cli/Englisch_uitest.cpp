@@ -1,5 +1,5 @@
 #include "base/Datei.h"
-#include "cli/Befehle.h"
+#include "support/Befehlsaufruf.h"
 #include "support/Englisch.h"
 
 #include <QFile>
@@ -7,24 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace fitwerk {
 namespace {
 
-struct Ergebnis {
-    int Status;
-    std::string Aus;
-    std::string Fehler;
-};
-
-Ergebnis Aufruf(const std::vector<std::string>& argumente)
-{
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    const int status = Befehl_Ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
+using Ergebnis = test::Befehlsergebnis;
+using test::Aufruf;
 
 // fitwerk-cli as LANG=en_US.UTF-8 starts it: messages and usage in English, the JSON a
 // script reads exactly as in German.
