@@ -395,7 +395,7 @@ void Tanwendungsfenster::Bericht_Nachfuehren()
 void Tanwendungsfenster::Kalibrierung_Zeigen()
 {
     if (!FDokument->Regression().Kalibrierbar()) {
-        Dialoge().Fehler(this, QString::fromUtf8(Kalibriertext::Nur_Linear));
+        Dialoge().Fehler(this, QString::fromStdString(Kalibriertext::Gezeigt(Kalibriertext::Nur_Linear)));
         return;
     }
     FKalibrierformular->Zeigen();

@@ -20,7 +20,7 @@ Kalibrierintervalle::Kalibrierintervalle(QWidget* eltern) : QWidget(eltern)
     tabelle = new QTableWidget(0, 5, this);
     tabelle->setObjectName(QStringLiteral("Intervalle"));
     tabelle->setHorizontalHeaderLabels({QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("± ΔX"),
-                                        QStringLiteral("Unten"), QStringLiteral("Oben")});
+                                        tr("Unten"), tr("Oben")});
     tabelle->verticalHeader()->setVisible(false);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -46,7 +46,7 @@ void Kalibrierintervalle::Zeigen(const TRegression& regression, const std::vecto
     const auto text = [&](double wert) {
         return QString::fromStdString(Zahl2Text(wert, f.FormatStat, f.DigitsStat));
     };
-    titel->setText(QStringLiteral("Vertrauensbereiche nach DIN 32645 (α = %1, m = %2):")
+    titel->setText(tr("Vertrauensbereiche nach DIN 32645 (α = %1, m = %2):")
                        .arg(QString::fromStdString(Zahl2Text(k.Einstellungen.Alpha, Allgmein, 0)),
                             QString::number(k.Einstellungen.M)));
     tabelle->setRowCount(static_cast<int>(signale.size()));

@@ -6,6 +6,7 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 
@@ -51,8 +52,8 @@ void Kalibrierlinien_Setzen(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, c
         return;
     // Axes keep their fixed ranges while the lines join.
     const double xu = Achsenmin(x), xo = Achsenmax(x), yu = Achsenmin(y), yo = Achsenmax(y);
-    Linie(chart, x, y, QStringLiteral("Nachweisgrenze"), k.X_NG, QColor(40, 90, 200));
-    Linie(chart, x, y, QStringLiteral("Bestimmungsgrenze"), k.X_BG, QColor(200, 110, 0));
+    Linie(chart, x, y, QCoreApplication::translate("Kalibrierlinien", "Nachweisgrenze"), k.X_NG, QColor(40, 90, 200));
+    Linie(chart, x, y, QCoreApplication::translate("Kalibrierlinien", "Bestimmungsgrenze"), k.X_BG, QColor(200, 110, 0));
     Achsenbereich_Setzen(x, xu, xo);
     Achsenbereich_Setzen(y, yu, yo);
 }

@@ -8,26 +8,26 @@ namespace fitwerk {
 std::vector<Kalibrierzeile> Kalibriertabelle(const Kalibrierung& k)
 {
     return {
-        {"Achsenabschnitt", "a", "", k.A},
-        {"Steigung", "b", "", k.B},
-        {"Reststandardabweichung", "s", "y", k.S_y},
-        {"Verfahrensstandardabweichung", "s", "x0", k.S_x0},
-        {"Relative Verfahrensstandardabweichung (%)", "V", "x0", k.V_x0},
-        {"Kritischer Wert der Messgröße", "y", "k", k.Y_k},
-        {"Nachweisgrenze", "x", "NG", k.X_NG},
-        {"Erfassungsgrenze", "x", "EG", k.X_EG},
-        {"Bestimmungsgrenze", "x", "BG", k.X_BG},
+        {Uebersetzt("Kalibriertabelle", "Achsenabschnitt"), "a", "", k.A},
+        {Uebersetzt("Kalibriertabelle", "Steigung"), "b", "", k.B},
+        {Uebersetzt("Kalibriertabelle", "Reststandardabweichung"), "s", "y", k.S_y},
+        {Uebersetzt("Kalibriertabelle", "Verfahrensstandardabweichung"), "s", "x0", k.S_x0},
+        {Uebersetzt("Kalibriertabelle", "Relative Verfahrensstandardabweichung (%)"), "V", "x0", k.V_x0},
+        {Uebersetzt("Kalibriertabelle", "Kritischer Wert der Messgröße"), "y", "k", k.Y_k},
+        {Uebersetzt("Kalibriertabelle", "Nachweisgrenze"), "x", "NG", k.X_NG},
+        {Uebersetzt("Kalibriertabelle", "Erfassungsgrenze"), "x", "EG", k.X_EG},
+        {Uebersetzt("Kalibriertabelle", "Bestimmungsgrenze"), "x", "BG", k.X_BG},
     };
 }
 
 std::vector<Kalibrierpruefung> Kalibrierpruefungen(const Kalibrierung& k)
 {
     const auto urteil = [](const std::optional<Pruefung>& p, const std::string& hinweis, const char* ja,
-                           const char* nein) { return p ? std::string(p->Bestanden ? ja : nein) : hinweis; };
+                           const char* nein) { return p ? Kalibriertext::Gezeigt(p->Bestanden ? ja : nein) : hinweis; };
     return {
-        {"Linearitätstest nach Mandel", k.Mandel,
+        {Uebersetzt("Kalibriertabelle", "Linearitätstest nach Mandel"), k.Mandel,
          urteil(k.Mandel, k.Mandel_Hinweis, Kalibriertext::Linear, Kalibriertext::Quadratisch)},
-        {"Varianzhomogenität", k.Varianzhomogenitaet,
+        {Uebersetzt("Kalibriertabelle", "Varianzhomogenität"), k.Varianzhomogenitaet,
          urteil(k.Varianzhomogenitaet, k.Varianz_Hinweis, Kalibriertext::Homogen, Kalibriertext::Inhomogen)},
     };
 }

@@ -8,10 +8,10 @@
 
 namespace fitwerk {
 
-// One figure of a calibration as the window and the report show it: the name, the
-// symbol with its index (s and x0 for s_x0) and the value.
+// One figure of a calibration as the window and the report show it: the name (in the
+// interface language), the symbol with its index (s and x0 for s_x0) and the value.
 struct Kalibrierzeile {
-    const char* Name;
+    std::string Name;
     const char* Symbol;
     const char* Index;
     double Wert;
@@ -23,7 +23,7 @@ struct Kalibrierzeile {
 // One of the two tests as shown: its name, the test when the data carry it, and the
 // verdict in words (or why the test is missing).
 struct Kalibrierpruefung {
-    const char* Name;
+    std::string Name;
     std::optional<Pruefung> Ergebnis;
     std::string Text;
 };

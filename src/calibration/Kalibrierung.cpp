@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace fitwerk {
@@ -109,7 +110,7 @@ void Varianzen_Pruefen(const Wertefeld& punkte, Kalibrierung& k)
     const Gruppe unten = Wiederholungen(punkte, k.X_Min, toleranz);
     const Gruppe oben = Wiederholungen(punkte, k.X_Max, toleranz);
     if (unten.N < 2 || oben.N < 2) {
-        k.Varianz_Hinweis = Kalibriertext::Varianz_Fehlt;
+        k.Varianz_Hinweis = Kalibriertext::Gezeigt(Kalibriertext::Varianz_Fehlt);
         return;
     }
     const Gruppe& gross = unten.Varianz >= oben.Varianz ? unten : oben;
@@ -151,12 +152,12 @@ long double Parabel_Restquadratsumme(const Wertefeld& punkte, Gewichtung g)
 void Mandel_Pruefen(const Wertefeld& punkte, long double quadratsumme_gerade, Kalibrierung& k)
 {
     if (k.N < 4) {
-        k.Mandel_Hinweis = Kalibriertext::Mandel_Wenige;
+        k.Mandel_Hinweis = Kalibriertext::Gezeigt(Kalibriertext::Mandel_Wenige);
         return;
     }
     const long double quadratsumme_parabel = Parabel_Restquadratsumme(punkte, k.Einstellungen.Gewichte);
     if (std::isnan(quadratsumme_parabel)) {
-        k.Mandel_Hinweis = Kalibriertext::Mandel_Stufen;
+        k.Mandel_Hinweis = Kalibriertext::Gezeigt(Kalibriertext::Mandel_Stufen);
         return;
     }
     const long double ds2 = std::fmax(quadratsumme_gerade - quadratsumme_parabel, 0.0L);
@@ -190,7 +191,7 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     Kalibrierung k;
     k.Einstellungen = einstellungen;
     const auto ablehnen = [&k](const char* meldung) {
-        k.Meldung = meldung;
+        k.Meldung = Kalibriertext::Gezeigt(meldung);
         return k;
     };
     if (!Gueltig(einstellungen))
@@ -208,8 +209,10 @@ Kalibrierung Kalibrieren(const Wertefeld& punkte, const Kalibriereinstellungen& 
     if (!zahlen)
         return ablehnen(Kalibriertext::Keine_Zahlen);
     const Gewichtung gewichte = einstellungen.Gewichte;
-    if (const auto grund = Gewichtung_Pruefen(punkte, gewichte))
-        return ablehnen(grund->c_str());
+    if (auto grund = Gewichtung_Pruefen(punkte, gewichte)) {
+        k.Meldung = std::move(*grund);
+        return k;
+    }
     const Geradenanpassung g = Geradenanpassung::Anpassen(punkte, gewichte);
     // Without spread the line's formulas flag a division; the refusals below say it in words.
     Gleitkomma_Loeschen();

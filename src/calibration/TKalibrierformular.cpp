@@ -10,11 +10,13 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -57,13 +59,13 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     : QWidget(eltern, Qt::Window), Regression(regression)
 {
     setObjectName(QStringLiteral("Kalibrierformular"));
-    setWindowTitle(QStringLiteral("Kalibrierung (DIN 32645)"));
+    setWindowTitle(tr("Kalibrierung (DIN 32645)"));
 
-    auto* vorgaben = new QGroupBox(QStringLiteral("Einstellungen"), this);
+    auto* vorgaben = new QGroupBox(tr("Einstellungen"), this);
     auto* vraster = new QGridLayout(vorgaben);
     alpha = new QComboBox(vorgaben);
     alpha->setObjectName(QStringLiteral("alpha"));
-    alpha->addItems({QStringLiteral("0,05"), QStringLiteral("0,01")});
+    alpha->addItems({QLocale().toString(Niveaus[0]), QLocale().toString(Niveaus[1])});
     alpha->setCurrentIndex(1);
     k = new QDoubleSpinBox(vorgaben);
     k->setObjectName(QStringLiteral("k"));
@@ -74,34 +76,34 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     m->setObjectName(QStringLiteral("m"));
     m->setRange(1, 1000);
     m->setValue(1);
-    vraster->addWidget(new QLabel(QStringLiteral("Signifikanzniveau α:"), vorgaben), 0, 0);
+    vraster->addWidget(new QLabel(tr("Signifikanzniveau α:"), vorgaben), 0, 0);
     vraster->addWidget(alpha, 0, 1);
-    vraster->addWidget(new QLabel(QStringLiteral("Kehrwert der relativen Ergebnisunsicherheit k:"), vorgaben), 1, 0);
+    vraster->addWidget(new QLabel(tr("Kehrwert der relativen Ergebnisunsicherheit k:"), vorgaben), 1, 0);
     vraster->addWidget(k, 1, 1);
-    vraster->addWidget(new QLabel(QStringLiteral("Messungen der Analysenprobe m:"), vorgaben), 2, 0);
+    vraster->addWidget(new QLabel(tr("Messungen der Analysenprobe m:"), vorgaben), 2, 0);
     vraster->addWidget(m, 2, 1);
     // The weights are the regression's (Regression › Gewichtung); shown here, set there.
-    vraster->addWidget(new QLabel(QStringLiteral("Gewichtung:"), vorgaben), 3, 0);
+    vraster->addWidget(new QLabel(tr("Gewichtung:"), vorgaben), 3, 0);
     Gewichtung_Text = Klartext(new QLabel(vorgaben));
     Gewichtung_Text->setObjectName(QStringLiteral("Gewichtung"));
     vraster->addWidget(Gewichtung_Text, 3, 1);
 
-    auto* werte = new QGroupBox(QStringLiteral("Kenngrößen"), this);
+    auto* werte = new QGroupBox(tr("Kenngrößen"), this);
     Kenngroessen = new QGridLayout(werte);
     Kenngroessen->setColumnStretch(0, 1);
-    Kenngroessen->addWidget(new QLabel(QStringLiteral("Anzahl der Kalibrierpunkte"), werte), 0, 0);
+    Kenngroessen->addWidget(new QLabel(tr("Anzahl der Kalibrierpunkte"), werte), 0, 0);
     Kenngroessen->addWidget(Text(werte, QStringLiteral("n")), 0, 1);
     int zeile = 1;
     for (const Kalibrierzeile& z : Kalibriertabelle(FErgebnis)) {
-        Kenngroessen->addWidget(new QLabel(QString::fromUtf8(z.Name), werte), zeile, 0);
+        Kenngroessen->addWidget(new QLabel(QString::fromStdString(z.Name), werte), zeile, 0);
         Kenngroessen->addWidget(Text(werte, Symbol(z.Symbol, z.Index)), zeile++, 1);
     }
-    Kenngroessen->addWidget(new QLabel(QStringLiteral("Arbeitsbereich"), werte), zeile, 0);
+    Kenngroessen->addWidget(new QLabel(tr("Arbeitsbereich"), werte), zeile, 0);
     Bereich = Klartext(new QLabel(werte));
     Bereich->setObjectName(QStringLiteral("Bereich"));
     Kenngroessen->addWidget(Bereich, zeile + 1, 0, 1, 3);
 
-    auto* tests = new QGroupBox(QStringLiteral("Prüfungen (F-Test, 99 %)"), this);
+    auto* tests = new QGroupBox(tr("Prüfungen (F-Test, 99 %)"), this);
     Pruefungen = new QGridLayout(tests);
     Pruefungen->setColumnStretch(3, 1);
     Pruefungen->addWidget(new QLabel(QString(), tests), 0, 0);
@@ -112,16 +114,16 @@ TKalibrierformular::TKalibrierformular(QWidget* eltern, const TRegression& regre
     }
     zeile = 1;
     for (const Kalibrierpruefung& p : Kalibrierpruefungen(FErgebnis))
-        Pruefungen->addWidget(new QLabel(QString::fromUtf8(p.Name), tests), zeile++, 0);
+        Pruefungen->addWidget(new QLabel(QString::fromStdString(p.Name), tests), zeile++, 0);
 
     Meldung = Klartext(new QLabel(this));
     Meldung->setObjectName(QStringLiteral("Meldung"));
     Meldung->setWordWrap(true);
     Meldung->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    auto* hilfe = new QPushButton(tr("&Hilfe"), this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
-    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    auto* schliessen = new QPushButton(tr("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("Schliessen"));
     connect(hilfe, &QPushButton::clicked, this, [this] { Hilfe_Zeigen(this, Hilfe_Kalibrierung); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -204,10 +206,10 @@ void TKalibrierformular::Aktualisieren()
     // Another model may have been fitted while the window was open.
     if (!Regression.Kalibrierbar()) {
         FErgebnis = Kalibrierung{};
-        FErgebnis.Meldung = Kalibriertext::Nur_Linear;
+        FErgebnis.Meldung = Kalibriertext::Gezeigt(Kalibriertext::Nur_Linear);
     }
     const Kalibrierung& e = FErgebnis;
-    Gewichtung_Text->setText(QString::fromUtf8(Gewichtungsname(Regression.Vorgaben().Gewichte)));
+    Gewichtung_Text->setText(QCoreApplication::translate("Gewichtung", Gewichtungsname(Regression.Vorgaben().Gewichte)));
     Wertfeld(Kenngroessen, 0, 2, "n")->setText(QString::number(e.N));
     int zeile = 1;
     for (const Kalibrierzeile& z : Kalibriertabelle(e)) {
@@ -218,8 +220,8 @@ void TKalibrierformular::Aktualisieren()
     const auto x_text = [&](double x) { return QString::fromStdString(Zahl2Text(x, f.FormatX, f.DigitsX)); };
     Wertfeld(Kenngroessen, zeile, 2, "Arbeitsbereich")
         ->setText(std::isnan(e.X_Min) ? QString() : x_text(e.X_Min) + QStringLiteral(" … ") + x_text(e.X_Max));
-    Bereich->setText(e.Ok ? QString::fromUtf8(e.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen)
-                          : QString());
+    const char* bereich = e.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen;
+    Bereich->setText(e.Ok ? QString::fromStdString(Kalibriertext::Gezeigt(bereich)) : QString());
 
     zeile = 1;
     for (const Kalibrierpruefung& p : Kalibrierpruefungen(e)) {

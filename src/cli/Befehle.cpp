@@ -2,6 +2,7 @@
 
 #include "base/Datei.h"
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "calibration/Kalibriertabelle.h"
 #include "calibration/Kalibrierung.h"
@@ -24,7 +25,8 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Gebrauch =
+constexpr const char* Gebrauch = Markiert(
+    "Befehle",
     "Aufruf:\n"
     "  fitwerk-cli fit DATEI [--mode M] [--degree D]\n"
     "  fitwerk-cli eval DATEI [--mode M] [--degree D] [--inverse | --band ENGE | --xpm SIGMA] WERT...\n"
@@ -40,15 +42,22 @@ constexpr const char* Gebrauch =
     "Eine DATEI auf .csv (oder eine der Optionen --csv-...) wird als CSV gelesen, ohne --mode linear:\n"
     "  --csv-x N (2)  --csv-y N (3)  --csv-start ZEILE (1)  --csv-sep tab|,|;|leer (;)\n"
     "  --csv-decimal point|comma|auto (auto)  --csv-ausschluss N (keine)  --csv-u N (keine)\n"
-    "Zeilen ohne Zahl in den Spalten X und Y werden übersprungen (Hinweis auf stderr), leere Zeilen ohne Hinweis.\n";
+    "Zeilen ohne Zahl in den Spalten X und Y werden übersprungen (Hinweis auf stderr), leere Zeilen ohne Hinweis.\n");
 
-constexpr const char* Meldung_Ohne_Band = "Kein Vertrauensband: Das gewählte Regressionsmodell hat keines.";
+constexpr const char* Meldung_Ohne_Band =
+    Markiert("Befehle", "Kein Vertrauensband: Das gewählte Regressionsmodell hat keines.");
 
 // A usage error: reported with the usage text and exit status 2.
 class EAufruf final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A usage error in words with the interface language's pattern: %1 the option or argument.
+EAufruf Aufruffehler(const char* muster, std::string_view wert)
+{
+    return EAufruf(Eingesetzt(Uebersetzt("Befehle", muster), {wert}));
+}
 
 struct Auftrag {
     std::string Befehl;
@@ -75,7 +84,7 @@ char Csv_Trenner(const std::string& text)
     if (text == "leer" || text == "space")
         return ' ';
     if (text.size() != 1)
-        throw EAufruf("Ungültiger Feldtrenner: " + text);
+        throw Aufruffehler(Markiert("Befehle", "Ungültiger Feldtrenner: %1"), text);
     return text[0];
 }
 
@@ -87,14 +96,14 @@ Dezimalmodus Csv_Dezimal(const std::string& text)
         return Dezimalmodus::Komma;
     if (text == "auto")
         return Dezimalmodus::Automatisch;
-    throw EAufruf("Ungültiges Dezimalzeichen: " + text);
+    throw Aufruffehler(Markiert("Befehle", "Ungültiges Dezimalzeichen: %1"), text);
 }
 
 int Ganzzahl(const std::string& text, const char* option)
 {
     int wert = 0;
     if (!Ganzzahl_Lesen(text, wert))
-        throw EAufruf(std::string("Ungültige Zahl für ") + option + ": " + text);
+        throw EAufruf(Eingesetzt(Uebersetzt("Befehle", "Ungültige Zahl für %1: %2"), {option, text}));
     return wert;
 }
 
@@ -103,41 +112,41 @@ void Kalibrieroption(const std::string& option, const std::string& text, Kalibri
     if (option == "--m") {
         e.M = Ganzzahl(text, "--m");
         if (e.M < 1)
-            throw EAufruf("--m muss mindestens 1 sein.");
+            throw EAufruf(Uebersetzt("Befehle", "--m muss mindestens 1 sein."));
         return;
     }
     double zahl = 0;
     if (!Text2Zahl(text, zahl))
-        throw EAufruf("Ungültige Zahl für " + option + ": " + text);
+        throw EAufruf(Eingesetzt(Uebersetzt("Befehle", "Ungültige Zahl für %1: %2"), {option, text}));
     if (option == "--alpha" && !(zahl > 0 && zahl < 0.5))
-        throw EAufruf("--alpha muss zwischen 0 und 0,5 liegen.");
+        throw EAufruf(Uebersetzt("Befehle", "--alpha muss zwischen 0 und 0,5 liegen."));
     if (option == "--k" && !(zahl > 0 && zahl < 1e300))
-        throw EAufruf("--k muss positiv sein.");
+        throw EAufruf(Uebersetzt("Befehle", "--k muss positiv sein."));
     (option == "--alpha" ? e.Alpha : e.K) = zahl;
 }
 
 Auftrag Lesen(const std::vector<std::string>& a)
 {
     if (a.empty())
-        throw EAufruf("Es fehlt der Befehl.");
+        throw EAufruf(Uebersetzt("Befehle", "Es fehlt der Befehl."));
     Auftrag auftrag;
     auftrag.Befehl = a[0];
     const bool kalibrierung = auftrag.Befehl == "kalibrierung";
     if (auftrag.Befehl != "fit" && auftrag.Befehl != "eval" && auftrag.Befehl != "report" && !kalibrierung)
-        throw EAufruf("Unbekannter Befehl: " + auftrag.Befehl);
+        throw Aufruffehler(Markiert("Befehle", "Unbekannter Befehl: %1"), auftrag.Befehl);
     bool auswertung_gesetzt = false;
     for (std::size_t i = 1; i < a.size(); ++i) {
         const std::string& arg = a[i];
         const auto wert = [&]() -> const std::string& {
             if (i + 1 >= a.size())
-                throw EAufruf("Zur Option " + arg + " fehlt der Wert.");
+                throw Aufruffehler(Markiert("Befehle", "Zur Option %1 fehlt der Wert."), arg);
             return a[++i];
         };
         const auto einmal = [&] {
             if (auswertung_gesetzt)
-                throw EAufruf("Nur eine von --inverse, --band und --xpm ist erlaubt.");
+                throw EAufruf(Uebersetzt("Befehle", "Nur eine von --inverse, --band und --xpm ist erlaubt."));
             if (auftrag.Befehl != "eval")
-                throw EAufruf("Die Option " + arg + " gilt nur für eval.");
+                throw Aufruffehler(Markiert("Befehle", "Die Option %1 gilt nur für eval."), arg);
             auswertung_gesetzt = true;
         };
         std::string fehler;
@@ -148,11 +157,11 @@ Auftrag Lesen(const std::vector<std::string>& a)
             const std::string& text = wert();
             auftrag.Modus = Modus_Lesen(text);
             if (!auftrag.Modus)
-                throw EAufruf("Unbekannter Modus: " + text);
+                throw Aufruffehler(Markiert("Befehle", "Unbekannter Modus: %1"), text);
         } else if (arg == "--degree") {
             const int grad = Ganzzahl(wert(), "--degree");
             if (grad < 0 || grad > TPolynom::Maximalgrad)
-                throw EAufruf("Der Grad muss zwischen 0 und 100 liegen.");
+                throw EAufruf(Uebersetzt("Befehle", "Der Grad muss zwischen 0 und 100 liegen."));
             auftrag.Grad = grad;
         } else if (arg == "--inverse") {
             einmal();
@@ -198,19 +207,19 @@ Auftrag Lesen(const std::vector<std::string>& a)
         } else if (auftrag.Befehl == "eval" || kalibrierung) {
             double zahl = 0;
             if (!Text2Zahl(arg, zahl))
-                throw EAufruf("Kein Zahlenwert: " + arg);
+                throw Aufruffehler(Markiert("Befehle", "Kein Zahlenwert: %1"), arg);
             auftrag.Werte.push_back(zahl);
         } else {
-            throw EAufruf("Unbekanntes Argument: " + arg);
+            throw Aufruffehler(Markiert("Befehle", "Unbekanntes Argument: %1"), arg);
         }
     }
     if (auftrag.Datei.empty())
-        throw EAufruf("Es fehlt die Messdatei.");
+        throw EAufruf(Uebersetzt("Befehle", "Es fehlt die Messdatei."));
     if (auftrag.Befehl == "report" && auftrag.Kalibrieroptionen && !auftrag.Kalibrierabschnitt)
-        throw EAufruf("Die Optionen --alpha, --k und --m gelten für report nur mit --kalibrierung.");
+        throw EAufruf(Uebersetzt("Befehle", "Die Optionen --alpha, --k und --m gelten für report nur mit --kalibrierung."));
     auftrag.Csv = auftrag.Csv || Csv_Endung(auftrag.Datei);
     if (auftrag.Befehl == "eval" && auftrag.Werte.empty())
-        throw EAufruf("Es fehlen die Werte.");
+        throw EAufruf(Uebersetzt("Befehle", "Es fehlen die Werte."));
     return auftrag;
 }
 
@@ -321,7 +330,9 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
     } else if (auftrag.Befehl == "eval") {
         const bool band = auftrag.Art == Auftrag::Auswertung::Band || auftrag.Art == Auftrag::Auswertung::Xpm;
         if (band && meldung.empty() && !regression.Hat_Band()) {
-            err << (regression.Ohne_Freiheitsgrad() ? Meldung_Ohne_Freiheitsgrad : Meldung_Ohne_Band) << '\n';
+            err << (regression.Ohne_Freiheitsgrad() ? Uebersetzt("Statustext", Meldung_Ohne_Freiheitsgrad)
+                                                 : Uebersetzt("Befehle", Meldung_Ohne_Band))
+            << '\n';
             return 1;
         }
         for (const double wert : auftrag.Werte) {
@@ -357,7 +368,7 @@ int Ausfuehren(const Auftrag& auftrag, std::ostream& out, std::ostream& err)
 int Selbsttest(const std::vector<std::string>& argumente, std::ostream& out)
 {
     if (argumente.size() > 1)
-        throw EAufruf("Unbekanntes Argument: " + argumente[1]);
+        throw Aufruffehler(Markiert("Befehle", "Unbekanntes Argument: %1"), argumente[1]);
     const std::vector<Pruefergebnis> ergebnisse = Genauigkeit_Pruefen();
     out << Genauigkeit_Text(ergebnisse);
     const bool alle = std::all_of(ergebnisse.begin(), ergebnisse.end(), [](const Pruefergebnis& e) { return e.Bestanden; });
@@ -373,7 +384,7 @@ int Befehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostream& o
             return Selbsttest(argumente, out);
         return Ausfuehren(Lesen(argumente), out, err);
     } catch (const EAufruf& e) {
-        err << e.what() << '\n' << Gebrauch;
+        err << e.what() << '\n' << Uebersetzt("Befehle", Gebrauch);
         return 2;
     } catch (const EDateifehler& e) {
         err << e.what() << '\n';
@@ -401,7 +412,7 @@ IniBild Messdaten_Lesen(const std::string& datei, bool csv, const CsvFormat& for
         Lesebericht bericht;
         IniBild bild = daten.LoadfromFile(datei, {}, &bericht);
         for (const std::string& hinweis : bericht.Hinweise(datei))
-            err << "Warnung: " << hinweis << '\n';
+            err << Eingesetzt(Uebersetzt("Befehle", "Warnung: %1"), {hinweis}) << '\n';
         return bild;
     }
     const CsvInhalt inhalt = Csv_Datei_Lesen(datei, format);

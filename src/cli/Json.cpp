@@ -1,5 +1,6 @@
 #include "cli/Json.h"
 
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 
 #include <algorithm>
@@ -54,7 +55,8 @@ bool Gewichtungsoption::Lesen(const std::string& arg, const std::function<const 
     const std::string& text = wert();
     Gewichte = Gewichtung_Lesen(text);
     if (!Gewichte)
-        fehler = "Unbekannte Gewichtung: " + text + " (erlaubt: keine, 1/u2, 1/x, 1/x2, 1/y, 1/y2)";
+        fehler = Eingesetzt(Uebersetzt("Json", "Unbekannte Gewichtung: %1 (erlaubt: keine, 1/u2, 1/x, 1/x2, 1/y, 1/y2)"),
+                            {text});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "csv/CsvLesen.h"
 
 #include "base/Datei.h"
+#include "base/Uebersetzung.h"
 #include "data/TDaten.h"
 
 #include <algorithm>
@@ -331,16 +332,19 @@ std::string Csv_Hinweis_Unsicherheiten(const CsvInhalt& inhalt)
     const std::size_t n = inhalt.Ohne_U.size();
     if (n == 0)
         return {};
-    return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") +
-           " ohne Messunsicherheit übernommen (keine positive Zahl): " + Zeilennummern_Text(inhalt.Ohne_U);
+    const std::string muster =
+        n == 1 ? Uebersetzt("CsvLesen", "%1 Zeile ohne Messunsicherheit übernommen (keine positive Zahl): %2")
+               : Uebersetzt("CsvLesen", "%1 Zeilen ohne Messunsicherheit übernommen (keine positive Zahl): %2");
+    return Eingesetzt(muster, {std::to_string(n), Zeilennummern_Text(inhalt.Ohne_U)});
 }
 
 std::string Csv_Hinweis(const CsvInhalt& inhalt)
 {
     std::string hinweis;
     if (const std::size_t n = inhalt.Ohne_Zahl.size(); n > 0)
-        hinweis = std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen") + " ohne Zahl übersprungen: " +
-                  Zeilennummern_Text(inhalt.Ohne_Zahl);
+        hinweis = Eingesetzt(n == 1 ? Uebersetzt("CsvLesen", "%1 Zeile ohne Zahl übersprungen: %2")
+                                    : Uebersetzt("CsvLesen", "%1 Zeilen ohne Zahl übersprungen: %2"),
+                             {std::to_string(n), Zeilennummern_Text(inhalt.Ohne_Zahl)});
     if (const std::string u = Csv_Hinweis_Unsicherheiten(inhalt); !u.empty())
         hinweis += (hinweis.empty() ? "" : "; ") + u;
     return hinweis;

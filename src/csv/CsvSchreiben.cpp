@@ -3,6 +3,7 @@
 #include "base/Datei.h"
 #include "base/Gebietsschema.h"
 #include "base/Textkodierung.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "csv/CsvLesen.h"
 #include "data/TDaten.h"
@@ -30,8 +31,9 @@ std::string CsvExportformat::Fehler() const
 {
     if (Dezimaltrenner.find(Feldtrenner) == std::string::npos)
         return {};
-    return "Das Komma kann nicht zugleich Feldtrenner und Dezimalzeichen sein: die Werte wären in der Datei "
-           "nicht mehr zu trennen. Bitte für eines von beiden etwas anderes wählen.";
+    return Uebersetzt("CsvSchreiben",
+                      "Das Komma kann nicht zugleich Feldtrenner und Dezimalzeichen sein: die Werte wären in der "
+                      "Datei nicht mehr zu trennen. Bitte für eines von beiden etwas anderes wählen.");
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "settings/Optionsgruppe.h"
 
+#include <QCoreApplication>
+
 namespace fitwerk {
 
 namespace {
@@ -18,26 +20,31 @@ Optionsgruppe* Gruppe(QWidget* eltern, const char* name, const QString& titel, c
 
 Optionsgruppe* Textmarker_Gruppe(QWidget* eltern)
 {
-    return Gruppe(eltern, "Texttrenner", QStringLiteral("Textmarker"),
-                  {QStringLiteral("Keiner"), QStringLiteral("Einfaches Anführungszeichen"),
-                   QStringLiteral("Doppeltes Anführungszeichen")},
+    return Gruppe(eltern, "Texttrenner", QCoreApplication::translate("Csvgruppen", "Textmarker"),
+                  {QCoreApplication::translate("Csvgruppen", "Keiner"),
+                   QCoreApplication::translate("Csvgruppen", "Einfaches Anführungszeichen"),
+                   QCoreApplication::translate("Csvgruppen", "Doppeltes Anführungszeichen")},
                   2);
 }
 
 Optionsgruppe* Feldtrenner_Gruppe(QWidget* eltern)
 {
-    return Gruppe(eltern, "Feldtrenner", QStringLiteral("Feldtrenner"),
-                  {QStringLiteral("Tabulator"), QStringLiteral("Komma"), QStringLiteral("Semikolon"),
-                   QStringLiteral("Leerzeichen")},
+    return Gruppe(eltern, "Feldtrenner", QCoreApplication::translate("Csvgruppen", "Feldtrenner"),
+                  {QCoreApplication::translate("Csvgruppen", "Tabulator"),
+                   QCoreApplication::translate("Csvgruppen", "Komma"),
+                   QCoreApplication::translate("Csvgruppen", "Semikolon"),
+                   QCoreApplication::translate("Csvgruppen", "Leerzeichen")},
                   2);
 }
 
 Optionsgruppe* Dezimal_Gruppe(QWidget* eltern, bool automatisch)
 {
-    QStringList eintraege{QStringLiteral("Punkt"), QStringLiteral("Komma")};
+    QStringList eintraege{QCoreApplication::translate("Csvgruppen", "Punkt"),
+                          QCoreApplication::translate("Csvgruppen", "Komma")};
     if (automatisch)
-        eintraege << QStringLiteral("Automatisch ermitteln");
-    return Gruppe(eltern, "Dezimaltrenner", QStringLiteral("Dezimalzeichen"), eintraege, automatisch ? 2 : 1);
+        eintraege << QCoreApplication::translate("Csvgruppen", "Automatisch ermitteln");
+    return Gruppe(eltern, "Dezimaltrenner", QCoreApplication::translate("Csvgruppen", "Dezimalzeichen"), eintraege,
+                  automatisch ? 2 : 1);
 }
 
 } // namespace fitwerk

@@ -75,7 +75,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     : QDialog(bedienung.Rahmen()), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("CSVImport"));
-    setWindowTitle(QStringLiteral("CSV Import"));
+    setWindowTitle(tr("CSV Import"));
     Hilfetaste(this, Hilfe_Import);
 
     // Created in this order so that restoring the settings sets the reading choices
@@ -87,20 +87,20 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     SpalteAusschluss = Zahlfeld(this, "SpalteAusschluss", 0);
     SpalteAusschluss->setMinimum(0);
     SpalteAusschluss->setValue(0);
-    SpalteAusschluss->setSpecialValueText(QStringLiteral("keine"));
+    SpalteAusschluss->setSpecialValueText(tr("keine"));
     // The standard uncertainties of Y, when the file has them; none unless chosen.
     SpalteU = Zahlfeld(this, "SpalteU", 0);
     SpalteU->setMinimum(0);
     SpalteU->setValue(0);
-    SpalteU->setSpecialValueText(QStringLiteral("keine"));
+    SpalteU->setSpecialValueText(tr("keine"));
     Texttrenner = Textmarker_Gruppe(this);
     Feldtrenner = Feldtrenner_Gruppe(this);
     Dezimaltrenner = Dezimal_Gruppe(this, true);
     Dateiname = new Pfadeingabe(this);
     Dateiname->setObjectName(QStringLiteral("Dateiname"));
-    Dateiname->Titel = QStringLiteral("CSV Datei wählen");
+    Dateiname->Titel = tr("CSV Datei wählen");
     // Each entry is the name the dialog shows, then the patterns it stands for.
-    Dateiname->Filter = QStringLiteral("CSV-Dateien (*.csv] (*.csv);;Alle Dateien (*) (*)");
+    Dateiname->Filter = tr("CSV-Dateien (*.csv] (*.csv);;Alle Dateien (*) (*)");
     Dateiname->Nur_Filternamen = true;
     XModell = new Wertemodell(this);
     YModell = new Wertemodell(this);
@@ -122,19 +122,19 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     Vorschau->verticalHeader()->setDefaultSectionSize(Vorschau->fontMetrics().height() + 6);
     Vorschau->horizontalHeader()->setDefaultSectionSize(110);
 
-    OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+    OkButton = new QPushButton(tr("&Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
-    Closebutton = new QPushButton(QStringLiteral("&Abbruch"), this);
+    Closebutton = new QPushButton(tr("&Abbruch"), this);
     Closebutton->setObjectName(QStringLiteral("Closebutton"));
     Closebutton->setAutoDefault(false);
 
     auto* zahlen = new QFormLayout;
-    zahlen->addRow(Beschriftung(this, QStringLiteral("Ab Zeile:"), startzeile), startzeile);
-    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte X-Werte:"), Spalte1), Spalte1);
-    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Y-Werte:"), Spalte2), Spalte2);
-    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte Ausschluss:"), SpalteAusschluss), SpalteAusschluss);
-    zahlen->addRow(Beschriftung(this, QStringLiteral("Spalte u(Y):"), SpalteU), SpalteU);
+    zahlen->addRow(Beschriftung(this, tr("Ab Zeile:"), startzeile), startzeile);
+    zahlen->addRow(Beschriftung(this, tr("Spalte X-Werte:"), Spalte1), Spalte1);
+    zahlen->addRow(Beschriftung(this, tr("Spalte Y-Werte:"), Spalte2), Spalte2);
+    zahlen->addRow(Beschriftung(this, tr("Spalte Ausschluss:"), SpalteAusschluss), SpalteAusschluss);
+    zahlen->addRow(Beschriftung(this, tr("Spalte u(Y):"), SpalteU), SpalteU);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(OkButton);
     knoepfe->addWidget(Closebutton);
@@ -148,9 +148,9 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     mitte->addWidget(Texttrenner, 0, 1, 2, 1, Qt::AlignTop);
     mitte->addWidget(Feldtrenner, 0, 2, 2, 1, Qt::AlignTop);
     mitte->addWidget(Dezimaltrenner, 0, 3, 2, 1, Qt::AlignTop);
-    mitte->addWidget(Beschriftung(this, QStringLiteral("X-Werte:"), XWerte), 0, 4);
+    mitte->addWidget(Beschriftung(this, tr("X-Werte:"), XWerte), 0, 4);
     mitte->addWidget(XWerte, 1, 4);
-    mitte->addWidget(Beschriftung(this, QStringLiteral("Y-Werte:"), YWerte), 0, 5);
+    mitte->addWidget(Beschriftung(this, tr("Y-Werte:"), YWerte), 0, 5);
     mitte->addWidget(YWerte, 1, 5);
     mitte->addWidget(Hinweis, 2, 4, 1, 2);
     mitte->addLayout(knoepfe, 0, 6, 2, 1);
@@ -158,7 +158,7 @@ TCSVImport::TCSVImport(Dokument& dokument, Bedienung& bedienung)
     mitte->setColumnStretch(5, 1);
 
     auto* datei = new QHBoxLayout;
-    datei->addWidget(Beschriftung(this, QStringLiteral("Dateiname:"), Dateiname));
+    datei->addWidget(Beschriftung(this, tr("Dateiname:"), Dateiname));
     datei->addWidget(Dateiname, 1);
 
     auto* anordnung = new QVBoxLayout(this);
@@ -229,7 +229,7 @@ void TCSVImport::Vorschau_Lesen()
         Format_Raten(pfad);
     Geraten_Fuer = pfad;
 
-    Fortschrittsfenster fortschritt(this, windowTitle(), QStringLiteral("Die Datei wird gelesen …"), info.size());
+    Fortschrittsfenster fortschritt(this, windowTitle(), tr("Die Datei wird gelesen …"), info.size());
 
     // Preview and lists are emptied first: a file that cannot be read leaves them so.
     Anzeigen(false);
@@ -303,7 +303,7 @@ bool TCSVImport::Uebernahme_Bestaetigt(bool& gefragt)
         return Dialoge().Frage(this, frage, false) == Rueckfragen::Antwort::Ja;
     };
     if (!Inhalt.Vollstaendig &&
-        !ja(QStringLiteral("Das Lesen wurde abgebrochen: nur die ersten %1 Zeilen der Datei sind gelesen. "
+        !ja(tr("Das Lesen wurde abgebrochen: nur die ersten %1 Zeilen der Datei sind gelesen. "
                            "Nur diese übernehmen?")
                 .arg(static_cast<qulonglong>(Inhalt.Gelesene_Zeilen))))
         return false;
@@ -312,7 +312,7 @@ bool TCSVImport::Uebernahme_Bestaetigt(bool& gefragt)
     if (2 * ohne <= zeilen)
         return true;
     gefragt = true;
-    return ja(QStringLiteral("Von %1 Zeilen haben %2 keine Zahl und werden übersprungen: %3. Trotzdem übernehmen?")
+    return ja(tr("Von %1 Zeilen haben %2 keine Zahl und werden übersprungen: %3. Trotzdem übernehmen?")
                   .arg(zeilen)
                   .arg(ohne)
                   .arg(QString::fromStdString(Zeilennummern_Text(Inhalt.Ohne_Zahl))));

@@ -32,17 +32,17 @@ Teinstellungsdialog_Export::Teinstellungsdialog_Export(Dokument& dokument, Bedie
     : QDialog(bedienung.Rahmen(), Qt::Tool), Dok(dokument), Bed(bedienung)
 {
     setObjectName(QStringLiteral("Einstellungsdialog_Export"));
-    setWindowTitle(QStringLiteral("Einstellungen Export"));
+    setWindowTitle(tr("Einstellungen Export"));
     Hilfetaste(this, Hilfe_Export);
     setModal(false);
 
     Texttrenner = Textmarker_Gruppe(this);
     Feldtrenner = Feldtrenner_Gruppe(this);
     Dezimaltrenner = Dezimal_Gruppe(this, false);
-    OkButton = Knopf(this, "OkButton", QStringLiteral("&Ok"));
+    OkButton = Knopf(this, "OkButton", tr("&Ok"));
     OkButton->setDefault(true);
-    Closebutton = Knopf(this, "Closebutton", QStringLiteral("&Abbruch"));
-    Helpbutton = Knopf(this, "Helpbutton", QStringLiteral("&Hilfe"));
+    Closebutton = Knopf(this, "Closebutton", tr("&Abbruch"));
+    Helpbutton = Knopf(this, "Helpbutton", tr("&Hilfe"));
     connect(OkButton, &QPushButton::clicked, this, &Teinstellungsdialog_Export::OkButtonClick);
     connect(Closebutton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Helpbutton, &QPushButton::clicked, this, &Teinstellungsdialog_Export::Helpbutclick);
@@ -89,8 +89,8 @@ void Teinstellungsdialog_Export::Export1Click()
     if (Format_Abgelehnt(Bed.Rahmen()))
         return;
     Rueckfragen::Dateiwahl wahl;
-    wahl.Titel = QStringLiteral("Werte speichern");
-    wahl.Filter = QStringLiteral("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
+    wahl.Titel = tr("Werte speichern");
+    wahl.Filter = tr("Wertetabellen (*.tab);;Texte (*.txt);;HTML (*.htm *.html);;Bilder (*.bmp *.gif);;"
                                  "Rich Text (*.rtf);;Kommaseperariert (*.csv);;Alle Dateien (*)");
     wahl.Filterindex = 6;
     // The document's own name as a CSV file; an untitled one gets the last export's.

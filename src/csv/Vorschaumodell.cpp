@@ -64,7 +64,7 @@ QVariant Vorschaumodell::headerData(int abschnitt, Qt::Orientation richtung, int
     if (abschnitt + 1 == Format.SpalteY)
         text += QStringLiteral(" (Y)");
     if (abschnitt + 1 == Format.SpalteAusschluss)
-        text += QStringLiteral(" (Ausschluss)");
+        text += tr(" (Ausschluss)");
     if (abschnitt + 1 == Format.SpalteU)
         text += QStringLiteral(" (u)");
     return text;

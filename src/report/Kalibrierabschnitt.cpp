@@ -26,7 +26,7 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
 {
     ziel.Zeile("<h2>" + Uebersetzt("Kalibrierabschnitt", "Kalibrierung nach DIN 32645") + "</h2>");
     if (!regression.Kalibrierbar()) {
-        ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", Kalibriertext::Nur_Linear)) + "</p>");
+        ziel.Zeile("<p>" + Html_Text(Kalibriertext::Gezeigt(Kalibriertext::Nur_Linear)) + "</p>");
         return;
     }
     const Kalibrierung k = Kalibrieren(regression);
@@ -58,10 +58,10 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
     Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Arbeitsbereich"), "",
           Eingesetzt(Uebersetzt("Kalibrierabschnitt", "%1 bis %2"), {x_wert(k.X_Min), x_wert(k.X_Max)}));
     ziel.Zeile("</table>");
-    ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", k.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen)) +
-                   "</p>");
+    const char* bereich = k.BG_im_Arbeitsbereich() ? Kalibriertext::BG_Innen : Kalibriertext::BG_Aussen;
+    ziel.Zeile("<p>" + Html_Text(Kalibriertext::Gezeigt(bereich)) + "</p>");
     if (k.Gewichtet())
-        ziel.Zeile("<p>" + Html_Text(Uebersetzt("Kalibriertext", Kalibriertext::Gewichtet)) + "</p>");
+        ziel.Zeile("<p>" + Html_Text(Kalibriertext::Gezeigt(Kalibriertext::Gewichtet)) + "</p>");
 
     ziel.Zeile(R"(<table border="1">)");
     ziel.Zeile("<tr>");

@@ -4,6 +4,7 @@
 #include "cli/Befehle.h"
 #include "formula/Formelbefehl.h"
 #include "report/Statustext.h"
+#include "support/Befehlsaufruf.h"
 #include "support/Vergleich.h"
 
 #include <cmath>
@@ -18,19 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ergebnis {
-    int Status;
-    std::string Aus;
-    std::string Fehler;
-};
-
-Ergebnis Aufruf(std::vector<std::string> argumente)
-{
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    const int status = Befehl_Ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
+using Ergebnis = test::Befehlsergebnis;
+using test::Aufruf;
 
 class Kommandozeile : public ::testing::Test {
 protected:
