@@ -45,7 +45,7 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
     Zeile(ziel, "Messungen der Analysenprobe", "m", std::to_string(k.Einstellungen.M));
     Zeile(ziel, "Anzahl der Kalibrierpunkte", "n", std::to_string(k.N));
     if (k.Gewichtet()) {
-        Zeile(ziel, "Gewichtung", "", Html_Text(Gewichtungsname(k.Einstellungen.Gewichte)));
+        Zeile(ziel, "Gewichtung", "", Html_Text(Gewichtungstext(k.Einstellungen.Gewichte)));
         Zeile(ziel, "Reststandardabweichung der Gewichtseinheit", "s<sub>w</sub>", statistik(k.S_w));
     }
     for (const Kalibrierzeile& z : Kalibriertabelle(k)) {
