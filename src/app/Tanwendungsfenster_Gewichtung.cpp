@@ -23,7 +23,7 @@ void Tanwendungsfenster::Gewichtungsmenue_Anlegen(QMenu* regression)
     Gewichtungsgruppe->setExclusive(true);
     for (const Gewichtung g : Alle_Gewichtungen) {
         const std::string name = std::string("Gewichtung_") + Gewichtungsschluessel(g);
-        QAction* aktion = Eintrag(menue, name.c_str(), QString::fromUtf8(Gewichtungsname(g)), {}, {}, [this, g] {
+        QAction* aktion = Eintrag(menue, name.c_str(), QString::fromStdString(Gewichtungstext(g)), {}, {}, [this, g] {
             Gewichtung_Waehlen(g, FDokument->Regression().Vorgaben().Absolut);
         });
         aktion->setCheckable(true);

@@ -190,7 +190,7 @@ void Tanwendungsfenster::Regressionsmenue_Anlegen(QMenu* menue)
     Regressionsgruppe->setExclusive(true);
     int tag = 1;
     for (const Modellart& e : Modellarten()) {
-        QAction* aktion = Eintrag(menue, e.Menuename, QString::fromUtf8(e.Menuetext), {}, {}, {});
+        QAction* aktion = Eintrag(menue, e.Menuename, QString::fromStdString(Menuebeschriftung(e)), {}, {}, {});
         aktion->setCheckable(true);
         aktion->setData(e.Modus);
         aktion->setProperty("Tag", tag++);

@@ -1,5 +1,7 @@
 #include "base/Datei.h"
 
+#include "base/Uebersetzung.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,12 +17,12 @@ namespace {
 
 std::string Lesefehler(const std::string& pfad)
 {
-    return "Die Datei „" + pfad + "“ kann nicht gelesen werden.";
+    return Eingesetzt(Uebersetzt("Datei", "Die Datei „%1“ kann nicht gelesen werden."), {pfad});
 }
 
 std::string Schreibfehler(const std::string& pfad)
 {
-    return "Die Datei „" + pfad + "“ kann nicht geschrieben werden.";
+    return Eingesetzt(Uebersetzt("Datei", "Die Datei „%1“ kann nicht geschrieben werden."), {pfad});
 }
 
 std::string Ordner_von(const std::string& pfad)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Uebersetzung.h"
+
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -13,7 +15,7 @@ using Fortschritt = std::function<bool(std::size_t erledigt, std::size_t gesamt)
 // A long task the user stopped: it changed nothing, and there is nothing to report.
 class EAbgebrochen final : public std::runtime_error {
 public:
-    EAbgebrochen() : std::runtime_error("Abgebrochen.") {}
+    EAbgebrochen() : std::runtime_error(Uebersetzt("Fortschritt", "Abgebrochen.")) {}
 };
 
 } // namespace fitwerk

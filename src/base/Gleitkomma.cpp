@@ -28,10 +28,10 @@ void Gleitkomma_Pruefen()
         return;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO)
-        throw EGleitkomma(Text_Division);
+        throw EGleitkomma(Uebersetzt("Gleitkomma", Text_Division));
     if (flags & FE_INVALID)
-        throw EGleitkomma(Text_Ungueltig);
-    throw EGleitkomma(Text_Ueberlauf);
+        throw EGleitkomma(Uebersetzt("Gleitkomma", Text_Ungueltig));
+    throw EGleitkomma(Uebersetzt("Gleitkomma", Text_Ueberlauf));
 }
 
 double Division_durch_Null()

@@ -1,27 +1,30 @@
 #pragma once
 
+#include "base/Uebersetzung.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace fitwerk {
 
 // A floating-point fault (division by zero, invalid operation, overflow) that ends a
-// user command. The message is the German text the user sees.
+// user command. The message is the text the user sees.
 class EGleitkomma final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* Text_Division = "Gleitkommadivision durch Null";
-inline constexpr const char* Text_Ungueltig = "Ungültige Gleitkommaoperation";
-inline constexpr const char* Text_Ueberlauf = "Gleitkommaüberlauf";
+// German, as stored; the message of EGleitkomma is their text in the interface language.
+inline constexpr const char* Text_Division = Markiert("Gleitkomma", "Gleitkommadivision durch Null");
+inline constexpr const char* Text_Ungueltig = Markiert("Gleitkomma", "Ungültige Gleitkommaoperation");
+inline constexpr const char* Text_Ueberlauf = Markiert("Gleitkomma", "Gleitkommaüberlauf");
 
 // The IEEE status flags stand in for the trapping arithmetic the program is specified
 // with: a step clears them, computes, and then either raises or absorbs what happened.
 void Gleitkomma_Loeschen();
 // True when division by zero, an invalid operation or an overflow was flagged.
 [[nodiscard]] bool Gleitkomma_Fehler();
-// Throws EGleitkomma with the German text of the flagged fault; clears the flags.
+// Throws EGleitkomma with the text of the flagged fault; clears the flags.
 void Gleitkomma_Pruefen();
 
 // The results of the three faults, made at run time so that the status flags see them

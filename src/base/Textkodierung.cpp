@@ -1,5 +1,7 @@
 #include "base/Textkodierung.h"
 
+#include "base/Uebersetzung.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -80,7 +82,8 @@ std::string Umwandeln(std::string_view eingabe, const char* von, const char* nac
 {
     iconv_t cd = ::iconv_open(nach, von);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error(std::string("Zeichensatz nicht verfügbar: ") + von + " -> " + nach);
+        throw std::runtime_error(
+            Eingesetzt(Uebersetzt("Textkodierung", "Zeichensatz nicht verfügbar: %1 -> %2"), {von, nach}));
     struct Schliessen {
         iconv_t cd;
         ~Schliessen() { ::iconv_close(cd); }

@@ -39,7 +39,7 @@ inline std::string Leerwert_Ohne_Gewicht(Gewichtung g)
     return Eingesetzt(Uebersetzt("Kalibriertexte",
                                  "Die Gewichtung %1 gibt dem Leerwert (X = 0) kein endliches Gewicht: Nachweis-, "
                                  "Erfassungs- und Bestimmungsgrenze lassen sich damit nicht angeben."),
-                      {Gewichtungsname(g)});
+                      {Gewichtungstext(g)});
 }
 
 inline constexpr const char* Gewichtet = Markiert("Kalibriertexte",

@@ -209,7 +209,7 @@ void TKalibrierformular::Aktualisieren()
         FErgebnis.Meldung = Kalibriertext::Gezeigt(Kalibriertext::Nur_Linear);
     }
     const Kalibrierung& e = FErgebnis;
-    Gewichtung_Text->setText(QCoreApplication::translate("Gewichtung", Gewichtungsname(Regression.Vorgaben().Gewichte)));
+    Gewichtung_Text->setText(QString::fromStdString(Gewichtungstext(Regression.Vorgaben().Gewichte)));
     Wertfeld(Kenngroessen, 0, 2, "n")->setText(QString::number(e.N));
     int zeile = 1;
     for (const Kalibrierzeile& z : Kalibriertabelle(e)) {

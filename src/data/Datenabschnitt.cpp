@@ -1,8 +1,9 @@
 #include "data/Datenabschnitt.h"
 
 #include "base/Datei.h"
-#include "base/Zeichen.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
+#include "base/Zeichen.h"
 #include "data/IniBild.h"
 #include "data/IniZeile.h"
 #include "data/Messdatei.h"
@@ -40,9 +41,10 @@ bool Datenabschnitt::Punktschluessel(std::string_view name, Feldart& art, std::s
 void Datenabschnitt::Anzahl_Festlegen(int anzahl, const std::string& dateiname)
 {
     if (anzahl < 0 || anzahl > Maximalanzahl)
-        throw EDateifehler("Die Datei „" + dateiname + "“ ist keine gültige Messdatei: die Anzahl der Meßwerte (" +
-                           std::to_string(anzahl) + ") muss zwischen 0 und " + std::to_string(Maximalanzahl) +
-                           " liegen.");
+        throw EDateifehler(
+            Eingesetzt(Uebersetzt("Datenabschnitt", "Die Datei „%1“ ist keine gültige Messdatei: die Anzahl "
+                                                    "der Meßwerte (%2) muss zwischen 0 und %3 liegen."),
+                       {dateiname, std::to_string(anzahl), std::to_string(Maximalanzahl)}));
     Anzahl_Bekannt = true;
     Punkte.assign(static_cast<std::size_t>(anzahl), Werttyp{});
     Gelesen.assign(Punkte.size(), 0);

@@ -1,8 +1,9 @@
 #include "data/Messdatei.h"
 
 #include "base/Datei.h"
-#include "base/Zeichen.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
+#include "base/Zeichen.h"
 #include "data/Datenabschnitt.h"
 #include "data/IniBild.h"
 #include "data/Speicherpruefung.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr std::string_view Daten_Abschnitt = "Daten";
 constexpr std::string_view Einstellungen = "Einstellungen";
-constexpr std::string_view Ohne_Daten = "sie enthält keinen Abschnitt [Daten].";
+constexpr const char* Ohne_Daten = Markiert("Messdatei", "sie enthält keinen Abschnitt [Daten].");
 // Pieces of point lines at least this large are read by two threads.
 constexpr std::size_t Teilungsgroesse = std::size_t{1} << 16;
 
@@ -51,9 +52,11 @@ void Zeile_Beginnen(std::string& zeilen, char feld, std::string_view index)
     zeilen += '=';
 }
 
-std::string Keine_Messdatei(const std::string& dateiname, std::string_view grund)
+// `grund` is a German text marked in the context "Messdatei".
+std::string Keine_Messdatei(const std::string& dateiname, const char* grund)
 {
-    return "Die Datei „" + dateiname + "“ ist keine Messdatei: " + std::string(grund);
+    return Eingesetzt(Uebersetzt("Messdatei", "Die Datei „%1“ ist keine Messdatei: %2"),
+                      {dateiname, Uebersetzt("Messdatei", grund)});
 }
 
 } // namespace
@@ -214,7 +217,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         // No text file of ours holds a zero byte: a picture or other binary file is refused
         // at its first piece instead of being read to the end.
         if (std::memchr(text.data(), 0, text.size()) != nullptr)
-            throw EDateifehler(Keine_Messdatei(dateiname, "sie ist keine Textdatei."));
+            throw EDateifehler(Keine_Messdatei(dateiname, Markiert("Messdatei", "sie ist keine Textdatei.")));
         zeilen_lesen(text);
     };
     const auto entscheiden = [&] {

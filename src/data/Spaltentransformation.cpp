@@ -1,6 +1,7 @@
 #include "data/Spaltentransformation.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "data/TDaten.h"
 
 #include <cmath>
@@ -76,9 +77,12 @@ bool Spalte_Transformieren(TDaten& daten, Datenspalte spalte, Transformation art
 
 std::string Meldung_Nicht_Positiv(Datenspalte spalte, Transformation art)
 {
-    const std::string wert = spalte == Datenspalte::X ? "X" : "Y";
-    const std::string was = art == Transformation::Logarithmus ? "Logarithmierein" : "Radizieren";
-    return "Mindestens ein " + wert + " Wert ist kleiner oder gleich Null. " + was + " ist nicht möglich!";
+    const char* wert = spalte == Datenspalte::X ? "X" : "Y";
+    const char* was = art == Transformation::Logarithmus ? Markiert("Spaltentransformation", "Logarithmierein")
+                                                         : Markiert("Spaltentransformation", "Radizieren");
+    return Eingesetzt(Uebersetzt("Spaltentransformation",
+                                 "Mindestens ein %1 Wert ist kleiner oder gleich Null. %2 ist nicht möglich!"),
+                      {wert, Uebersetzt("Spaltentransformation", was)});
 }
 
 } // namespace fitwerk

@@ -1,6 +1,7 @@
 #include "data/Speicherpruefung.h"
 
 #include "base/Datei.h"
+#include "base/Uebersetzung.h"
 #include "data/TDaten.h"
 
 #include <cmath>
@@ -16,12 +17,14 @@ std::vector<Unkodierbar> Messdatei_Unkodierbar(const TDaten& daten, Textkodierun
 {
     std::vector<Unkodierbar> ergebnis;
     const std::pair<const char*, const std::string*> texte[] = {
-        {"Dimension X", &daten.DimensionX}, {"Dimension Y", &daten.DimensionY}, {"Titel", &daten.Titel}};
+        {Markiert("Speicherpruefung", "Dimension X"), &daten.DimensionX},
+        {Markiert("Speicherpruefung", "Dimension Y"), &daten.DimensionY},
+        {Markiert("Speicherpruefung", "Titel"), &daten.Titel}};
     for (const auto& [name, text] : texte) {
         const std::vector<std::string> zeichen = Nicht_Kodierbar(*text, kodierung);
         if (zeichen.empty())
             continue;
-        Unkodierbar u{name, *text, {}};
+        Unkodierbar u{Uebersetzt("Speicherpruefung", name), *text, {}};
         for (const std::string& z : zeichen)
             u.Zeichen += z;
         ergebnis.push_back(std::move(u));
@@ -35,7 +38,9 @@ std::string Nicht_Endlich(const TDaten& daten)
     for (std::size_t i = 0; i < feld.size(); ++i)
         for (const auto& [name, wert] : {std::pair{"X", feld[i].X}, std::pair{"Y", feld[i].Y}, std::pair{"u", feld[i].U}})
             if (!std::isfinite(wert))
-                return "Punkt " + std::to_string(i + 1) + ": " + name + " ist keine endliche Zahl; die Datei wird nicht geschrieben.";
+                return Eingesetzt(Uebersetzt("Speicherpruefung",
+                                             "Punkt %1: %2 ist keine endliche Zahl; die Datei wird nicht geschrieben."),
+                                  {std::to_string(i + 1), name});
     return {};
 }
 

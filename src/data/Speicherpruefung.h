@@ -13,7 +13,7 @@ class TDaten;
 
 // A text of the data set and a character in it that the file's encoding cannot hold.
 struct Unkodierbar {
-    std::string Name;    // "Dimension X", "Dimension Y", "Titel"
+    std::string Name;    // "Dimension X", "Dimension Y", "Titel" in the interface language
     std::string Text;    // the whole text
     std::string Zeichen; // the characters, each once, in order
 };
@@ -23,7 +23,7 @@ struct Unkodierbar {
 [[nodiscard]] Textkodierung Messdatei_Kodierung(const std::string& dateiname);
 // The texts of daten that would lose characters in `kodierung`.
 [[nodiscard]] std::vector<Unkodierbar> Messdatei_Unkodierbar(const TDaten& daten, Textkodierung kodierung);
-// A German message naming the first point whose X, Y or u is no finite number, empty when
+// A message naming the first point whose X, Y or u is no finite number, empty when
 // every value is one. Such a value is never written.
 [[nodiscard]] std::string Nicht_Endlich(const TDaten& daten);
 

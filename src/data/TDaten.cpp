@@ -1,6 +1,7 @@
 #include "data/TDaten.h"
 
 #include "base/Datei.h"
+#include "base/Uebersetzung.h"
 #include "data/IniBild.h"
 #include "data/Messdatei.h"
 
@@ -28,15 +29,15 @@ int TDaten::AnzahlAusschluss() const
 const Werttyp& TDaten::Lesen(int index) const
 {
     if (index < 0 || index >= Anzahl())
-        throw ERangeError("Index " + std::to_string(index) + " ist größer als die Obergrenze (" +
-                          std::to_string(Anzahl() - 1) + ")");
+        throw ERangeError(Eingesetzt(Uebersetzt("TDaten", "Index %1 ist größer als die Obergrenze (%2)"),
+                                     {std::to_string(index), std::to_string(Anzahl() - 1)}));
     return Werte[static_cast<std::size_t>(index)];
 }
 
 Werttyp& TDaten::Schreiben(int index)
 {
     if (index < 0)
-        throw ERangeError("Index " + std::to_string(index) + " ist kleiner als 0");
+        throw ERangeError(Eingesetzt(Uebersetzt("TDaten", "Index %1 ist kleiner als 0"), {std::to_string(index)}));
     if (index >= Anzahl())
         SetAnzahl(index + 1);
     return Werte[static_cast<std::size_t>(index)];

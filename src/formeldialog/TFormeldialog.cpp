@@ -53,7 +53,7 @@ TFormeldialog::TFormeldialog(const Formeleinstellung& einstellung, std::vector<d
     Modellwahl->setObjectName(QStringLiteral("Modellwahl"));
     Modellwahl->addItem(tr("Eigene Formel"));
     for (const Katalogmodell& modell : Modellkatalog())
-        Modellwahl->addItem(QString::fromStdString(modell.titel));
+        Modellwahl->addItem(QString::fromStdString(Katalogtitel(modell)));
     Modellwahl->setToolTip(tr("Ein Modell des Katalogs setzt seine Formel und Startwerte aus den Meßwerten ein"));
 
     Formelfeld->setObjectName(QStringLiteral("Formelfeld"));

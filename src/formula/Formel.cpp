@@ -1,5 +1,6 @@
 #include "formula/Formel.h"
 
+#include "base/Uebersetzung.h"
 #include "formula/Formelparser.h"
 
 #include <algorithm>
@@ -35,7 +36,9 @@ std::size_t Zeichenlaenge(unsigned char c)
 
 [[noreturn]] void Fehler(int stelle, const std::string& was)
 {
-    throw EFormel("Fehler in der Formel an Stelle " + std::to_string(stelle) + ": " + was + ".", stelle);
+    throw EFormel(
+        Eingesetzt(Uebersetzt("Formel", "Fehler in der Formel an Stelle %1: %2."), {std::to_string(stelle), was}),
+        stelle);
 }
 
 // Characters the language has no use for are named before muparser sees them, so the
@@ -49,8 +52,9 @@ void Zeichen_Pruefen(std::string_view text)
         if (laenge > 1 || !Erlaubt(text[i])) {
             const std::string zeichen(text.substr(i, laenge));
             if (zeichen == ",")
-                Fehler(stelle, "Dezimalzahlen werden mit Punkt geschrieben, nicht mit Komma");
-            Fehler(stelle, "das Zeichen „" + zeichen + "“ ist in einer Formel nicht erlaubt");
+                Fehler(stelle, Uebersetzt("Formel", "Dezimalzahlen werden mit Punkt geschrieben, nicht mit Komma"));
+            Fehler(stelle,
+                   Eingesetzt(Uebersetzt("Formel", "das Zeichen „%1“ ist in einer Formel nicht erlaubt"), {zeichen}));
         }
         i += laenge;
     }
@@ -59,35 +63,35 @@ void Zeichen_Pruefen(std::string_view text)
 std::string Text_Zu(const mu::ParserError& fehler)
 {
     const std::string token = fehler.GetToken();
-    const std::string genannt = token.empty() ? std::string() : " „" + token + "“";
+    const std::string genannt = token.empty() ? std::string() : Eingesetzt(Uebersetzt("Formel", " „%1“"), {token});
     switch (fehler.GetCode()) {
     case mu::ecUNEXPECTED_OPERATOR:
-        return "unerwarteter Operator" + genannt;
+        return Uebersetzt("Formel", "unerwarteter Operator") + genannt;
     case mu::ecUNASSIGNABLE_TOKEN:
-        return "unbekannter Ausdruck" + genannt;
+        return Uebersetzt("Formel", "unbekannter Ausdruck") + genannt;
     case mu::ecUNEXPECTED_EOF:
-        return "die Formel endet unerwartet";
+        return Uebersetzt("Formel", "die Formel endet unerwartet");
     case mu::ecUNEXPECTED_VAL:
-        return "unerwartete Zahl" + genannt + " (fehlt ein Operator?)";
+        return Eingesetzt(Uebersetzt("Formel", "unerwartete Zahl%1 (fehlt ein Operator?)"), {genannt});
     case mu::ecUNEXPECTED_VAR:
-        return "unerwarteter Name" + genannt + " (fehlt ein Operator?)";
+        return Eingesetzt(Uebersetzt("Formel", "unerwarteter Name%1 (fehlt ein Operator?)"), {genannt});
     case mu::ecUNEXPECTED_PARENS:
-        return "unerwartete Klammer" + genannt;
+        return Uebersetzt("Formel", "unerwartete Klammer") + genannt;
     case mu::ecMISSING_PARENS:
-        return "eine Klammer ist nicht geschlossen";
+        return Uebersetzt("Formel", "eine Klammer ist nicht geschlossen");
     case mu::ecUNEXPECTED_FUN:
-        return "unerwartete Funktion" + genannt;
+        return Uebersetzt("Formel", "unerwartete Funktion") + genannt;
     case mu::ecTOO_MANY_PARAMS:
     case mu::ecTOO_FEW_PARAMS:
-        return "falsche Zahl von Argumenten für" + genannt;
+        return Uebersetzt("Formel", "falsche Zahl von Argumenten für") + genannt;
     case mu::ecEMPTY_EXPRESSION:
-        return "die Formel ist leer";
+        return Uebersetzt("Formel", "die Formel ist leer");
     case mu::ecIDENTIFIER_TOO_LONG:
-        return "ein Name ist zu lang";
+        return Uebersetzt("Formel", "ein Name ist zu lang");
     case mu::ecEXPRESSION_TOO_LONG:
-        return "die Formel ist zu lang";
+        return Uebersetzt("Formel", "die Formel ist zu lang");
     default:
-        return "die Formel ist nicht lesbar" + genannt;
+        return Uebersetzt("Formel", "die Formel ist nicht lesbar") + genannt;
     }
 }
 
@@ -108,7 +112,7 @@ std::string Text_Zu(const mu::ParserError& fehler)
             --anfang;
         if (anfang < ende && !(text[anfang] >= '0' && text[anfang] <= '9'))
             Fehler(static_cast<int>(anfang) + 1,
-                   "unbekannte Funktion „" + std::string(text.substr(anfang, ende - anfang)) + "“");
+                   Eingesetzt(Uebersetzt("Formel", "unbekannte Funktion „%1“"), {text.substr(anfang, ende - anfang)}));
     }
     Fehler(static_cast<int>(stelle) + 1, Text_Zu(fehler));
 }
@@ -134,7 +138,7 @@ Formel Formel::Lesen(std::string_view text)
 {
     Zeichen_Pruefen(text);
     if (text.find_first_not_of(" \t") == std::string_view::npos)
-        throw EFormel("Die Formel ist leer.", 0);
+        throw EFormel(Uebersetzt("Formel", "Die Formel ist leer."), 0);
 
     Formelparser parser;
     double x = 1.0;

@@ -1,6 +1,7 @@
 #include "formula/Formelabschnitt.h"
 
 #include "base/Gebietsschema.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "data/IniBild.h"
 #include "formula/Formel.h"
@@ -28,7 +29,7 @@ std::string Schluessel(const char* name, std::size_t nummer)
 
 std::string Fehler(const std::string& was)
 {
-    return "Der Abschnitt [Formel] der Datei ist beschädigt: " + was;
+    return Eingesetzt(Uebersetzt("Formelabschnitt", "Der Abschnitt [Formel] der Datei ist beschädigt: %1"), {was});
 }
 
 } // namespace
@@ -54,7 +55,8 @@ void Formelabschnitt_Schreiben(IniBild& bild, const Formeleinstellung& einstellu
 std::string Formelabschnitt_Lesen(const IniBild& bild, Formeleinstellung& einstellung)
 {
     if (!bild.Abschnitt_Vorhanden(Abschnitt))
-        return "Die Datei enthält keinen Abschnitt [Formel]: die Formel des Modells fehlt.";
+        return Uebersetzt("Formelabschnitt",
+                          "Die Datei enthält keinen Abschnitt [Formel]: die Formel des Modells fehlt.");
     Formeleinstellung gelesen;
     gelesen.Ausdruck = bild.Lesen(Abschnitt, "Ausdruck", "");
     std::optional<Formel> formel;
@@ -66,19 +68,20 @@ std::string Formelabschnitt_Lesen(const IniBild& bild, Formeleinstellung& einste
     const auto& namen = formel->Parameter();
     int anzahl = 0;
     if (!Ganzzahl_Lesen(bild.Lesen(Abschnitt, "Parameterzahl", ""), anzahl) || anzahl < 0)
-        return Fehler("die Parameterzahl fehlt oder ist keine Zahl.");
+        return Fehler(Uebersetzt("Formelabschnitt", "die Parameterzahl fehlt oder ist keine Zahl."));
     if (static_cast<std::size_t>(anzahl) != namen.size())
-        return Fehler("angegeben sind " + std::to_string(anzahl) + " Parameter, die Formel hat " +
-                      std::to_string(namen.size()) + ".");
+        return Fehler(Eingesetzt(Uebersetzt("Formelabschnitt", "angegeben sind %1 Parameter, die Formel hat %2."),
+                                 {std::to_string(anzahl), std::to_string(namen.size())}));
 
     for (std::size_t nummer = 1; nummer <= namen.size(); ++nummer) {
         Formelparameter p;
         p.Name = bild.Lesen(Abschnitt, Schluessel("Name", nummer), "");
         if (std::find(namen.begin(), namen.end(), p.Name) == namen.end())
-            return Fehler("„" + p.Name + "“ (Parameter " + std::to_string(nummer) +
-                          ") ist kein Parameter der Formel.");
+            return Fehler(
+                Eingesetzt(Uebersetzt("Formelabschnitt", "„%1“ (Parameter %2) ist kein Parameter der Formel."),
+                           {p.Name, std::to_string(nummer)}));
         if (gelesen.Finden(p.Name) != nullptr)
-            return Fehler("der Parameter " + p.Name + " steht zweimal darin.");
+            return Fehler(Eingesetzt(Uebersetzt("Formelabschnitt", "der Parameter %1 steht zweimal darin."), {p.Name}));
         // A number that is missing or cannot be read; a bound that is not there stays open.
         const auto zahl = [&](const char* schluessel, double& wert, bool noetig) {
             const std::string name = Schluessel(schluessel, nummer);
@@ -87,13 +90,15 @@ std::string Formelabschnitt_Lesen(const IniBild& bild, Formeleinstellung& einste
             return Text2Zahl(bild.Lesen(Abschnitt, name, ""), wert);
         };
         if (!zahl("Start", p.Vorgabe.start, true))
-            return Fehler("der Startwert von " + p.Name + " fehlt oder ist keine Zahl.");
+            return Fehler(
+                Eingesetzt(Uebersetzt("Formelabschnitt", "der Startwert von %1 fehlt oder ist keine Zahl."), {p.Name}));
         if (!zahl("Unten", p.Vorgabe.unten, false) || !zahl("Oben", p.Vorgabe.oben, false))
-            return Fehler("eine Grenze von " + p.Name + " ist keine Zahl.");
+            return Fehler(Eingesetzt(Uebersetzt("Formelabschnitt", "eine Grenze von %1 ist keine Zahl."), {p.Name}));
         int fest = 0;
         const std::string fest_text = bild.Lesen(Abschnitt, Schluessel("Fest", nummer), "0");
         if (!Ganzzahl_Lesen(fest_text, fest) || (fest != 0 && fest != 1))
-            return Fehler("„" + fest_text + "“ bei " + p.Name + " ist weder 0 noch 1.");
+            return Fehler(
+                Eingesetzt(Uebersetzt("Formelabschnitt", "„%1“ bei %2 ist weder 0 noch 1."), {fest_text, p.Name}));
         p.Vorgabe.fest = fest == 1;
         gelesen.Parameter.push_back(std::move(p));
     }

@@ -1,5 +1,6 @@
 #include "formula/Formelanpassung.h"
 
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "formula/Formelkosten.h"
 #include "regression/Quantile.h"
@@ -33,20 +34,23 @@ Formelergebnis Abgelehnt(std::string meldung)
     return ergebnis;
 }
 
-// Why the search stopped, in German for the report: Ceres names the rule that ended it
+// Why the search stopped, in the interface language for the report: Ceres names the rule that ended it
 // at the start of its message.
 std::string Abbruchgrund(const std::string& meldung)
 {
     static const std::pair<std::string_view, const char*> gruende[] = {
-        {"Function tolerance", "Die Restquadratsumme ändert sich nicht mehr (Funktionstoleranz erreicht)."},
-        {"Parameter tolerance", "Die Parameter ändern sich nicht mehr (Schrittweitentoleranz erreicht)."},
-        {"Gradient tolerance", "Der Gradient verschwindet (Gradiententoleranz erreicht)."},
-        {"Minimum trust region radius", "Der Suchbereich ist auf sein Minimum geschrumpft."},
-        {"Maximum number of iterations", "Die Höchstzahl der Iterationen ist erreicht."},
+        {"Function tolerance",
+         Markiert("Formelanpassung", "Die Restquadratsumme ändert sich nicht mehr (Funktionstoleranz erreicht).")},
+        {"Parameter tolerance",
+         Markiert("Formelanpassung", "Die Parameter ändern sich nicht mehr (Schrittweitentoleranz erreicht).")},
+        {"Gradient tolerance", Markiert("Formelanpassung", "Der Gradient verschwindet (Gradiententoleranz erreicht).")},
+        {"Minimum trust region radius",
+         Markiert("Formelanpassung", "Der Suchbereich ist auf sein Minimum geschrumpft.")},
+        {"Maximum number of iterations", Markiert("Formelanpassung", "Die Höchstzahl der Iterationen ist erreicht.")},
     };
     for (const auto& [anfang, grund] : gruende)
         if (meldung.starts_with(anfang))
-            return grund;
+            return Uebersetzt("Formelanpassung", grund);
     return meldung;
 }
 
@@ -144,12 +148,14 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
 std::string Vorgabe_Pruefen(const std::string& name, const Parametervorgabe& vorgabe)
 {
     if (!std::isfinite(vorgabe.start))
-        return "Der Startwert von " + name + " ist keine Zahl.";
+        return Eingesetzt(Uebersetzt("Formelanpassung", "Der Startwert von %1 ist keine Zahl."), {name});
     // Equal bounds would hold the value as "fest" does, without saying so.
     if (!(vorgabe.unten < vorgabe.oben))
-        return "Die Untergrenze von " + name + " muss kleiner als die Obergrenze sein.";
+        return Eingesetzt(Uebersetzt("Formelanpassung", "Die Untergrenze von %1 muss kleiner als die Obergrenze sein."),
+                          {name});
     if (vorgabe.start < vorgabe.unten || vorgabe.start > vorgabe.oben)
-        return "Der Startwert von " + name + " liegt außerhalb seiner Grenzen.";
+        return Eingesetzt(Uebersetzt("Formelanpassung", "Der Startwert von %1 liegt außerhalb seiner Grenzen."),
+                          {name});
     return {};
 }
 
@@ -160,7 +166,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     const bool gewichtet = !w.empty();
     const auto& namen = formel.Parameter();
     if (vorgaben.size() != namen.size())
-        return Abgelehnt("Für jeden Parameter der Formel ist ein Startwert nötig.");
+        return Abgelehnt(Uebersetzt("Formelanpassung", "Für jeden Parameter der Formel ist ein Startwert nötig."));
     for (std::size_t i = 0; i < vorgaben.size(); ++i)
         if (std::string fehler = Vorgabe_Pruefen(namen[i], vorgaben[i]); !fehler.empty())
             return Abgelehnt(std::move(fehler));
@@ -174,10 +180,11 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     const std::size_t k = kosten->Freie().size();
     const std::size_t n = x.size();
     if (k == 0)
-        return Abgelehnt("Alle Parameter sind fest: es gibt nichts anzupassen.");
+        return Abgelehnt(Uebersetzt("Formelanpassung", "Alle Parameter sind fest: es gibt nichts anzupassen."));
     if (n <= k)
-        return Abgelehnt("Für " + std::to_string(k) + " freie Parameter sind mindestens " + std::to_string(k + 1) +
-                         " Meßwerte nötig.");
+        return Abgelehnt(
+            Eingesetzt(Uebersetzt("Formelanpassung", "Für %1 freie Parameter sind mindestens %2 Meßwerte nötig."),
+                       {std::to_string(k), std::to_string(k + 1)}));
 
     std::vector<double> frei(k);
     for (std::size_t j = 0; j < k; ++j)
@@ -185,7 +192,9 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     {
         const double stelle = kosten->Undefiniert_bei(kosten->Voll(frei.data()));
         if (!std::isnan(stelle))
-            return Abgelehnt("Die Formel ist mit den Startwerten bei X = " + Format_G(stelle, 8) + " nicht definiert.");
+            return Abgelehnt(Eingesetzt(
+                Uebersetzt("Formelanpassung", "Die Formel ist mit den Startwerten bei X = %1 nicht definiert."),
+                {Format_G(stelle, 8)}));
     }
     // A long series goes to Ceres in two halves, which its two threads evaluate side by
     // side; the residuals and Jacobian at the solution come from the whole series below.
@@ -237,22 +246,25 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
         ergebnis.abbruchgrund = Abbruchgrund(bericht.message);
         if (bericht.termination_type == ceres::NO_CONVERGENCE)
-            return "Die Anpassung konvergiert nicht innerhalb von " + std::to_string(ergebnis.iterationen) +
-                   " Iterationen. Andere Startwerte können helfen.";
+            return Eingesetzt(Uebersetzt("Formelanpassung", "Die Anpassung konvergiert nicht innerhalb von %1 "
+                                                            "Iterationen. Andere Startwerte können helfen."),
+                              {std::to_string(ergebnis.iterationen)});
         if (bericht.termination_type != ceres::CONVERGENCE)
-            return "Die Anpassung ist gescheitert: " + bericht.message;
+            return Eingesetzt(Uebersetzt("Formelanpassung", "Die Anpassung ist gescheitert: %1"), {bericht.message});
         for (std::size_t j = 0; j < k; ++j)
             if (!std::isfinite(frei[j]) || std::fabs(frei[j]) > 1e150)
-                return "Der Parameter " + namen[kosten->Freie()[j]] +
-                       " läuft gegen unendlich: die Formel hat hier kein Minimum.";
+                return Eingesetzt(
+                    Uebersetzt("Formelanpassung",
+                               "Der Parameter %1 läuft gegen unendlich: die Formel hat hier kein Minimum."),
+                    {namen[kosten->Freie()[j]]});
         if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data(), true))
-            return "Die Formel ist an der Lösung nicht überall definiert.";
+            return Uebersetzt("Formelanpassung", "Die Formel ist an der Lösung nicht überall definiert.");
         // Rank and inverse through a column-pivoted QR of J: cond(J), not cond(J^T J).
         qr.setThreshold(1e-12);
         qr.compute(jacobi);
         if (qr.rank() < static_cast<Eigen::Index>(k))
-            return "Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix ist singulär "
-                   "(zu viele Parameter oder ein Parameter ohne Einfluss).";
+            return Uebersetzt("Formelanpassung", "Die Parameter sind aus den Daten nicht bestimmbar: die Jacobi-Matrix "
+                                                 "ist singulär (zu viele Parameter oder ein Parameter ohne Einfluss).");
         return {};
     };
     // A bold first step finds most minima fastest; where it leaps into a region without
@@ -346,14 +358,17 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     // Weighted, the mean square residual in Y is Σw·r²/Σw.
     const double nenner = gewichtet ? static_cast<double>(summe_w) : nd;
     if (std::sqrt(static_cast<double>(rss) / nenner) < 2e6 * aufloesung)
-        ergebnis.meldung = "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
-                           "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.";
+        ergebnis.meldung = Uebersetzt("Formelanpassung",
+                                      "Hinweis: die Abweichungen von der Kurve liegen nahe an der Rechengenauigkeit; "
+                                      "Restquadratsumme und Standardfehler sind nur auf wenige Stellen genau.");
     for (std::size_t a = 0; a < k; ++a)
         for (std::size_t b = a + 1; b < k; ++b)
             if (std::fabs(ergebnis.korrelationen[a * k + b]) > 0.99) {
-                ergebnis.meldung += std::string(ergebnis.meldung.empty() ? "" : " ") + "Warnung: die Parameter " +
-                                    namen[kosten->Freie()[a]] + " und " + namen[kosten->Freie()[b]] +
-                                    " korrelieren stark (|r| > 0,99); das Modell hat womöglich zu viele Parameter.";
+                ergebnis.meldung += std::string(ergebnis.meldung.empty() ? "" : " ") +
+                                    Eingesetzt(Uebersetzt("Formelanpassung",
+                                                          "Warnung: die Parameter %1 und %2 korrelieren stark "
+                                                          "(|r| > 0,99); das Modell hat womöglich zu viele Parameter."),
+                                               {namen[kosten->Freie()[a]], namen[kosten->Freie()[b]]});
                 return ergebnis;
             }
     return ergebnis;

@@ -1,19 +1,20 @@
 #include "formula/Formelbefehl.h"
 
 #include "base/Datei.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "cli/Befehle.h"
 #include "cli/Json.h"
-#include "regression/Modustyp.h"
-#include "regression/TRegression.h"
-#include "data/IniBild.h"
 #include "csv/CsvLesen.h"
+#include "data/IniBild.h"
 #include "data/TDaten.h"
 #include "formula/Formelanpassung.h"
 #include "formula/Formelauswertung.h"
 #include "formula/Formeleinstellung.h"
 #include "formula/Modellkatalog.h"
 #include "formula/Umkehrung.h"
+#include "regression/Modustyp.h"
+#include "regression/TRegression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +26,16 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Gebrauch =
+// clang-format off
+constexpr const char* Gebrauch = Markiert("Formelbefehl",
     "Aufruf:\n"
     "  fitwerk-cli fit DATEI --formel FORMEL [--start a=1,b=2] [--grenzen a=0:1,b=:5] [--fest a,b]\n"
     "  fitwerk-cli fit DATEI --modell NAME [--start ...] [--grenzen ...] [--fest ...]\n"
     "  fitwerk-cli eval DATEI (--formel FORMEL | --modell NAME) [...] [--inverse] WERT...\n"
     "  [--gewichtung keine|1/u2|1/x|1/x2|1/y|1/y2] [--absolut]\n"
     "Modelle: exp_abfall exp2_abfall michaelis_menten hill logistisch4 logistisch5 gauss lorentz\n"
-    "         boltzmann gompertz potenz_offset\n";
+    "         boltzmann gompertz potenz_offset\n");
+// clang-format on
 
 class EAufruf final : public std::runtime_error {
 public:
@@ -56,7 +59,7 @@ double Zahl_Aus(const std::string& text, const std::string& wo)
 {
     double wert = 0;
     if (!Text2Zahl(text, wert) || !std::isfinite(wert))
-        throw EAufruf("Kein Zahlenwert für " + wo + ": " + text);
+        throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Kein Zahlenwert für %1: %2"), {wo, text}));
     return wert;
 }
 
@@ -77,7 +80,7 @@ std::pair<std::string, std::string> Zuweisung(const std::string& teil, const cha
 {
     const auto gleich = teil.find('=');
     if (gleich == std::string::npos || gleich == 0)
-        throw EAufruf(std::string("Erwartet NAME=WERT bei ") + option + ": " + teil);
+        throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Erwartet NAME=WERT bei %1: %2"), {option, teil}));
     return {teil.substr(0, gleich), teil.substr(gleich + 1)};
 }
 
@@ -85,13 +88,13 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
 {
     Formelauftrag auftrag;
     if (a.empty() || (a[0] != "fit" && a[0] != "eval"))
-        throw EAufruf("Formeln und Modelle gibt es für fit und eval.");
+        throw EAufruf(Uebersetzt("Formelbefehl", "Formeln und Modelle gibt es für fit und eval."));
     auftrag.befehl = a[0];
     for (std::size_t i = 1; i < a.size(); ++i) {
         const std::string& arg = a[i];
         const auto wert = [&]() -> const std::string& {
             if (i + 1 >= a.size())
-                throw EAufruf("Zur Option " + arg + " fehlt der Wert.");
+                throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Zur Option %1 fehlt der Wert."), {arg}));
             return a[++i];
         };
         std::string fehler;
@@ -112,7 +115,8 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
                 const auto [name, text] = Zuweisung(teil, "--grenzen");
                 const auto doppelpunkt = text.find(':');
                 if (doppelpunkt == std::string::npos)
-                    throw EAufruf("Erwartet NAME=UNTEN:OBEN bei --grenzen: " + teil);
+                    throw EAufruf(
+                        Eingesetzt(Uebersetzt("Formelbefehl", "Erwartet NAME=UNTEN:OBEN bei --grenzen: %1"), {teil}));
                 const std::string unten = text.substr(0, doppelpunkt);
                 const std::string oben = text.substr(doppelpunkt + 1);
                 auftrag.grenzen[name] = {unten.empty() ? -HUGE_VAL : Zahl_Aus(unten, name),
@@ -128,15 +132,15 @@ Formelauftrag Lesen(const std::vector<std::string>& a)
         } else if (auftrag.befehl == "eval") {
             auftrag.werte.push_back(Zahl_Aus(arg, "eval"));
         } else {
-            throw EAufruf("Unbekanntes Argument: " + arg);
+            throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Unbekanntes Argument: %1"), {arg}));
         }
     }
     if (auftrag.datei.empty())
-        throw EAufruf("Es fehlt die Messdatei.");
+        throw EAufruf(Uebersetzt("Formelbefehl", "Es fehlt die Messdatei."));
     if (auftrag.formel.empty() == auftrag.modell.empty())
-        throw EAufruf("Genau eine von --formel und --modell ist nötig.");
+        throw EAufruf(Uebersetzt("Formelbefehl", "Genau eine von --formel und --modell ist nötig."));
     if (auftrag.befehl == "eval" && auftrag.werte.empty())
-        throw EAufruf("Es fehlen die Werte.");
+        throw EAufruf(Uebersetzt("Formelbefehl", "Es fehlen die Werte."));
     return auftrag;
 }
 
@@ -170,7 +174,7 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
     if (!auftrag.modell.empty()) {
         const auto* modell = Katalogmodell_Finden(auftrag.modell);
         if (modell == nullptr)
-            throw EAufruf("Unbekanntes Modell: " + auftrag.modell);
+            throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Unbekanntes Modell: %1"), {auftrag.modell}));
         einstellung = Katalogeinstellung(*modell, x, y);
     } else {
         einstellung.Ausdruck = auftrag.formel;
@@ -192,7 +196,7 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
     }
     const auto nennt = [&](const std::string& name) {
         if (std::find(namen.begin(), namen.end(), name) == namen.end())
-            throw EAufruf("Die Formel hat keinen Parameter " + name + ".");
+            throw EAufruf(Eingesetzt(Uebersetzt("Formelbefehl", "Die Formel hat keinen Parameter %1."), {name}));
     };
     for (const auto& [name, wert] : auftrag.start)
         nennt(name);
@@ -218,10 +222,17 @@ int Ausfuehren(const Formelauftrag& auftrag, std::ostream& out, std::ostream& er
             const auto wurzeln = Umkehrung_Suchen(auswertung, p, w, *kleinstes, *groesstes);
             out << (wurzeln.empty() ? "nan" : Zahl_Kurz(wurzeln.front())) << '\n';
             if (wurzeln.size() > 1)
-                err << "Zu Y = " << Zahl_Kurz(w) << " gibt es " << wurzeln.size()
-                    << " Lösungen im Bereich der Meßwerte; genannt ist die kleinste.\n";
+                err << Eingesetzt(
+                           Uebersetzt(
+                               "Formelbefehl",
+                               "Zu Y = %1 gibt es %2 Lösungen im Bereich der Meßwerte; genannt ist die kleinste."),
+                           {Zahl_Kurz(w), std::to_string(wurzeln.size())})
+                    << '\n';
             if (wurzeln.empty())
-                err << "Die Kurve erreicht Y = " << Zahl_Kurz(w) << " im Bereich der Meßwerte nicht.\n";
+                err << Eingesetzt(
+                           Uebersetzt("Formelbefehl", "Die Kurve erreicht Y = %1 im Bereich der Meßwerte nicht."),
+                           {Zahl_Kurz(w)})
+                    << '\n';
         }
     }
     if (!ergebnis.ok) {
@@ -277,7 +288,7 @@ int Formelbefehl_Ausfuehren(const std::vector<std::string>& argumente, std::ostr
     try {
         return Ausfuehren(Lesen(argumente), out, err);
     } catch (const EAufruf& e) {
-        err << e.what() << '\n' << Gebrauch;
+        err << e.what() << '\n' << Uebersetzt("Formelbefehl", Gebrauch);
         return 2;
     } catch (const EFormel& e) {
         err << e.what() << '\n';

@@ -1,5 +1,6 @@
 #include "formula/Formeleinstellung.h"
 
+#include "base/Uebersetzung.h"
 #include "formula/Formel.h"
 #include "formula/Modellkatalog.h"
 
@@ -39,18 +40,18 @@ std::string Einstellung_Pruefen(const Formeleinstellung& einstellung)
         return fehler.what();
     }
     if (formel->Parameter().empty())
-        return "Die Formel hat keinen Parameter: es gibt nichts anzupassen.";
+        return Uebersetzt("Formeleinstellung", "Die Formel hat keinen Parameter: es gibt nichts anzupassen.");
     bool alle_fest = true;
     for (const std::string& name : formel->Parameter()) {
         const Formelparameter* p = einstellung.Finden(name);
         if (p == nullptr)
-            return "Für den Parameter " + name + " fehlt der Startwert.";
+            return Eingesetzt(Uebersetzt("Formeleinstellung", "Für den Parameter %1 fehlt der Startwert."), {name});
         if (std::string fehler = Vorgabe_Pruefen(name, p->Vorgabe); !fehler.empty())
             return fehler;
         alle_fest = alle_fest && p->Vorgabe.fest;
     }
     if (alle_fest)
-        return "Alle Parameter sind fest: es gibt nichts anzupassen.";
+        return Uebersetzt("Formeleinstellung", "Alle Parameter sind fest: es gibt nichts anzupassen.");
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "formula/Formelmodell.h"
 
 #include "base/Gebietsschema.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "formula/Formelband.h"
 #include "formula/Umkehrung.h"
@@ -49,7 +50,7 @@ std::string Formelmodell::Anpassen(const Formeleinstellung& einstellung, std::sp
         vorgaben.push_back(einstellung.Finden(name)->Vorgabe);
     const auto keine_zahl = [](double wert) { return !std::isfinite(wert); };
     if (std::any_of(x.begin(), x.end(), keine_zahl) || std::any_of(y.begin(), y.end(), keine_zahl))
-        return "Ein Meßwert ist keine Zahl: die Formel lässt sich nur an Zahlen anpassen.";
+        return Uebersetzt("Formelmodell", "Ein Meßwert ist keine Zahl: die Formel lässt sich nur an Zahlen anpassen.");
 
     Formelergebnis ergebnis = Formel_Anpassen(formel, x, y, vorgaben, w, absolut);
     if (!ergebnis.ok)

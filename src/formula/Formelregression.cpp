@@ -1,6 +1,7 @@
 #include "formula/Formelregression.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "formula/Formelabschnitt.h"
 #include "formula/Formelbefehl.h"
 
@@ -11,9 +12,10 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Meldung_Kein_Punkt = "Eigene Formel\r\nFehler : Es ist kein Meßwert eingeschlossen !";
+constexpr const char* Meldung_Kein_Punkt =
+    Markiert("Formelregression", "Eigene Formel\r\nFehler : Es ist kein Meßwert eingeschlossen !");
 constexpr const char* Meldung_Keine_Formel =
-    "Eigene Formel\r\nFehler : Es ist keine Formel angegeben.";
+    Markiert("Formelregression", "Eigene Formel\r\nFehler : Es ist keine Formel angegeben.");
 
 } // namespace
 
@@ -24,13 +26,15 @@ bool Formelregression::Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     meldung.clear();
     daten.Summen_Bilden();
     if (vorgaben.Formel.Ausdruck.empty()) {
-        meldung = vorgaben.Formelfehler.empty() ? std::string(Meldung_Keine_Formel)
-                                                : "Eigene Formel\r\nFehler : " + vorgaben.Formelfehler;
+        meldung =
+            vorgaben.Formelfehler.empty()
+                ? Uebersetzt("Formelregression", Meldung_Keine_Formel)
+                : Eingesetzt(Uebersetzt("Formelregression", "Eigene Formel\r\nFehler : %1"), {vorgaben.Formelfehler});
         return false;
     }
     const Anpassungsdaten::Summen& s = daten.Spalten();
     if (s.n == 0) {
-        meldung = Meldung_Kein_Punkt;
+        meldung = Uebersetzt("Formelregression", Meldung_Kein_Punkt);
         return false;
     }
     // The solver tries steps where the formula overflows or has no value; those are
@@ -76,12 +80,17 @@ std::optional<Bandgrenzen> Formelregression::Modellband(double x, int stufe) con
     return Bandgrenzen{band->Unten, band->Oben};
 }
 
+std::string Formelregression::Ohne_Umkehrwert() const
+{
+    return Uebersetzt("Formelregression", "keine Lösung im Datenbereich");
+}
+
 std::vector<Koeffizient> Formelregression::Koeffizienten() const
 {
     std::vector<Koeffizient> zeilen;
     for (const Parameterergebnis& p : FFormel.Parameter())
-        zeilen.push_back({p.fest ? p.name + " (fest)" : p.name, p.wert, p.standardfehler, p.untergrenze,
-                          p.obergrenze});
+        zeilen.push_back({p.fest ? Eingesetzt(Uebersetzt("Formelregression", "%1 (fest)"), {p.name}) : p.name, p.wert,
+                          p.standardfehler, p.untergrenze, p.obergrenze});
     return zeilen;
 }
 
@@ -101,19 +110,21 @@ int Formelregression::Parameterzahl() const
 // The parameters stand in the coefficient table; below the equation the formula as typed.
 std::vector<Berichtszeile> Formelregression::Koeffizientenzeilen() const
 {
-    return {{"Formel:", 0.0, false, "Y = " + FFormel.Einstellung().Ausdruck}};
+    return {{Uebersetzt("Formelregression", "Formel:"), 0.0, false, "Y = " + FFormel.Einstellung().Ausdruck}};
 }
 
 std::vector<Berichtszeile> Formelregression::Guetezeilen() const
 {
     return {
-        {"Freiheitsgrade:", static_cast<double>(FFormel.Freiheitsgrade()), false, std::to_string(FFormel.Freiheitsgrade())},
-        {"Restquadratsumme:", FFormel.Restquadratsumme()},
-        {"Reststandardabweichung:", FFormel.Reststandardabweichung()},
-        {"korrigiertes Bestimmtheitsmaß R²:", FFormel.R2_Adjustiert(), true},
-        {"Akaike-Informationskriterium AIC:", FFormel.AIC()},
-        {"Iterationen:", static_cast<double>(FFormel.Iterationen()), false, std::to_string(FFormel.Iterationen())},
-        {"Abbruch der Suche:", 0.0, false, FFormel.Abbruchgrund()},
+        {Uebersetzt("Formelregression", "Freiheitsgrade:"), static_cast<double>(FFormel.Freiheitsgrade()), false,
+         std::to_string(FFormel.Freiheitsgrade())},
+        {Uebersetzt("Formelregression", "Restquadratsumme:"), FFormel.Restquadratsumme()},
+        {Uebersetzt("Formelregression", "Reststandardabweichung:"), FFormel.Reststandardabweichung()},
+        {Uebersetzt("Formelregression", "korrigiertes Bestimmtheitsmaß R²:"), FFormel.R2_Adjustiert(), true},
+        {Uebersetzt("Formelregression", "Akaike-Informationskriterium AIC:"), FFormel.AIC()},
+        {Uebersetzt("Formelregression", "Iterationen:"), static_cast<double>(FFormel.Iterationen()), false,
+         std::to_string(FFormel.Iterationen())},
+        {Uebersetzt("Formelregression", "Abbruch der Suche:"), 0.0, false, FFormel.Abbruchgrund()},
     };
 }
 
@@ -122,7 +133,7 @@ std::vector<Berichtstabelle> Formelregression::Berichtstabellen() const
     std::vector<Berichtstabelle> tabellen;
     const std::vector<std::string> namen = FFormel.Freie_Parameter();
     if (namen.size() >= 2) {
-        Berichtstabelle korrelationen{"Korrelationen der Parameter", {""}, {}};
+        Berichtstabelle korrelationen{Uebersetzt("Formelregression", "Korrelationen der Parameter"), {""}, {}};
         korrelationen.Kopf.insert(korrelationen.Kopf.end(), namen.begin(), namen.end());
         for (std::size_t a = 0; a < namen.size(); ++a) {
             std::vector<Berichtszelle> zeile{{namen[a], std::nullopt}};
@@ -132,8 +143,10 @@ std::vector<Berichtstabelle> Formelregression::Berichtstabellen() const
         }
         tabellen.push_back(std::move(korrelationen));
     }
-    if (!FFormel.Warnung().empty())
-        tabellen.push_back({"Hinweis", {"Hinweis"}, {{{FFormel.Warnung(), std::nullopt}}}});
+    if (!FFormel.Warnung().empty()) {
+        const std::string hinweis = Uebersetzt("Formelregression", "Hinweis");
+        tabellen.push_back({hinweis, {hinweis}, {{{FFormel.Warnung(), std::nullopt}}}});
+    }
     return tabellen;
 }
 

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] double Wert(double x) const override { return FFormel.Wert(x); }
     [[nodiscard]] bool Hat_Umkehrfunktion() const override { return true; }
     [[nodiscard]] std::vector<double> Umkehrwerte(double y) const override;
-    [[nodiscard]] std::string Ohne_Umkehrwert() const override { return "keine Lösung im Datenbereich"; }
+    [[nodiscard]] std::string Ohne_Umkehrwert() const override;
     [[nodiscard]] bool Ist_Ausgleichsmodell() const override { return FFormel.Angepasst(); }
     [[nodiscard]] bool Ohne_Freiheitsgrad() const override { return FFormel.Freiheitsgrade() <= 0; }
     [[nodiscard]] std::optional<Bandgrenzen> Modellband(double x, int stufe) const override;

@@ -1,5 +1,6 @@
 #include "formula/Modellkatalog.h"
 
+#include "base/Uebersetzung.h"
 #include "regression/Geradenanpassung.h"
 
 #include <algorithm>
@@ -337,21 +338,25 @@ std::vector<double> Potenz_Offset(std::span<const double> x, std::span<const dou
 const std::vector<Katalogmodell>& Modellkatalog()
 {
     static const std::vector<Katalogmodell> katalog = {
-        {"exp_abfall", "Exponentieller Abfall mit Offset", "y0 + A*exp(-x/tau)", Exp_Abfall},
-        {"exp2_abfall", "Zweiphasiger exponentieller Abfall", "y0 + A1*exp(-x/tau1) + A2*exp(-x/tau2)",
-         Exp2_Abfall},
-        {"michaelis_menten", "Michaelis-Menten", "Vmax*x/(Km + x)", Michaelis_Menten},
-        {"hill", "Hill", "Vmax*x^n/(K^n + x^n)", Hill},
-        {"logistisch4", "Logistisch, 4 Parameter", "D + (A - D)/(1 + (x/C)^B)", Logistisch4},
-        {"logistisch5", "Logistisch, 5 Parameter", "D + (A - D)/(1 + (x/C)^B)^E", Logistisch5},
-        {"gauss", "Gauß-Peak", "y0 + A*exp(-(x - xc)^2/(2*w^2))", Gauss},
-        {"lorentz", "Lorentz-Peak", "y0 + A/(1 + ((x - xc)/w)^2)", Lorentz},
-        {"boltzmann", "Boltzmann-Sigmoide", "A2 + (A1 - A2)/(1 + exp((x - x0)/dx))", Boltzmann},
-        {"gompertz", "Gompertz-Wachstum", "A*exp(-exp(-k*(x - xc)))", Gompertz},
-        {"potenz_offset", "Potenz mit Offset", "y0 + A*x^b", Potenz_Offset},
+        {"exp_abfall", Markiert("Modellkatalog", "Exponentieller Abfall mit Offset"), "y0 + A*exp(-x/tau)", Exp_Abfall},
+        {"exp2_abfall", Markiert("Modellkatalog", "Zweiphasiger exponentieller Abfall"),
+         "y0 + A1*exp(-x/tau1) + A2*exp(-x/tau2)", Exp2_Abfall},
+        {"michaelis_menten", Markiert("Modellkatalog", "Michaelis-Menten"), "Vmax*x/(Km + x)", Michaelis_Menten},
+        {"hill", Markiert("Modellkatalog", "Hill"), "Vmax*x^n/(K^n + x^n)", Hill},
+        {"logistisch4", Markiert("Modellkatalog", "Logistisch, 4 Parameter"), "D + (A - D)/(1 + (x/C)^B)", Logistisch4},
+        {"logistisch5", Markiert("Modellkatalog", "Logistisch, 5 Parameter"), "D + (A - D)/(1 + (x/C)^B)^E",
+         Logistisch5},
+        {"gauss", Markiert("Modellkatalog", "Gauß-Peak"), "y0 + A*exp(-(x - xc)^2/(2*w^2))", Gauss},
+        {"lorentz", Markiert("Modellkatalog", "Lorentz-Peak"), "y0 + A/(1 + ((x - xc)/w)^2)", Lorentz},
+        {"boltzmann", Markiert("Modellkatalog", "Boltzmann-Sigmoide"), "A2 + (A1 - A2)/(1 + exp((x - x0)/dx))",
+         Boltzmann},
+        {"gompertz", Markiert("Modellkatalog", "Gompertz-Wachstum"), "A*exp(-exp(-k*(x - xc)))", Gompertz},
+        {"potenz_offset", Markiert("Modellkatalog", "Potenz mit Offset"), "y0 + A*x^b", Potenz_Offset},
     };
     return katalog;
 }
+
+std::string Katalogtitel(const Katalogmodell& modell) { return Uebersetzt("Modellkatalog", modell.titel.c_str()); }
 
 const Katalogmodell* Katalogmodell_Finden(std::string_view name)
 {

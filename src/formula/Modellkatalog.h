@@ -7,8 +7,9 @@
 
 namespace fitwerk {
 
-// A lab model of the catalogue: its name on the command line, its German title, the
-// formula, and start values computed from the data so that nobody has to guess them.
+// A lab model of the catalogue: its name on the command line, its German title (shown through
+// Katalogtitel), the formula, and start values computed from the data so that nobody has to
+// guess them.
 struct Katalogmodell {
     std::string name;
     std::string titel;
@@ -18,6 +19,8 @@ struct Katalogmodell {
 };
 
 const std::vector<Katalogmodell>& Modellkatalog();
+// The model's title in the interface language.
+std::string Katalogtitel(const Katalogmodell& modell);
 // nullptr when there is no model of that name.
 const Katalogmodell* Katalogmodell_Finden(std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "regression/Geradenfamilie.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "regression/Modustyp.h"
 #include "regression/T_Faktor.h"
@@ -13,9 +14,10 @@ namespace fitwerk {
 
 namespace {
 
-constexpr const char* Meldung_Auswertungsfehler = "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !";
-constexpr const char* Meldung_Ein_Punkt = "Fehler : Alle Meßwerte liegen in einem Punkt !";
-constexpr const char* Meldung_Kein_Punkt = "Fehler : Es ist kein Meßwert eingeschlossen !";
+constexpr const char* Meldung_Auswertungsfehler =
+    Markiert("Geradenfamilie", "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !");
+constexpr const char* Meldung_Ein_Punkt = Markiert("Geradenfamilie", "Fehler : Alle Meßwerte liegen in einem Punkt !");
+constexpr const char* Meldung_Kein_Punkt = Markiert("Geradenfamilie", "Fehler : Es ist kein Meßwert eingeschlossen !");
 
 // The logarithmic inverses have no value where a logarithm would not exist.
 bool Ohne_Log(double a, double b, double y)
@@ -30,28 +32,27 @@ const std::array<Geradenform, 6> Formen = {{
      [](double a, double b, double x) { return b * x + a; },
      [](double a, double b, double y) { return b != 0 ? (y - a) / b : 0.0; }},
     {Ln_Regression, Funktionsart::Logarithmisch, V::Linearisiert, true, false, false, false,
-     "Logarithmische Regression\r\nFehler : Alle X Werte müssen größer 0 sein !", "A", "B", "Y = A + B*ln(x)", " + ",
-     " * ln(x)", [](double a, double b, double x) { return x <= 0 ? 0.0 : a + b * std::log(x); },
+     Markiert("Geradenfamilie", "Logarithmische Regression\r\nFehler : Alle X Werte müssen größer 0 sein !"), "A", "B",
+     "Y = A + B*ln(x)", " + ", " * ln(x)",
+     [](double a, double b, double x) { return x <= 0 ? 0.0 : a + b * std::log(x); },
      [](double a, double b, double y) { return b != 0 ? std::exp((y - a) / b) : 0.0; }},
     {E_Regression, Funktionsart::Exponentiell, V::Linearisiert, false, false, true, false,
-     "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !", "ln A", "B", "ln(Y) = ln(A) + B*x",
-     " *e(", "*x)", [](double a, double b, double x) { return a * std::exp(b * x); },
+     Markiert("Geradenfamilie", "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !"), "ln A",
+     "B", "ln(Y) = ln(A) + B*x", " *e(", "*x)", [](double a, double b, double x) { return a * std::exp(b * x); },
      [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : (std::log(y) - std::log(a)) / b; }},
     {E2_Regression, Funktionsart::Exponentiell2, V::Linearisiert, false, false, true, true,
-     "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !", "ln A", "ln B",
-     "ln(Y) = ln(A) + ln(B)*x", " *", " * e(x)", [](double a, double b, double x) { return a * std::pow(b, x); },
-     [](double a, double b, double y) {
-         return Ohne_Log(a, b, y) ? 0.0 : (std::log(y) - std::log(a)) / std::log(b);
-     }},
+     Markiert("Geradenfamilie", "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !"), "ln A",
+     "ln B", "ln(Y) = ln(A) + ln(B)*x", " *", " * e(x)",
+     [](double a, double b, double x) { return a * std::pow(b, x); },
+     [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : (std::log(y) - std::log(a)) / std::log(b); }},
     {P_Regression, Funktionsart::Potentiell, V::Linearisiert, true, false, true, false,
-     "Potentielle Regression\r\nFehler : Alle X und Y Werte müssen größer 0 sein !", "ln A", "B",
-     "ln(Y) = ln(A) + B*ln(x)", " * x ^ ", "", [](double a, double b, double x) {
-         return x <= 0 ? 0.0 : a * std::pow(x, b);
-     },
+     Markiert("Geradenfamilie", "Potentielle Regression\r\nFehler : Alle X und Y Werte müssen größer 0 sein !"), "ln A",
+     "B", "ln(Y) = ln(A) + B*ln(x)", " * x ^ ", "",
+     [](double a, double b, double x) { return x <= 0 ? 0.0 : a * std::pow(x, b); },
      [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : std::exp((std::log(y) - std::log(a)) / b); }},
     {I_Regression, Funktionsart::Invers, V::Kehrwert, false, true, false, false,
-     "Inverse Regression\r\nFehler : x=0 ist nicht erlaubt!", "A", "B", "Y = A + B*(1/x)", " + (", " / x)",
-     [](double a, double b, double x) { return x == 0 ? 0.0 : b / x + a; },
+     Markiert("Geradenfamilie", "Inverse Regression\r\nFehler : x=0 ist nicht erlaubt!"), "A", "B", "Y = A + B*(1/x)",
+     " + (", " / x)", [](double a, double b, double x) { return x == 0 ? 0.0 : b / x + a; },
      [](double a, double b, double y) { return y == a ? 0.0 : b / (y - a); }},
 }};
 
@@ -114,7 +115,7 @@ bool Geradenfamilie::Gerade(Anpassungsdaten& daten, std::string& meldung)
 {
     daten.Summen_Bilden();
     if (!daten.Ok) {
-        meldung = Meldung_Auswertungsfehler;
+        meldung = Uebersetzt("Geradenfamilie", Meldung_Auswertungsfehler);
         return false;
     }
     // The columns and centred sums of the sums step serve the line as they are.
@@ -170,11 +171,11 @@ bool Geradenfamilie::Linearisiert(Anpassungsdaten& daten, std::string& meldung)
                            [&](const Werttyp& p) { return (!ln_x || p.X > 0) && (!ln_y || p.Y > 0); });
     });
     if (!gueltig) {
-        meldung = Form->Ungueltig;
+        meldung = Uebersetzt("Geradenfamilie", Form->Ungueltig);
         return false;
     }
     if (feld.empty()) {
-        meldung = Meldung_Kein_Punkt;
+        meldung = Uebersetzt("Geradenfamilie", Meldung_Kein_Punkt);
         return false;
     }
     // The included points in the coordinates of the line: ln X and/or ln Y.
@@ -183,12 +184,12 @@ bool Geradenfamilie::Linearisiert(Anpassungsdaten& daten, std::string& meldung)
     // One X only (the logarithm keeps X apart that were apart): nothing to fit a line to.
     const auto [kleinstes, groesstes] = std::minmax_element(u.begin(), u.end());
     if (!u.empty() && *kleinstes == *groesstes) {
-        meldung = Meldung_Ein_Punkt;
+        meldung = Uebersetzt("Geradenfamilie", Meldung_Ein_Punkt);
         return false;
     }
     // Without any included point there is nothing to fit; the earlier results stay.
     if (u.empty()) {
-        meldung = Meldung_Kein_Punkt;
+        meldung = Uebersetzt("Geradenfamilie", Meldung_Kein_Punkt);
         return false;
     }
     // The line rests on the centred sums of the transformed points; the sums of the step
@@ -216,12 +217,12 @@ bool Geradenfamilie::Kehrwert(Anpassungsdaten& daten, std::string& meldung)
 {
     daten.Summen_Bilden();
     if (daten.Paralellbestimmungen + 1 == daten.N2) {
-        meldung = Meldung_Ein_Punkt;
+        meldung = Uebersetzt("Geradenfamilie", Meldung_Ein_Punkt);
         return false;
     }
     const Wertefeld& feld = daten.Feld();
     if (std::any_of(feld.begin(), feld.end(), [](const Werttyp& p) { return p.X == 0; })) {
-        meldung = Form->Ungueltig;
+        meldung = Uebersetzt("Geradenfamilie", Form->Ungueltig);
         return false;
     }
     // The straight line of Y against u = 1/X; equal Y give the horizontal line.
@@ -329,11 +330,14 @@ double Geradenfamilie::Standardfehler_A() const
 std::vector<Berichtszeile> Geradenfamilie::Guetezeilen() const
 {
     if (Zeigt_R2_In_Y())
-        return {{"Bestimmtheitsmaß R² in Y:", FR2_Y, true}};
+        return {{Uebersetzt("Geradenfamilie", "Bestimmtheitsmaß R² in Y:"), FR2_Y, true}};
     // The straight line itself: its zero, the errors of its coefficients and its scatter.
-    return {{"mit Y=0:", K.Nullstelle},        {"Standardabweichung A:", Standardfehler_A()},
-            {"Reststandardabweichung:", K.Standard_X}, {"Standardabweichung B:", K.Standard_Y},
-            {"Kovarianz:", K.Korrelation},         {"Varianz:", K.Varianz}};
+    return {{Uebersetzt("Geradenfamilie", "mit Y=0:"), K.Nullstelle},
+            {Uebersetzt("Geradenfamilie", "Standardabweichung A:"), Standardfehler_A()},
+            {Uebersetzt("Geradenfamilie", "Reststandardabweichung:"), K.Standard_X},
+            {Uebersetzt("Geradenfamilie", "Standardabweichung B:"), K.Standard_Y},
+            {Uebersetzt("Geradenfamilie", "Kovarianz:"), K.Korrelation},
+            {Uebersetzt("Geradenfamilie", "Varianz:"), K.Varianz}};
 }
 
 } // namespace fitwerk

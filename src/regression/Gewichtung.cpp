@@ -1,5 +1,7 @@
 #include "regression/Gewichtung.h"
 
+#include "base/Uebersetzung.h"
+
 #include <cmath>
 #include <limits>
 
@@ -16,12 +18,12 @@ struct Gewichtungszeile {
 };
 
 constexpr Gewichtungszeile Zeilen[] = {
-    {Gewichtung::Keine, "keine", "keine", ""},
-    {Gewichtung::U2, "1/u2", "1/u²", "eine Messunsicherheit u(Y)"},
-    {Gewichtung::X, "1/x", "1/x", "ein positives X"},
-    {Gewichtung::X2, "1/x2", "1/x²", "ein X ungleich 0"},
-    {Gewichtung::Y, "1/y", "1/y", "ein positives Y"},
-    {Gewichtung::Y2, "1/y2", "1/y²", "ein Y ungleich 0"},
+    {Gewichtung::Keine, "keine", Markiert("Gewichtung", "keine"), ""},
+    {Gewichtung::U2, "1/u2", "1/u²", Markiert("Gewichtung", "eine Messunsicherheit u(Y)")},
+    {Gewichtung::X, "1/x", "1/x", Markiert("Gewichtung", "ein positives X")},
+    {Gewichtung::X2, "1/x2", "1/x²", Markiert("Gewichtung", "ein X ungleich 0")},
+    {Gewichtung::Y, "1/y", "1/y", Markiert("Gewichtung", "ein positives Y")},
+    {Gewichtung::Y2, "1/y2", "1/y²", Markiert("Gewichtung", "ein Y ungleich 0")},
 };
 
 const Gewichtungszeile& Zeile(Gewichtung g) { return Zeilen[static_cast<int>(g)]; }
@@ -33,6 +35,8 @@ double Kehrwert(double v) { return 1.0 / v; }
 const char* Gewichtungsschluessel(Gewichtung g) { return Zeile(g).Schluessel; }
 
 const char* Gewichtungsname(Gewichtung g) { return Zeile(g).Name; }
+
+std::string Gewichtungstext(Gewichtung g) { return Uebersetzt("Gewichtung", Zeile(g).Name); }
 
 std::optional<Gewichtung> Gewichtung_Lesen(std::string_view schluessel)
 {
@@ -80,8 +84,9 @@ std::optional<std::string> Gewichtung_Pruefen(const Wertefeld& punkte, Gewichtun
         return std::nullopt;
     for (const Werttyp& p : punkte)
         if (!p.Ausschluss && std::isnan(Punktgewicht(p, g)))
-            return std::string("Die Gewichtung ") + Gewichtungsname(g) + " braucht für jeden einbezogenen Punkt " +
-                   Zeile(g).Bedingung + " (und ein endliches Gewicht).";
+            return Eingesetzt(Uebersetzt("Gewichtung", "Die Gewichtung %1 braucht für jeden einbezogenen Punkt %2 "
+                                                       "(und ein endliches Gewicht)."),
+                              {Gewichtungstext(g), Uebersetzt("Gewichtung", Zeile(g).Bedingung)});
     return std::nullopt;
 }
 

@@ -20,8 +20,10 @@ inline constexpr Gewichtung Alle_Gewichtungen[] = {Gewichtung::Keine, Gewichtung
 // "1/y2") and back; an unknown key reads as nothing.
 [[nodiscard]] const char* Gewichtungsschluessel(Gewichtung g);
 [[nodiscard]] std::optional<Gewichtung> Gewichtung_Lesen(std::string_view schluessel);
-// The scheme as a reader sees it ("keine", "1/u²", "1/x", "1/x²", "1/y", "1/y²").
+// The scheme as a reader sees it ("keine", "1/u²", "1/x", "1/x²", "1/y", "1/y²"): German
+// as the table keeps it, and in the interface language for the windows and reports.
 [[nodiscard]] const char* Gewichtungsname(Gewichtung g);
+[[nodiscard]] std::string Gewichtungstext(Gewichtung g);
 
 // The weight of one point, 1 without weighting; NaN where the scheme cannot weight it (no
 // u, X or Y not positive for 1/x and 1/y, zero for 1/x² and 1/y²).
@@ -30,7 +32,7 @@ inline constexpr Gewichtung Alle_Gewichtungen[] = {Gewichtung::Keine, Gewichtung
 // χ²/ν, NaN without a degree of freedom (or without χ²).
 [[nodiscard]] double Reduziertes_Chi2(double chi2, long long freiheitsgrade);
 
-// Why the scheme cannot weight the included points (German), or nothing when every one of
+// Why the scheme cannot weight the included points, or nothing when every one of
 // them gets a positive, finite weight.
 [[nodiscard]] std::optional<std::string> Gewichtung_Pruefen(const Wertefeld& punkte, Gewichtung g);
 

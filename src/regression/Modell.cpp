@@ -1,7 +1,8 @@
 #include "regression/Modell.h"
 
 #include "base/Gleitkomma.h"
-#include "regression/Modustyp.h"
+#include "base/Uebersetzung.h"
+#include "regression/Modellarten.h"
 #include "regression/Quantile.h"
 
 #include <cmath>
@@ -10,12 +11,14 @@ namespace fitwerk {
 
 const char* Modell::Artname() const
 {
-    return Modelltexte(FModus).Art;
+    const Modellart* art = Modellart_Zu(FModus);
+    return art != nullptr ? art->Art : "";
 }
 
 const char* Modell::Funcstr() const
 {
-    return Modelltexte(FModus).Funcstr;
+    const Modellart* art = Modellart_Zu(FModus);
+    return art != nullptr ? art->Funcstr : "";
 }
 
 double Modell::Funktion(double x) const
@@ -27,7 +30,7 @@ double Modell::Funktion(double x) const
 
 std::vector<Berichtszeile> Modell::Koeffizientenzeilen() const
 {
-    return {{"mit A:", K.A}, {"mit B:", K.B}};
+    return {{Uebersetzt("Modell", "mit A:"), K.A}, {Uebersetzt("Modell", "mit B:"), K.B}};
 }
 
 Koeffizientenliste Modell::Json_Koeffizienten() const

@@ -119,7 +119,9 @@ public:
     // The mode of the catalogue this model is, and its plain function.
     [[nodiscard]] int Modus() const { return FModus; }
     [[nodiscard]] virtual Funktionsart Art() const = 0;
-    // Short name with trailing blank ("Lineare "), general form and fitted equation.
+    // Short name with trailing blank ("Lineare ") and general form, as the catalogue keeps them
+    // (German: TRegression and Modelltexte give them in the interface language), and the
+    // fitted equation.
     [[nodiscard]] const char* Artname() const;
     [[nodiscard]] const char* Funcstr() const;
     [[nodiscard]] const std::string& Gleichung() const { return FGleichung; }

@@ -1,5 +1,6 @@
 #include "regression/Modellarten.h"
 
+#include "base/Uebersetzung.h"
 #include "formula/Formelregression.h"
 #include "regression/Geradenfamilie.h"
 #include "regression/Modustyp.h"
@@ -42,37 +43,45 @@ std::unique_ptr<Modell> Eigene_Formel(const Modellvorgaben& /*vorgaben*/)
 const std::vector<Modellart>& Modellarten()
 {
     static const std::vector<Modellart> arten = {
-        {Keine, "Keine", "Keine Auswertung", "Keine ", "Keine1", "&Keine", 0, false, &Einfach<Ohne_Modell>},
-        {L_Regression, "L_Regression", "Y = a + b*x", "Lineare ", "Lineare", "&Lineare a+b*x", 1, false,
-         &Gerade<L_Regression>, nullptr, nullptr, true},
-        {Ln_Regression, "Ln_Regression", "Y = a + b*ln(x)", "Logarithmische ", "Logarithmische",
-         "L&ogarithmische a+b*ln(x)", 2, false, &Gerade<Ln_Regression>},
-        {E_Regression, "E_Regression", "Y = a * exp (b*x)", "Exponentielle ", "ExponentielleHochBx",
-         "&Exponentielle a*e(bx)", 3, false, &Gerade<E_Regression>},
-        {E2_Regression, "E2_Regression", "Y = ab * exp (x)", "Exponentielle ", "ExponentielleHochX",
-         "&Exponentielle (ab)^x", 4, false, &Gerade<E2_Regression>},
-        {P_Regression, "P_Regression", "Y = a * x^b", "Potentielle ", "Potentielle", "&Potentielle a*(x^b)", 5, false,
-         &Gerade<P_Regression>},
+        {Keine, "Keine", Markiert("Modellarten", "Keine Auswertung"), Markiert("Modellarten", "Keine "), "Keine1",
+         Markiert("Modellarten", "&Keine"), 0, false, &Einfach<Ohne_Modell>},
+        {L_Regression, "L_Regression", "Y = a + b*x", Markiert("Modellarten", "Lineare "), "Lineare",
+         Markiert("Modellarten", "&Lineare a+b*x"), 1, false, &Gerade<L_Regression>, nullptr, nullptr, true},
+        {Ln_Regression, "Ln_Regression", "Y = a + b*ln(x)", Markiert("Modellarten", "Logarithmische "),
+         "Logarithmische", Markiert("Modellarten", "L&ogarithmische a+b*ln(x)"), 2, false, &Gerade<Ln_Regression>},
+        {E_Regression, "E_Regression", "Y = a * exp (b*x)", Markiert("Modellarten", "Exponentielle "),
+         "ExponentielleHochBx", Markiert("Modellarten", "&Exponentielle a*e(bx)"), 3, false, &Gerade<E_Regression>},
+        {E2_Regression, "E2_Regression", "Y = ab * exp (x)", Markiert("Modellarten", "Exponentielle "),
+         "ExponentielleHochX", Markiert("Modellarten", "&Exponentielle (ab)^x"), 4, false, &Gerade<E2_Regression>},
+        {P_Regression, "P_Regression", "Y = a * x^b", Markiert("Modellarten", "Potentielle "), "Potentielle",
+         Markiert("Modellarten", "&Potentielle a*(x^b)"), 5, false, &Gerade<P_Regression>},
         // The search tries the inverse model last: on a tie the earlier model stays.
-        {I_Regression, "I_Regression", "Y = a + (b/x)", "Inverse ", "Inverse", "Inverse a+(b/x)", 7, false,
-         &Gerade<I_Regression>},
-        {Q_Regression, "Q_Regression", "Y = a + b*x+ c*x²", "Quadratische ", "Quadratische",
-         "Quadratische a+b*x+c*x^2", 6, false, &Polynom<Q_Regression>},
-        {Suche_Regression, "Suche_Regression", "", "", "BesteRegressionsuchen", "Beste &Regression suchen"},
-        {Spline_Regression, "Spline_Regression", "Splines", "Splines ", "Splines1", "Splines", 0, false,
+        {I_Regression, "I_Regression", "Y = a + (b/x)", Markiert("Modellarten", "Inverse "), "Inverse",
+         Markiert("Modellarten", "Inverse a+(b/x)"), 7, false, &Gerade<I_Regression>},
+        {Q_Regression, "Q_Regression", "Y = a + b*x+ c*x²", Markiert("Modellarten", "Quadratische "), "Quadratische",
+         Markiert("Modellarten", "Quadratische a+b*x+c*x^2"), 6, false, &Polynom<Q_Regression>},
+        {Suche_Regression, "Suche_Regression", "", "", "BesteRegressionsuchen",
+         Markiert("Modellarten", "Beste &Regression suchen")},
+        {Spline_Regression, "Spline_Regression", Markiert("Modellarten", "Splines"),
+         Markiert("Modellarten", "Splines "), "Splines1", Markiert("Modellarten", "Splines"), 0, false,
          &Einfach<Splinemodell>},
-        {Poly_Regress, "Poly_Regress", "Polynomregression", "Polynomregression ", "Polynome1",
-         "Polynomregression freie Wahl", 0, true, &Polynom<Poly_Regress>, &Polynommodell::Vorgaben_Schreiben,
-         &Polynommodell::Vorgaben_Lesen},
-        {NewtonInterpolynome, "NewtonInterpolynome", "Interpolynome", "Polynomregression ", "Interpolynom1",
-         "Interpolynom", 0, false, &Einfach<Newtonmodell>},
+        {Poly_Regress, "Poly_Regress", Markiert("Modellarten", "Polynomregression"),
+         Markiert("Modellarten", "Polynomregression "), "Polynome1",
+         Markiert("Modellarten", "Polynomregression freie Wahl"), 0, true, &Polynom<Poly_Regress>,
+         &Polynommodell::Vorgaben_Schreiben, &Polynommodell::Vorgaben_Lesen},
+        {NewtonInterpolynome, "NewtonInterpolynome", Markiert("Modellarten", "Interpolynome"),
+         Markiert("Modellarten", "Polynomregression "), "Interpolynom1", Markiert("Modellarten", "Interpolynom"), 0,
+         false, &Einfach<Newtonmodell>},
         // The user's own formula, fitted by nonlinear least squares; its section "Formel" keeps
         // the formula, start values, bounds and fixed parameters.
-        {Formel_Regression, "Formel_Regression", "Y = f(x)", "Nichtlineare ", "EigeneFormel1", "Eigene &Formel …", 0,
-         false, &Eigene_Formel, &Formelregression::Vorgaben_Schreiben, &Formelregression::Vorgaben_Lesen, false, true},
+        {Formel_Regression, "Formel_Regression", "Y = f(x)", Markiert("Modellarten", "Nichtlineare "), "EigeneFormel1",
+         Markiert("Modellarten", "Eigene &Formel …"), 0, false, &Eigene_Formel, &Formelregression::Vorgaben_Schreiben,
+         &Formelregression::Vorgaben_Lesen, false, true},
     };
     return arten;
 }
+
+std::string Menuebeschriftung(const Modellart& art) { return Uebersetzt("Modellarten", art.Menuetext); }
 
 const Modellart* Modellart_Zu(int modus)
 {

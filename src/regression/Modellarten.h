@@ -3,6 +3,7 @@
 #include "regression/Modell.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct Modellart {
     const char* Funcstr;   // general form of the equation; empty for the search
     const char* Art;       // short name with the trailing blank
     const char* Menuename; // object name of the menu entry
-    const char* Menuetext; // text of the menu entry
+    const char* Menuetext; // text of the menu entry, German: shown through Menuebeschriftung
     // Place among the models the search tries (1 first); 0: not tried.
     int Suchfolge = 0;
     // The kind asks for the polynomial's degree before it is fitted.
@@ -38,6 +39,8 @@ struct Modellart {
 // its own Modell class and a row here; what it lets the user choose before the fit goes
 // into Modellvorgaben and, through its two functions below, into the file.
 [[nodiscard]] const std::vector<Modellart>& Modellarten();
+// The text of the kind's menu entry in the interface language.
+[[nodiscard]] std::string Menuebeschriftung(const Modellart& art);
 // The kind of a mode; nothing for a mode no kind has.
 [[nodiscard]] const Modellart* Modellart_Zu(int modus);
 // The modes the search tries, in the order it tries them.

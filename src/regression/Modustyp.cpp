@@ -1,5 +1,6 @@
 #include "regression/Modustyp.h"
 
+#include "base/Uebersetzung.h"
 #include "regression/Modellarten.h"
 
 #include <charconv>
@@ -11,7 +12,7 @@ Modelltext Modelltexte(int modus)
     const Modellart* art = Modellart_Zu(modus);
     if (art == nullptr)
         return {"", ""};
-    return {art->Funcstr, art->Art};
+    return {Uebersetzt("Modellarten", art->Funcstr), Uebersetzt("Modellarten", art->Art)};
 }
 
 std::string_view Modusname(int modus)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace fitwerk {
@@ -25,10 +26,10 @@ enum Modustyp : std::uint8_t {
 
 // The general form of a model's equation (`Funcstr`) and its short name with the trailing
 // blank (`Art`) of a kind of the catalogue (Modellarten); empty for the search and for
-// modes no kind has.
+// modes no kind has; in the interface language.
 struct Modelltext {
-    const char* Funcstr;
-    const char* Art;
+    std::string Funcstr;
+    std::string Art;
 };
 Modelltext Modelltexte(int modus);
 

@@ -1,13 +1,11 @@
 #include "regression/Ohne_Modell.h"
 
+#include "base/Uebersetzung.h"
 #include "regression/Modustyp.h"
 
 namespace fitwerk {
 
-Ohne_Modell::Ohne_Modell() : Modell(Keine)
-{
-    FGleichung = "Y = undefiniert";
-}
+Ohne_Modell::Ohne_Modell() : Modell(Keine) { FGleichung = Uebersetzt("Ohne_Modell", "Y = undefiniert"); }
 
 bool Ohne_Modell::Anpassen(Anpassungsdaten& daten, Modellvorgaben& /*vorgaben*/, std::string& meldung)
 {

@@ -1,6 +1,7 @@
 #include "regression/Polynommodell.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "data/IniBild.h"
 #include "regression/Modustyp.h"
@@ -15,17 +16,21 @@ namespace {
 constexpr std::string_view Abschnitt = "Regression";
 constexpr std::string_view Schluessel_Grad = "Grad";
 
-constexpr const char* Meldung_Auswertungsfehler = "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !";
+constexpr const char* Meldung_Auswertungsfehler =
+    Markiert("Polynommodell", "Auswertungsfehler : Alle Meßwerte liegen in einem Punkt !");
 constexpr const char* Meldung_Quadratisch_Verschiedene =
-    "Quadratische Regression\r\nFehler : Mindestens 3 verschiedene X Werte sind nötig !";
+    Markiert("Polynommodell", "Quadratische Regression\r\nFehler : Mindestens 3 verschiedene X Werte sind nötig !");
 constexpr const char* Meldung_Quadratisch_Singulaer =
-    "Quadratische Regression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
-constexpr const char* Meldung_Polynom_Leer = "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !";
-constexpr const char* Meldung_Polynom_Grad = "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !";
+    Markiert("Polynommodell", "Quadratische Regression\r\nFehler : Das Gleichungssystem ist numerisch singulär !");
+constexpr const char* Meldung_Polynom_Leer =
+    Markiert("Polynommodell", "Polynomregression\r\nFehler : Es ist kein Meßwert eingeschlossen !");
+constexpr const char* Meldung_Polynom_Grad =
+    Markiert("Polynommodell", "Polynomregression\r\nFehler : Der Grad darf höchstens 100 sein !");
 constexpr const char* Meldung_Polynom_Verschiedene =
-    "Polynomregression\r\nFehler : Der Grad muss kleiner sein als die Zahl der verschiedenen X Werte !";
+    Markiert("Polynommodell",
+             "Polynomregression\r\nFehler : Der Grad muss kleiner sein als die Zahl der verschiedenen X Werte !");
 constexpr const char* Meldung_Polynom_Singulaer =
-    "Polynomregression\r\nFehler : Das Gleichungssystem ist numerisch singulär !";
+    Markiert("Polynommodell", "Polynomregression\r\nFehler : Das Gleichungssystem ist numerisch singulär !");
 
 } // namespace
 
@@ -46,7 +51,7 @@ bool Polynommodell::Parabel(Anpassungsdaten& daten, std::string& meldung)
 {
     daten.Summen_Bilden();
     if (!daten.Ok) {
-        meldung = Meldung_Auswertungsfehler;
+        meldung = Uebersetzt("Polynommodell", Meldung_Auswertungsfehler);
         return false;
     }
     const TDynDoubleArray& x = daten.Spalten().x;
@@ -55,7 +60,7 @@ bool Polynommodell::Parabel(Anpassungsdaten& daten, std::string& meldung)
     if (daten.Feld().empty())
         return false;
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), 2)) {
-        meldung = Meldung_Quadratisch_Verschiedene;
+        meldung = Uebersetzt("Polynommodell", Meldung_Quadratisch_Verschiedene);
         daten.Ok = false;
         return false;
     }
@@ -63,7 +68,7 @@ bool Polynommodell::Parabel(Anpassungsdaten& daten, std::string& meldung)
     Polynomausgleich ausgleich =
         Gleitkomma_Geprueft([&] { return Polynomausgleich(x.data(), y.data(), x.size(), 2, w); });
     if (ausgleich.Singulaer()) {
-        meldung = Meldung_Quadratisch_Singulaer;
+        meldung = Uebersetzt("Polynommodell", Meldung_Quadratisch_Singulaer);
         daten.Ok = false;
         return false;
     }
@@ -90,13 +95,15 @@ bool Polynommodell::Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     // fit leaves the stored degree alone.
     const std::size_t grad =
         FPolynom.Polynomgrad == 0 ? (anzahl == 0 ? 0 : anzahl - 1) : FPolynom.Polynomgrad;
-    meldung = anzahl == 0 ? Meldung_Polynom_Leer : grad > TPolynom::Maximalgrad ? Meldung_Polynom_Grad : "";
+    meldung = anzahl == 0                    ? Uebersetzt("Polynommodell", Meldung_Polynom_Leer)
+              : grad > TPolynom::Maximalgrad ? Uebersetzt("Polynommodell", Meldung_Polynom_Grad)
+                                             : "";
     if (!meldung.empty())
         return false;
     const TDynDoubleArray& x = daten.Spalten().x;
     const TDynDoubleArray& y = daten.Spalten().y;
     if (!Mehr_Verschiedene_Als(x.data(), x.size(), grad)) {
-        meldung = Meldung_Polynom_Verschiedene;
+        meldung = Uebersetzt("Polynommodell", Meldung_Polynom_Verschiedene);
         daten.Ok = false;
         return false;
     }
@@ -104,7 +111,7 @@ bool Polynommodell::Freier_Grad(Anpassungsdaten& daten, Modellvorgaben& vorgaben
     Polynomausgleich ausgleich = FPolynom.Polynom_Anpassen(x, y, Gewichte_Der_Punkte(daten));
     if (ausgleich.Singulaer()) {
         Gleitkomma_Pruefen();
-        meldung = Meldung_Polynom_Singulaer;
+        meldung = Uebersetzt("Polynommodell", Meldung_Polynom_Singulaer);
         daten.Ok = false;
         return false;
     }
@@ -189,7 +196,7 @@ std::vector<Berichtszeile> Polynommodell::Koeffizientenzeilen() const
 {
     std::vector<Berichtszeile> zeilen = Modell::Koeffizientenzeilen();
     if (FQuadratisch)
-        zeilen.push_back({"mit C:", K.C});
+        zeilen.push_back({Uebersetzt("Modell", "mit C:"), K.C});
     return zeilen;
 }
 

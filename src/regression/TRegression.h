@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Uebersetzung.h"
 #include "data/Werttyp.h"
 #include "regression/Anpassungsdaten.h"
 #include "regression/Modell.h"
@@ -114,8 +115,8 @@ public:
     [[nodiscard]] int N2() const { return FDaten.N2; }
     [[nodiscard]] int Ausgeschlossen() const { return FDaten.Ausgeschlossen; }
     [[nodiscard]] bool Ok() const { return FDaten.Ok; }
-    [[nodiscard]] std::string Art() const { return FModell->Artname(); }
-    [[nodiscard]] std::string Funcstr() const { return FModell->Funcstr(); }
+    [[nodiscard]] std::string Art() const { return Uebersetzt("Modellarten", FModell->Artname()); }
+    [[nodiscard]] std::string Funcstr() const { return Uebersetzt("Modellarten", FModell->Funcstr()); }
     [[nodiscard]] const std::string& Gleichung() const { return FModell->Gleichung(); }
     [[nodiscard]] int Mode() const { return Modus; }
     // Whether the mode is the straight line the calibration after DIN 32645 rests on.

@@ -48,7 +48,7 @@ void Kalibrierabschnitt(Berichtsziel& ziel, const TRegression& regression, const
     Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Messungen der Analysenprobe"), "m", std::to_string(k.Einstellungen.M));
     Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Anzahl der Kalibrierpunkte"), "n", std::to_string(k.N));
     if (k.Gewichtet()) {
-        Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Gewichtung"), "", Html_Text(Gewichtungsname(k.Einstellungen.Gewichte)));
+        Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Gewichtung"), "", Html_Text(Gewichtungstext(k.Einstellungen.Gewichte)));
         Zeile(ziel, Uebersetzt("Kalibrierabschnitt", "Reststandardabweichung der Gewichtseinheit"), "s<sub>w</sub>", statistik(k.S_w));
     }
     for (const Kalibrierzeile& z : Kalibriertabelle(k)) {

@@ -17,7 +17,7 @@ std::optional<std::string> Gewichtungstext(const TRegression& regression)
     const Modellvorgaben& vorgaben = regression.Vorgaben();
     if (vorgaben.Gewichte == Gewichtung::Keine)
         return std::nullopt;
-    std::string text = Gewichtungsname(vorgaben.Gewichte);
+    std::string text = Gewichtungstext(vorgaben.Gewichte);
     const Modell& modell = regression.Aktuelles_Modell();
     if (!modell.Gewichtet())
         return Eingesetzt(modell.Gewichtbar()
