@@ -1345,7 +1345,7 @@ Error: the system of equations is numerically singular!</translation>
     </message>
     <message>
         <source>Nr:</source>
-        <translation>No.</translation>
+        <translation>No.:</translation>
     </message>
     <message>
         <source>Nr</source>
@@ -2015,7 +2015,8 @@ Degree of the polynomial: 3 gives 4 coefficients; 0 lays the polynomial through 
     <message>
         <source>Mindestens 2 nicht ausgeschlossene,<byte value="xd"/>
 eindeutige Werte müssen vorliegen !</source>
-        <translation>At least 2 distinct values that are not excluded</translation>
+        <translation>At least 2 distinct values that are not excluded<byte value="xd"/>
+are needed!</translation>
     </message>
     <message>
         <source>Auswertung speichern</source>
@@ -2053,13 +2054,17 @@ eindeutige Werte müssen vorliegen !</source>
         <source>Die Daten wurden nicht gespeichert.<byte value="xd"/>
 %1<byte value="xd"/>
 Bitte berichtigen Sie die Zelle oder löschen Sie die Zeile.</source>
-        <translation>The data were not saved.</translation>
+        <translation>The data were not saved.<byte value="xd"/>
+%1<byte value="xd"/>
+Please correct the cell or delete the row.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ wurde inzwischen von einem anderen Programm geändert. Wenn Sie jetzt speichern, gehen diese Änderungen verloren.<byte value="xd"/>
 <byte value="xd"/>
 Trotzdem speichern?</source>
-        <translation>The file “%1” has meanwhile been changed by another program. If you save now, those changes are lost.</translation>
+        <translation>The file “%1” has meanwhile been changed by another program. If you save now, those changes are lost.<byte value="xd"/>
+<byte value="xd"/>
+Save anyway?</translation>
     </message>
     <message>
         <source>Die Messdatei „%1“ wird in Windows-1252 gespeichert. Diese Zeichen kann sie nicht aufnehmen; sie würden als „?“ gespeichert:</source>

@@ -3,8 +3,6 @@
 
 #include "data/IniBild.h"
 #include "locale/Oberflaechensprache.h"
-#include "regression/Gewichtung.h"
-#include "regression/Modellarten.h"
 #include "settings/Einstellungsspeicher.h"
 
 #include "support/Einstellungsordner.h"
@@ -93,18 +91,6 @@ std::vector<Eintrag> Menues_Und_Werkzeugleiste(Tanwendungsfenster& fenster)
     return eintraege;
 }
 
-// The captions of the regression kinds and weighting schemes come from the core's tables,
-// which its own translation brings; until then their captions are not checked here.
-QSet<QString> Kerntabellen()
-{
-    QSet<QString> namen;
-    for (const Modellart& art : Modellarten())
-        namen << QString::fromLatin1(art.Menuename);
-    for (const Gewichtung g : Alle_Gewichtungen)
-        namen << QStringLiteral("Gewichtung_") + QString::fromLatin1(Gewichtungsschluessel(g));
-    return namen;
-}
-
 // Every menu entry (the grid's context menu too), status tip and tool bar button of the English window is English: none
 // looks German, and one that reads as in the German window is a name, a formula or an
 // abbreviation that both languages write alike.
@@ -132,8 +118,9 @@ TEST(Oberflaechensprache, MenuesUndWerkzeugleisteEnglisch)
 
     const QSet<QString> gleich_erlaubt = {
         QStringLiteral("&Regression"), QStringLiteral("&Info"), QStringLiteral("Deutsch"), QStringLiteral("English"),
+        QStringLiteral("Splines"),     QStringLiteral("1/u²"),  QStringLiteral("1/x"),     QStringLiteral("1/x²"),
+        QStringLiteral("1/y"),         QStringLiteral("1/y²"),
     };
-    const QSet<QString> kern = Kerntabellen();
     const QRegularExpression nummeriert(QStringLiteral("^&\\d+ "));
     EXPECT_TRUE(std::any_of(englisch.begin(), englisch.end(), [&](const Eintrag& e) { return e.Hinweis == zuletzt; }));
     for (std::size_t i = 0; i < englisch.size(); ++i) {
@@ -143,11 +130,9 @@ TEST(Oberflaechensprache, MenuesUndWerkzeugleisteEnglisch)
         // The numbered lists of recent files and open windows show the user's names and titles.
         if (nummeriert.match(en.Text).hasMatch())
             continue;
-        if (!kern.contains(en.Name)) {
-            EXPECT_FALSE(test::Sieht_Deutsch_Aus(en.Text)) << en.Ort.toStdString() << ": " << en.Text.toStdString();
-            if (en.Text == de.Text) {
-                EXPECT_TRUE(gleich_erlaubt.contains(en.Text)) << en.Ort.toStdString() << ": " << en.Text.toStdString();
-            }
+        EXPECT_FALSE(test::Sieht_Deutsch_Aus(en.Text)) << en.Ort.toStdString() << ": " << en.Text.toStdString();
+        if (en.Text == de.Text) {
+            EXPECT_TRUE(gleich_erlaubt.contains(en.Text)) << en.Ort.toStdString() << ": " << en.Text.toStdString();
         }
         EXPECT_FALSE(test::Sieht_Deutsch_Aus(en.Hinweis)) << en.Ort.toStdString() << ": " << en.Hinweis.toStdString();
         if (!en.Hinweis.isEmpty() && en.Hinweis == de.Hinweis)

@@ -18,7 +18,8 @@ namespace fitwerk::test {
 namespace {
 
 struct Eintrag {
-    QString Kontext, Quelle, Uebersetzung;
+    QString Kontext, Quelle;
+    QStringList Uebersetzungen; // one, or one per plural form
     bool Fertig = true;
 };
 
@@ -30,20 +31,26 @@ std::vector<Eintrag> Eintraege_Lesen(const QString& pfad)
     std::vector<Eintrag> liste;
     QString kontext;
     Eintrag e;
+    bool mehrzahl = false;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message")
+            liste.push_back(e);
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"name") {
             kontext = xml.readElementText();
         } else if (xml.name() == u"message") {
             e = Eintrag{kontext, {}, {}, true};
+            mehrzahl = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
-            e.Quelle = xml.readElementText();
+            e.Quelle = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             e.Fertig = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            e.Uebersetzung = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            liste.push_back(e);
+            if (!mehrzahl)
+                e.Uebersetzungen << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == u"numerusform") {
+            e.Uebersetzungen << xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -59,10 +66,11 @@ std::multiset<QString> Platzhalter(const QString& text)
     return menge;
 }
 
-// An accelerator is a single & before a character; && is a literal ampersand.
+// An accelerator is a single & before a character; && is a literal ampersand and &name; an
+// HTML entity of the report.
 bool Hat_Kuerzel(const QString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("(^|[^&])&[^&\\s]"));
+    static const QRegularExpression muster(QStringLiteral("(^|[^&])&(?![a-zA-Z]+;)[^&\\s]"));
     return muster.match(text).hasMatch();
 }
 
@@ -77,15 +85,27 @@ TEST(Uebersetzungsdatei, JederFertigeTextBehaeltWasDasProgrammBraucht)
     const auto eintraege = Eintraege_Lesen(QStringLiteral(FITWERK_UEBERSETZUNG));
     ASSERT_FALSE(eintraege.empty());
     for (const Eintrag& e : eintraege) {
-        const std::string wo = e.Kontext.toStdString() + ": " + e.Quelle.toStdString();
-        if (!e.Fertig || e.Uebersetzung.isEmpty())
+        if (!e.Fertig)
             continue; // the check script reports these
-        EXPECT_EQ(Platzhalter(e.Quelle), Platzhalter(e.Uebersetzung)) << wo;
-        EXPECT_EQ(Hat_Kuerzel(e.Quelle), Hat_Kuerzel(e.Uebersetzung)) << wo;
-        EXPECT_EQ(e.Quelle.count(u'\n'), e.Uebersetzung.count(u'\n')) << wo;
-        EXPECT_EQ(e.Quelle.trimmed().endsWith(u':'), e.Uebersetzung.trimmed().endsWith(u':')) << wo;
-        EXPECT_EQ(Rand(e.Quelle, true), Rand(e.Uebersetzung, true)) << wo;
-        EXPECT_EQ(Rand(e.Quelle, false), Rand(e.Uebersetzung, false)) << wo;
+        for (const QString& u : e.Uebersetzungen) {
+            QStringList fehler;
+            if (u.isEmpty())
+                fehler << QStringLiteral("leer");
+            if (Platzhalter(e.Quelle) != Platzhalter(u))
+                fehler << QStringLiteral("Platzhalter");
+            // A menu entry may gain an access key in English, never lose one.
+            if (Hat_Kuerzel(e.Quelle) && !Hat_Kuerzel(u))
+                fehler << QStringLiteral("Zugriffstaste");
+            if (e.Quelle.count(u'\n') != u.count(u'\n'))
+                fehler << QStringLiteral("Zeilenumbrüche");
+            if (e.Quelle.trimmed().endsWith(u':') != u.trimmed().endsWith(u':'))
+                fehler << QStringLiteral("Doppelpunkt");
+            if (Rand(e.Quelle, true) != Rand(u, true) || Rand(e.Quelle, false) != Rand(u, false))
+                fehler << QStringLiteral("Leerraum am Rand");
+            if (!fehler.isEmpty())
+                ADD_FAILURE() << fehler.join(u',').toStdString() << " in " << e.Kontext.toStdString() << ": \""
+                              << e.Quelle.toStdString() << "\" -> \"" << u.toStdString() << '"';
+        }
     }
 }
 
