@@ -1345,7 +1345,7 @@ Error: the system of equations is numerically singular!</translation>
     </message>
     <message>
         <source>Nr:</source>
-        <translation>No.:</translation>
+        <translation>No:</translation>
     </message>
     <message>
         <source>Nr</source>

@@ -100,7 +100,7 @@ TEST_F(Englischer_Bericht, StatuszeileUndSchaetzwerte)
     const test::Englische_Oberflaeche sprache;
     const Zeilenliste block = Schaetzwerte_Block(regression, {2.5}, true, "Probe");
     EXPECT_EQ(block.at(2), "Estimates from X");
-    EXPECT_EQ(block.at(4).substr(0, 5), "No.  ");
+    EXPECT_EQ(block.at(4).substr(0, 5), "No:  ");
     EXPECT_NE(block.at(4).find("X values"), std::string::npos);
     // What scripts read stays German.
     EXPECT_EQ(Schaetzwerte_Csv({{"1", "2"}}, ";"), "X-Werte;Y-Werte\r\n1;2\r\n");
