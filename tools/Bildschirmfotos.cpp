@@ -1,5 +1,6 @@
 // Starts the desktop program's windows on a real display, drives them like a user
 // would and saves a picture of each window, so the look can be checked by eye.
+#include "formula/Modellkatalog.h"
 #include "about/Installer.h"
 #include "about/Tinfodialog.h"
 #include "app/Programmstart.h"
@@ -26,6 +27,7 @@
 #include "settings/Pfadeingabe.h"
 #include "report/Teinstellungsdialog_Ausgabe.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,7 +158,11 @@ int main(int argc, char* argv[])
             auto* dialog = qobject_cast<fitwerk::TFormeldialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr)
                 return;
-            const int index = dialog->Modellwahl->findText(QStringLiteral("Logistisch, 4 Parameter"));
+            // By the catalogue's key, so the shot works in every interface language.
+            const auto& katalog = fitwerk::Modellkatalog();
+            const auto logistisch = std::find_if(katalog.begin(), katalog.end(),
+                                                 [](const auto& m) { return m.name == "logistisch4"; });
+            const int index = dialog->Modellwahl->findText(QString::fromStdString(fitwerk::Katalogtitel(*logistisch)));
             dialog->Modellwahl->setCurrentIndex(index);
             emit dialog->Modellwahl->activated(index);
             Foto(dialog, QStringLiteral("09_formel_logistisch"));
