@@ -46,7 +46,7 @@ protected:
         QStringList deutsch;
         for (const QString& t : texte) {
             const QString ohne_kuerzel = QString(t).remove(QLatin1Char('&'));
-            if (test::Sieht_Deutsch_Aus(ohne_kuerzel) || chartwoerter.match(ohne_kuerzel).hasMatch())
+            if (test::Sieht_Deutsch_Aus(t) || chartwoerter.match(ohne_kuerzel).hasMatch())
                 deutsch << t;
         }
         return deutsch;

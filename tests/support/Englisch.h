@@ -36,9 +36,10 @@ public:
 };
 
 // A text that still looks German: an umlaut or ß, or one of the words every German sentence
-// or menu of the program is full of.
-inline bool Sieht_Deutsch_Aus(const QString& text)
+// or menu of the program is full of. Access keys are ignored, so "Bearbei&ten" is caught too.
+inline bool Sieht_Deutsch_Aus(QString text)
 {
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
     static const QRegularExpression muster(QStringLiteral(
         "[äöüÄÖÜß]|\\b(der|die|das|den|dem|des|und|oder|nicht|mit|für|von|ist|sind|wird|werden|ein|eine|"
         "keine|Datei|Bearbeiten|Ansicht|Einstellungen|Fenster|Hilfe|Werte|Meßwerte|Messwerte|Spalte|Zeile|"
