@@ -53,6 +53,10 @@ void Datenabschnitt::Anzahl_Festlegen(int anzahl, const std::string& dateiname)
 bool Datenabschnitt::Wert_Lesen(Feldart art, std::string_view wert, double& zahl)
 {
     if (art == Feldart::A) {
+        if (wert.size() == 1 && wert[0] >= '0' && wert[0] <= '9') { // the usual "0" or "1"
+            zahl = wert[0] != '0' ? 1.0 : 0.0;
+            return true;
+        }
         int ausschluss = 0;
         const bool lesbar = Ganzzahl_Lesen(wert, ausschluss);
         zahl = lesbar && ausschluss != 0 ? 1.0 : 0.0;
@@ -108,36 +112,94 @@ void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wer
     Eintragen(art, index, lesbar, zahl);
 }
 
+bool Datenabschnitt::Punktzeile(std::string_view zeile, Feldart& art, std::size_t& index, std::string_view& wert)
+{
+    // The shape every file we write has, "x12=3,5" with nothing before the name, read in
+    // one pass; whatever else (blanks, comments, headers, other names) returns false and
+    // takes the general way, which reads such a line the same.
+    const char* const anfang = zeile.data();
+    const char* const ende = anfang + zeile.size();
+    if (zeile.size() < 3)
+        return false;
+    switch (anfang[0] | 0x20) {
+    case 'x': art = Feldart::X; break;
+    case 'y': art = Feldart::Y; break;
+    case 'a': art = Feldart::A; break;
+    case 'u': art = Feldart::U; break;
+    default: return false;
+    }
+    std::size_t zahl = 0;
+    const char* p = anfang + 1;
+    for (; p < ende && p - anfang <= 10; ++p) {
+        const auto ziffer = static_cast<unsigned char>(*p - '0');
+        if (ziffer > 9)
+            break;
+        zahl = zahl * 10 + ziffer;
+    }
+    const std::ptrdiff_t ziffern = p - anfang - 1;
+    if (ziffern == 0 || ziffern > 9 || p == ende || *p != '=' || (anfang[1] == '0' && ziffern > 1))
+        return false;
+    index = zahl;
+    wert = Getrimmt(std::string_view(p + 1, static_cast<std::size_t>(ende - p - 1)));
+    return true;
+}
+
 void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf)
 {
-    vorlauf.Eintraege.clear();
+    // Filled as a local vector: two threads fill the two halves of a piece, and their
+    // Vorlauf objects may share a cache line.
+    std::vector<Vorgelesen> eintraege = std::move(vorlauf.Eintraege);
+    eintraege.clear();
     const char* const anfang = zeilen.data();
     const char* const ende = anfang + zeilen.size();
+    vorlauf.Gelesen = zeilen.size();
     for (const char* p = anfang; p < ende;) {
         const char* z = IniZeile::Zeilenende(p, ende);
-        const IniZeile teile = IniZeile::Zerlegen(std::string_view(p, static_cast<std::size_t>(z - p)));
-        if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
-            vorlauf.Gelesen = static_cast<std::size_t>(p - anfang);
-            return;
-        }
+        const std::string_view zeile(p, static_cast<std::size_t>(z - p));
         Feldart art{};
         std::size_t index = 0;
-        if (teile.Zeilenart == IniZeile::Art::Eintrag && Punktschluessel(teile.Name, art, index) && index < anzahl) {
+        std::string_view wert;
+        bool punkt = Punktzeile(zeile, art, index, wert);
+        if (!punkt) {
+            const IniZeile teile = IniZeile::Zerlegen(zeile);
+            if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
+                vorlauf.Gelesen = static_cast<std::size_t>(p - anfang);
+                break;
+            }
+            punkt = teile.Zeilenart == IniZeile::Art::Eintrag && Punktschluessel(teile.Name, art, index);
+            wert = teile.Wert;
+        }
+        if (punkt && index < anzahl) {
             double zahl = 0.0;
-            const bool lesbar = Wert_Lesen(art, teile.Wert, zahl);
-            vorlauf.Eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
+            const bool lesbar = Wert_Lesen(art, wert, zahl);
+            eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
         }
         if (z == ende)
             break;
         p = z + 1;
     }
-    vorlauf.Gelesen = zeilen.size();
+    vorlauf.Eintraege = std::move(eintraege);
 }
 
 void Datenabschnitt::Uebernehmen(const Vorlauf& vorlauf)
 {
-    for (const Vorgelesen& e : vorlauf.Eintraege)
-        Eintragen(e.Art, e.Index, e.Lesbar, e.Wert);
+    // Eintragen's steps for the common case of a readable first entry, without the call.
+    const std::size_t anzahl = Punkte.size();
+    for (const Vorgelesen& e : vorlauf.Eintraege) {
+        const auto bit = static_cast<std::uint8_t>(e.Art);
+        if (!e.Lesbar || e.Index >= anzahl || (Gelesen[e.Index] & bit) != 0) {
+            Eintragen(e.Art, e.Index, e.Lesbar, e.Wert);
+            continue;
+        }
+        Gelesen[e.Index] |= bit;
+        Werttyp& w = Punkte[e.Index];
+        switch (e.Art) {
+        case Feldart::X: w.X = e.Wert; break;
+        case Feldart::Y: w.Y = e.Wert; break;
+        case Feldart::A: w.Ausschluss = e.Wert != 0.0; break;
+        case Feldart::U: w.U = e.Wert; break;
+        }
+    }
 }
 
 void Datenabschnitt::Eintrag(std::string_view name, std::string_view wert, const std::string& dateiname)

@@ -61,6 +61,7 @@ public:
 
 private:
     static bool Punktschluessel(std::string_view name, Feldart& art, std::size_t& index);
+    static bool Punktzeile(std::string_view zeile, Feldart& art, std::size_t& index, std::string_view& wert);
     void Anzahl_Festlegen(int anzahl, const std::string& dateiname);
     void Setzen(Feldart art, std::size_t index, std::string_view wert);
     // The value of an entry as the format reads it; false when it is none.

@@ -1,6 +1,7 @@
 #include "data/Messdatei.h"
 
 #include "base/Datei.h"
+#include "base/Hilfsfaden.h"
 #include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "base/Zeichen.h"
@@ -13,7 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <future>
+#include <optional>
 #include <thread>
 
 namespace fitwerk {
@@ -154,34 +155,49 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             return true;
         });
     };
-    Datenabschnitt::Vorlauf vorlauf; // the later half of a piece, read ahead
+    // Lines of points read ahead, then entered in file order: the halves of a piece.
+    Datenabschnitt::Vorlauf vorn;
+    Datenabschnitt::Vorlauf hinten;
     static const bool zwei_kerne = std::thread::hardware_concurrency() >= 2;
-    // Whole lines. Where they are points of a section whose count is known, a second thread
-    // reads the later half ahead while this one reads the first; its entries are entered
-    // afterwards, in file order, unless the first half left the section.
+    std::optional<Hilfsfaden> helfer; // started at the first piece it can take
+    // Whole lines. Where they are points of a section whose count is known, they are read
+    // ahead, a large piece in two halves by two threads, and entered afterwards, in file
+    // order; what follows a section header the reading ahead stopped at is read line by line.
     const auto ganze_lesen = [&](std::string_view ganze) {
-        // The reading thread has the piece to read and the later half to enter besides:
-        // it takes a little less than half of the lines.
-        const std::size_t mitte = ganze.size() * 9 / 20;
-        const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
-        if (!zwei_kerne || abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest() ||
-            ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
+        if (abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest()) {
             einzeln(ganze);
+            return;
+        }
+        const std::size_t anzahl = abschnitt->Punktzahl();
+        const auto vorn_lesen = [&](std::string_view teil) {
+            Datenabschnitt::Vorlesen(teil, anzahl, vorn);
+            abschnitt->Uebernehmen(vorn);
+            einzeln(teil.substr(vorn.Gelesen));
+        };
+        const char* const trennung =
+            IniZeile::Zeilenende(ganze.data() + ganze.size() / 2, ganze.data() + ganze.size());
+        if (!zwei_kerne || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
+            vorn_lesen(ganze);
             return;
         }
         const std::string_view erste(ganze.data(), static_cast<std::size_t>(trennung - ganze.data()));
         const std::string_view zweite = ganze.substr(erste.size() + 1);
-        auto voraus = std::async(std::launch::async, [zweite, anzahl = abschnitt->Punktzahl(), &vorlauf] {
-            Datenabschnitt::Vorlesen(zweite, anzahl, vorlauf);
-        });
-        einzeln(erste);
-        voraus.get();
+        if (!helfer)
+            helfer.emplace();
+        helfer->Starten([zweite, anzahl, &hinten] { Datenabschnitt::Vorlesen(zweite, anzahl, hinten); });
+        try {
+            vorn_lesen(erste);
+        } catch (...) {
+            helfer->Abwarten(); // it reads the piece, which goes with the exception
+            throw;
+        }
+        helfer->Warten();
         if (ort != Ort::Daten) {
             einzeln(zweite);
             return;
         }
-        abschnitt->Uebernehmen(vorlauf);
-        einzeln(zweite.substr(vorlauf.Gelesen));
+        abschnitt->Uebernehmen(hinten);
+        einzeln(zweite.substr(hinten.Gelesen));
     };
     const auto zeilen_lesen = [&](std::string_view text) {
         const char* p = text.data();
