@@ -50,6 +50,11 @@ Anpassungsdaten::Summen& Anpassungsdaten::Spalten()
     if (!FSummen)
         FSummen = Gleitkomma_Geprueft([&] {
             Summen neu;
+            // Sized once: growing by doubling would touch twice the memory.
+            const auto anzahl = static_cast<std::size_t>(
+                std::count_if(FFeld.begin(), FFeld.end(), [](const Werttyp& p) { return !p.Ausschluss; }));
+            neu.x.reserve(anzahl);
+            neu.y.reserve(anzahl);
             for (const Werttyp& punkt : FFeld) {
                 if (punkt.Ausschluss)
                     continue;

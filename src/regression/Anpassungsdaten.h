@@ -30,6 +30,8 @@ public:
         TDynDoubleArray w;
     };
     Summen& Spalten();
+    // The same once made (after the sums step), else null.
+    [[nodiscard]] const Summen* Spalten_Gebildet() const { return FSummen ? &*FSummen : nullptr; }
     // ln X or ln Y of the included points, all of which are positive.
     const TDynDoubleArray& Ln_Spalte(bool von_x);
     // Σ(Y − Ȳ)² and alike of the included points (after the sums step).

@@ -67,6 +67,15 @@ double Modell::Gewicht_Bei(double x) const
 long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
 {
     long double summe = 0.0L;
+    // Unweighted over the columns of the included points: the same sum in the same order,
+    // without the weight and the excluded points to look at for every point.
+    if (const Anpassungsdaten::Summen* spalten = daten.Spalten_Gebildet(); spalten && !Gewichtet()) {
+        for (std::size_t k = 0; k < spalten->x.size(); ++k) {
+            const long double rest = spalten->y[k] - static_cast<long double>(Wert(spalten->x[k]));
+            summe += rest * rest;
+        }
+        return summe;
+    }
     for (const Werttyp& p : daten.Feld()) {
         if (p.Ausschluss)
             continue;

@@ -16,38 +16,37 @@ void TSpline::Spline_Berechnen()
     const std::size_t n = Spline_X.size();
     const TDynDoubleArray& x = Spline_X;
     const TDynDoubleArray& y = Spline_Y;
-    TDynDoubleArray& h = Spline_H;
     TDynDoubleArray& m = Spline_M;
-    h.assign(n, 0.0);
     m.assign(n, 0.0);
     if (n < 3)
         return; // nothing to solve; the model refuses such knots before it gets here
 
-    // Tridiagonal system mu(i)*M(i-1) + 2*M(i) + lambda(i)*M(i+1) = d(i) of the inner knots.
-    TDynDoubleArray lambda(n, 0.0), mu(n, 0.0), d(n, 0.0), g(n, 0.0);
-    h[1] = x[1] - x[0];
-    for (std::size_t i = 1; i + 2 <= n; ++i) {
-        h[i + 1] = x[i + 1] - x[i];
-        lambda[i] = h[i + 1] / (h[i + 1] + h[i]);
-        mu[i] = 1.0 - lambda[i];
-        d[i] = ((y[i + 1] - y[i]) / h[i + 1] - (y[i] - y[i - 1]) / h[i]) * 6.0 / (h[i + 1] + h[i]);
-    }
+    // Tridiagonal system mu(i)*M(i-1) + 2*M(i) + lambda(i)*M(i+1) = d(i) of the inner knots,
+    // solved by elimination: lambda and mu follow from the widths when needed, the right side
+    // d is kept in M's place and only the diagonal g takes memory of its own (every point
+    // costs memory, and fresh memory costs more than the arithmetic). h(i) = x(i) - x(i-1).
+    const auto h = [&x](std::size_t i) { return x[i] - x[i - 1]; };
+    for (std::size_t i = 1; i + 2 <= n; ++i)
+        m[i] = ((y[i + 1] - y[i]) / h(i + 1) - (y[i] - y[i - 1]) / h(i)) * 6.0 / (h(i + 1) + h(i));
+    const auto lambda = [&h](std::size_t i) { return h(i + 1) / (h(i + 1) + h(i)); };
+    const auto mu = [&lambda](std::size_t i) { return 1.0 - lambda(i); };
 
-    g[1] = 2.0;
+    TDynDoubleArray g(n, 2.0); // the diagonal before elimination; g(1) stays so
     for (std::size_t i = 1; i + 3 <= n; ++i) {
-        g[i + 1] = 2.0 - lambda[i] * mu[i + 1] / g[i];
-        d[i + 1] = d[i + 1] - d[i] * mu[i + 1] / g[i];
+        const double mu_naechster = mu(i + 1);
+        g[i + 1] = 2.0 - lambda(i) * mu_naechster / g[i];
+        m[i + 1] = m[i + 1] - m[i] * mu_naechster / g[i];
     }
 
-    m[n - 2] = d[n - 2] / g[n - 2];
+    m[n - 2] = m[n - 2] / g[n - 2];
     for (std::size_t i = n - 3; i >= 1; --i)
-        m[i] = (d[i] - lambda[i] * m[i + 1]) / g[i];
+        m[i] = (m[i] - lambda(i) * m[i + 1]) / g[i];
 }
 
 double TSpline::Spline_Wert(double x) const
 {
     const std::size_t n = Spline_X.size();
-    if (n < 2 || Spline_H.size() != n || Spline_M.size() != n || Spline_Y.size() != n)
+    if (n < 2 || Spline_M.size() != n || Spline_Y.size() != n)
         return 0.0; // no spline computed for these knots
 
     // Bisection: an inner knot belongs to the interval it starts; outside the knots
@@ -62,7 +61,7 @@ double TSpline::Spline_Wert(double x) const
             lo = mitte;
     }
 
-    const double h = Spline_H[lo + 1];
+    const double h = Spline_X[lo + 1] - Spline_X[lo];
     const double m0 = Spline_M[lo];
     const double m1 = Spline_M[lo + 1];
     const double b = (Spline_Y[lo + 1] - Spline_Y[lo]) / h - (2.0 * m0 + m1) * h / 6.0;

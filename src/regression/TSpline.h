@@ -12,7 +12,6 @@ class TSpline final {
 public:
     TDynDoubleArray Spline_X;
     TDynDoubleArray Spline_Y;
-    TDynDoubleArray Spline_H; // interval widths, entry 0 stays 0
     TDynDoubleArray Spline_M; // second derivatives, 0 at both ends
 
     void Spline_Daten_Setzen(const TDynDoubleArray& xliste, const TDynDoubleArray& yliste);

@@ -36,14 +36,14 @@ struct Modellstand {
     std::string art, funcstr, gleichung;
     Funktionsart funktion = Funktionsart::Null;
     double varianz = 0, standard_x = 0, standard_y = 0;
-    std::vector<double> spline_x, spline_y, spline_h, spline_m, newton_c;
+    std::vector<double> spline_x, spline_y, spline_m, newton_c;
     std::array<double, TPolynom::Maximalgrad + 1> polynom_c{};
     int polynomgrad = 0;
 
     explicit Modellstand(const TRegression& r)
         : art(r.Art()), funcstr(r.Funcstr()), gleichung(r.Gleichung()), funktion(r.FunktionsArt()),
           varianz(r.Varianz()), standard_x(r.Standard_X()), standard_y(r.Standard_Y()),
-          spline_x(r.Spline().Spline_X), spline_y(r.Spline().Spline_Y), spline_h(r.Spline().Spline_H),
+          spline_x(r.Spline().Spline_X), spline_y(r.Spline().Spline_Y),
           spline_m(r.Spline().Spline_M), newton_c(r.Newton().Newton_C), polynom_c(r.Polynom().Polynom_C),
           polynomgrad(r.Polynomgrad())
     {

@@ -47,12 +47,8 @@ TEST(TSpline, BekannteKnotenUndWerte)
         SCOPED_TRACE(fall.name);
         const TSpline spline = Spline_Durch(fall.x, fall.y);
         ASSERT_EQ(spline.Spline_M.size(), fall.m.size());
-        ASSERT_EQ(spline.Spline_H.size(), fall.x.size());
-        EXPECT_EQ(spline.Spline_H[0], 0.0);
         for (std::size_t i = 0; i < fall.m.size(); ++i)
             EXPECT_NAHE(spline.Spline_M[i], fall.m[i]);
-        for (std::size_t i = 1; i < fall.x.size(); ++i)
-            EXPECT_NAHE(spline.Spline_H[i], fall.x[i] - fall.x[i - 1]);
         for (const auto& [x, y] : fall.werte)
             EXPECT_NAHE(spline.Spline_Wert(x), y) << "x = " << x;
     }
