@@ -10,11 +10,22 @@
 #include <new>
 
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
 
 constexpr std::size_t Grosse_Seite = std::size_t{2} << 20;
+
+// Blocks up to 32 MiB (the most the C library allows) from its heap, and up to 256 MiB of
+// freed memory kept there: the solver of a formula fit takes and returns blocks as long as
+// the series in every step, and memory given back to the kernel returns as fresh pages, to
+// be cleared again.
+const bool Heap_Eingerichtet = [] {
+    (void)::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    (void)::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    return true;
+}();
 
 void* Anfordern(std::size_t groesse) noexcept
 {
