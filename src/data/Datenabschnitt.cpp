@@ -13,6 +13,17 @@
 
 namespace fitwerk {
 
+bool Datenabschnitt::Feldbuchstabe(char c, Feldart& art)
+{
+    switch (c | 0x20) { // ASCII letters in lower case
+    case 'x': art = Feldart::X; return true;
+    case 'y': art = Feldart::Y; return true;
+    case 'a': art = Feldart::A; return true;
+    case 'u': art = Feldart::U; return true;
+    default: return false;
+    }
+}
+
 // The index is matched as the look-up "x" + index spells it: decimal digits without sign
 // or leading zeros.
 bool Datenabschnitt::Punktschluessel(std::string_view name, Feldart& art, std::size_t& index)
@@ -20,13 +31,8 @@ bool Datenabschnitt::Punktschluessel(std::string_view name, Feldart& art, std::s
     // Nine digits reach beyond every count a file may declare without overflowing.
     if (name.size() < 2 || name.size() > 10 || (name[1] == '0' && name.size() > 2))
         return false;
-    switch (name[0] | 0x20) { // ASCII letters in lower case
-    case 'x': art = Feldart::X; break;
-    case 'y': art = Feldart::Y; break;
-    case 'a': art = Feldart::A; break;
-    case 'u': art = Feldart::U; break;
-    default: return false;
-    }
+    if (!Feldbuchstabe(name[0], art))
+        return false;
     std::size_t zahl = 0;
     for (std::size_t i = 1; i < name.size(); ++i) {
         const auto ziffer = static_cast<unsigned char>(name[i] - '0');
@@ -121,13 +127,8 @@ bool Datenabschnitt::Punktzeile(std::string_view zeile, Feldart& art, std::size_
     const char* const ende = anfang + zeile.size();
     if (zeile.size() < 3)
         return false;
-    switch (anfang[0] | 0x20) {
-    case 'x': art = Feldart::X; break;
-    case 'y': art = Feldart::Y; break;
-    case 'a': art = Feldart::A; break;
-    case 'u': art = Feldart::U; break;
-    default: return false;
-    }
+    if (!Feldbuchstabe(anfang[0], art))
+        return false;
     std::size_t zahl = 0;
     const char* p = anfang + 1;
     for (; p < ende && p - anfang <= 10; ++p) {

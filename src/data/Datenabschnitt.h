@@ -60,6 +60,7 @@ public:
     void Uebernehmen(const Vorlauf& vorlauf);
 
 private:
+    static bool Feldbuchstabe(char c, Feldart& art);
     static bool Punktschluessel(std::string_view name, Feldart& art, std::size_t& index);
     static bool Punktzeile(std::string_view zeile, Feldart& art, std::size_t& index, std::string_view& wert);
     void Anzahl_Festlegen(int anzahl, const std::string& dateiname);
