@@ -9,7 +9,11 @@
 #include "data/Messdatei.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace fitwerk {
 
@@ -118,31 +122,92 @@ void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wer
     Eintragen(art, index, lesbar, zahl);
 }
 
-bool Datenabschnitt::Punktzeile(std::string_view zeile, Feldart& art, std::size_t& index, std::string_view& wert)
+namespace {
+
+struct Wertende {
+    const char* ende;  // the first CR or LF, or the end of the text
+    const char* komma; // the first comma before it, or null
+};
+
+// Eight bytes at a time where eight remain: lines of points are short and many.
+Wertende Wert_Durchsuchen(const char* p, const char* const ende)
 {
-    // The shape every file we write has, "x12=3,5" with nothing before the name, read in
-    // one pass; whatever else (blanks, comments, headers, other names) returns false and
-    // takes the general way, which reads such a line the same.
-    const char* const anfang = zeile.data();
-    const char* const ende = anfang + zeile.size();
-    if (zeile.size() < 3)
-        return false;
-    if (!Feldbuchstabe(anfang[0], art))
-        return false;
-    std::size_t zahl = 0;
-    const char* p = anfang + 1;
-    for (; p < ende && p - anfang <= 10; ++p) {
-        const auto ziffer = static_cast<unsigned char>(*p - '0');
-        if (ziffer > 9)
-            break;
-        zahl = zahl * 10 + ziffer;
+    constexpr std::uint64_t Einsen = 0x0101010101010101u;
+    constexpr std::uint64_t Hoch = 0x8080808080808080u;
+    // High bits where a byte equals c; a borrow can mark a byte above the first hit, never
+    // one below it, so the lowest mark is always a true one.
+    const auto treffer = [](std::uint64_t wort, char c) {
+        const std::uint64_t x = wort ^ (Einsen * static_cast<unsigned char>(c));
+        return (x - Einsen) & ~x & Hoch;
+    };
+    const char* komma = nullptr;
+    while (std::endian::native == std::endian::little && ende - p >= 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, p, 8);
+        const std::uint64_t zeile = treffer(wort, '\r') | treffer(wort, '\n');
+        const std::uint64_t kommas = treffer(wort, ',');
+        const int bis = zeile != 0 ? std::countr_zero(zeile) : 64;
+        if (komma == nullptr && kommas != 0 && std::countr_zero(kommas) < bis)
+            komma = p + std::countr_zero(kommas) / 8;
+        if (zeile != 0)
+            return {p + bis / 8, komma};
+        p += 8;
     }
+    for (; p < ende && *p != '\r' && *p != '\n'; ++p)
+        if (*p == ',' && komma == nullptr)
+            komma = p;
+    return {p, komma};
+}
+
+constexpr bool Ist_Ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende, Vorgelesen& eintrag, std::size_t& index)
+{
+    // The shape every file we write has, "x12=-3,5" with nothing around name and value,
+    // read in one pass. Whatever else (blanks, comments, headers, other names, values the
+    // number reader must look at more closely, uncertainties) returns null and takes the
+    // general way, which reads such a line the same.
+    const char* const anfang = p;
+    if (ende - p < 3 || !Feldbuchstabe(*p, eintrag.Art) || eintrag.Art == Feldart::U)
+        return nullptr;
+    std::size_t zahl = 0;
+    for (++p; p < ende && p - anfang <= 10 && Ist_Ziffer(*p); ++p)
+        zahl = zahl * 10 + static_cast<std::size_t>(*p - '0');
     const std::ptrdiff_t ziffern = p - anfang - 1;
     if (ziffern == 0 || ziffern > 9 || p == ende || *p != '=' || (anfang[1] == '0' && ziffern > 1))
-        return false;
+        return nullptr;
+    const char* const wert = p + 1;
+    const Wertende w = Wert_Durchsuchen(wert, ende);
     index = zahl;
-    wert = Getrimmt(std::string_view(p + 1, static_cast<std::size_t>(ende - p - 1)));
-    return true;
+    eintrag.Lesbar = true;
+    if (eintrag.Art == Feldart::A) { // "0" or "1"
+        if (w.ende - wert != 1 || !Ist_Ziffer(*wert))
+            return nullptr;
+        eintrag.Wert = *wert != '0' ? 1.0 : 0.0;
+        return w.ende;
+    }
+    // A digit first (after a minus) and last, the first comma the separator, as Text2Zahl
+    // reads it; from_chars must take all of it.
+    const bool minus = wert < w.ende && *wert == '-';
+    const char* const ziffer = wert + (minus ? 1 : 0);
+    const auto laenge = static_cast<std::size_t>(w.ende - ziffer);
+    std::array<char, 32> ascii;
+    if (laenge == 0 || laenge > ascii.size() || !Ist_Ziffer(*ziffer) || !Ist_Ziffer(w.ende[-1]))
+        return nullptr;
+    std::memcpy(ascii.data(), ziffer, laenge);
+    if (w.komma != nullptr)
+        ascii[static_cast<std::size_t>(w.komma - ziffer)] = '.';
+    double gelesen = 0.0;
+    const auto [zeiger, fehler] = std::from_chars(ascii.data(), ascii.data() + laenge, gelesen);
+    if (fehler != std::errc{} || zeiger != ascii.data() + laenge)
+        return nullptr;
+    eintrag.Wert = minus ? -gelesen : gelesen;
+    return w.ende;
 }
 
 void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf)
@@ -155,25 +220,28 @@ void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorla
     const char* const ende = anfang + zeilen.size();
     vorlauf.Gelesen = zeilen.size();
     for (const char* p = anfang; p < ende;) {
-        const char* z = IniZeile::Zeilenende(p, ende);
-        const std::string_view zeile(p, static_cast<std::size_t>(z - p));
-        Feldart art{};
+        Vorgelesen eintrag{};
         std::size_t index = 0;
-        std::string_view wert;
-        bool punkt = Punktzeile(zeile, art, index, wert);
-        if (!punkt) {
-            const IniZeile teile = IniZeile::Zerlegen(zeile);
+        const char* z = Schnelle_Punktzeile(p, ende, eintrag, index);
+        if (z != nullptr) {
+            if (index < anzahl) {
+                eintrag.Index = static_cast<std::uint32_t>(index);
+                eintraege.push_back(eintrag);
+            }
+        } else {
+            z = IniZeile::Zeilenende(p, ende);
+            const IniZeile teile = IniZeile::Zerlegen(std::string_view(p, static_cast<std::size_t>(z - p)));
             if (teile.Zeilenart == IniZeile::Art::Abschnitt) {
                 vorlauf.Gelesen = static_cast<std::size_t>(p - anfang);
                 break;
             }
-            punkt = teile.Zeilenart == IniZeile::Art::Eintrag && Punktschluessel(teile.Name, art, index);
-            wert = teile.Wert;
-        }
-        if (punkt && index < anzahl) {
-            double zahl = 0.0;
-            const bool lesbar = Wert_Lesen(art, wert, zahl);
-            eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
+            Feldart art{};
+            if (teile.Zeilenart == IniZeile::Art::Eintrag && Punktschluessel(teile.Name, art, index) &&
+                index < anzahl) {
+                double zahl = 0.0;
+                const bool lesbar = Wert_Lesen(art, teile.Wert, zahl);
+                eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
+            }
         }
         if (z == ende)
             break;

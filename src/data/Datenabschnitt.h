@@ -62,7 +62,9 @@ public:
 private:
     static bool Feldbuchstabe(char c, Feldart& art);
     static bool Punktschluessel(std::string_view name, Feldart& art, std::size_t& index);
-    static bool Punktzeile(std::string_view zeile, Feldart& art, std::size_t& index, std::string_view& wert);
+    // The line from p on when it has the usual shape: its end (CR, LF or `ende`), with the
+    // entry and its index filled in; null when the general way must read it.
+    static const char* Schnelle_Punktzeile(const char* p, const char* ende, Vorgelesen& eintrag, std::size_t& index);
     void Anzahl_Festlegen(int anzahl, const std::string& dateiname);
     void Setzen(Feldart art, std::size_t index, std::string_view wert);
     // The value of an entry as the format reads it; false when it is none.
