@@ -1,6 +1,7 @@
 #include "regression/Polynomausgleich.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Nebenher.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -27,6 +28,10 @@ constexpr std::size_t Grenze_Langformat = std::size_t{1} << 22;
 constexpr int Schritte_Langformat = 1;
 constexpr int Schritte_Doppelt = 2;
 constexpr long double Genug_Verbessert = 1e-9L;
+
+// From this many points on, a decomposition in double and the refinement sums are shared
+// between two threads, one half of the points each.
+constexpr std::size_t Teilungsgrenze = std::size_t{1} << 15;
 
 } // namespace
 
@@ -61,8 +66,10 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
     const bool lang = n * m_ * m_ <= Grenze_Langformat;
     if (lang)
         Zerlegen<long double>(x, y, w);
-    else
+    else if (n < Teilungsgrenze || !Zweiter_Kern())
         Zerlegen<double>(x, y, w);
+    else
+        Zweigeteilt_Zerlegen(x, y, w);
     if (!Singulaer())
         Loesen(x, y, w, lang ? Schritte_Langformat : Schritte_Doppelt);
 }
@@ -92,6 +99,27 @@ void Polynomausgleich::Zerlegen(const double* x, const double* y, const double* 
         Block_Einarbeiten(block, zeilen);
 }
 
+// The first half of the rows into a copy's R on another thread, the second half into this
+// one's; then the copy's R (upper triangle and right-hand side) is folded in as rows of
+// its own: R₁ᵀR₁ + R₂ᵀR₂ is AᵀA of all rows, so the result is an R of the whole system.
+void Polynomausgleich::Zweigeteilt_Zerlegen(const double* x, const double* y, const double* w)
+{
+    const std::size_t haelfte = n_ / 2;
+    Polynomausgleich vorn = *this;
+    vorn.n_ = haelfte;
+    n_ -= haelfte;
+    Nebenher([&] { vorn.Zerlegen<double>(x, y, w); },
+             [&] { Zerlegen<double>(x + haelfte, y + haelfte, w ? w + haelfte : nullptr); });
+    n_ += haelfte;
+    std::vector<long double> block((m_ + 1) * Blockzeilen, 0.0L);
+    for (std::size_t i = 0; i < m_; ++i)
+        for (std::size_t j = i; j <= m_; ++j)
+            block[j * Blockzeilen + i] = vorn.R(i, j);
+    Block_Einarbeiten(block, m_);
+    for (std::size_t j = 0; j < m_; ++j)
+        spaltennorm_[j] += vorn.spaltennorm_[j];
+}
+
 // Back substitution R·d = Qᵀy, then refinement by the corrected seminormal equations:
 // the residual r = y − A·d is formed anew from the points in long double, and
 // RᵀR·δ = Aᵀr. Each step removes most of the error that the conditioning of the powers
@@ -108,22 +136,7 @@ void Polynomausgleich::Loesen(const double* x, const double* y, const double* w,
         koeffizienten_[k] = std::ldexp(koeffizienten_[k], exponent_y_);
     std::vector<long double> korrektur(m_);
     for (int schritt = 0; schritt < schritte; ++schritt) {
-        std::fill(korrektur.begin(), korrektur.end(), 0.0L);
-        long double quadratsumme = 0.0L;
-        for (std::size_t k = 0; k < n_; ++k) {
-            const long double t = T(x[k]);
-            long double wert = koeffizienten_[m_ - 1];
-            for (std::size_t j = m_ - 1; j-- > 0;)
-                wert = wert * t + koeffizienten_[j];
-            const long double rest = y[k] - wert;
-            const long double gewicht = w ? w[k] : 1.0L;
-            quadratsumme += gewicht * rest * rest;
-            long double potenz = gewicht * rest;
-            for (std::size_t j = 0; j < m_; ++j) {
-                korrektur[j] += potenz;
-                potenz *= t;
-            }
-        }
+        long double quadratsumme = Reste_Summieren(x, y, w, 0, n_, korrektur);
         Vorwaerts(korrektur);
         Rueckwaerts(korrektur);
         long double groesste_korrektur = 0.0L;
@@ -146,6 +159,46 @@ void Polynomausgleich::Loesen(const double* x, const double* y, const double* w,
         if (groesste_korrektur <= Genug_Verbessert * groesster_wert)
             break;
     }
+}
+
+long double Polynomausgleich::Reste_Summieren(const double* x, const double* y, const double* w, std::size_t von,
+                                              std::size_t bis, std::vector<long double>& korrektur) const
+{
+    if (bis - von >= Teilungsgrenze && Zweiter_Kern()) {
+        // Each half sums on its own; the two sums are added, in long double.
+        const std::size_t mitte = von + (bis - von) / 2;
+        std::vector<long double> vorn(m_);
+        long double quadratsumme_vorn = 0.0L;
+        long double quadratsumme = 0.0L;
+        Nebenher([&] { quadratsumme_vorn = Reste_Summieren_Von(x, y, w, von, mitte, vorn); },
+                 [&] { quadratsumme = Reste_Summieren_Von(x, y, w, mitte, bis, korrektur); });
+        for (std::size_t j = 0; j < m_; ++j)
+            korrektur[j] += vorn[j];
+        return quadratsumme_vorn + quadratsumme;
+    }
+    return Reste_Summieren_Von(x, y, w, von, bis, korrektur);
+}
+
+long double Polynomausgleich::Reste_Summieren_Von(const double* x, const double* y, const double* w, std::size_t von,
+                                                 std::size_t bis, std::vector<long double>& korrektur) const
+{
+    std::fill(korrektur.begin(), korrektur.end(), 0.0L);
+    long double quadratsumme = 0.0L;
+    for (std::size_t k = von; k < bis; ++k) {
+        const long double t = T(x[k]);
+        long double wert = koeffizienten_[m_ - 1];
+        for (std::size_t j = m_ - 1; j-- > 0;)
+            wert = wert * t + koeffizienten_[j];
+        const long double rest = y[k] - wert;
+        const long double gewicht = w ? w[k] : 1.0L;
+        quadratsumme += gewicht * rest * rest;
+        long double potenz = gewicht * rest;
+        for (std::size_t j = 0; j < m_; ++j) {
+            korrektur[j] += potenz;
+            potenz *= t;
+        }
+    }
+    return quadratsumme;
 }
 
 void Polynomausgleich::Vorwaerts(std::vector<long double>& w) const

@@ -64,7 +64,13 @@ private:
     [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
     [[nodiscard]] std::vector<long double> Zeile(double x) const;
     [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
+    void Zweigeteilt_Zerlegen(const double* x, const double* y, const double* w);
     void Loesen(const double* x, const double* y, const double* w, int schritte);
+    // Σw(y − P)² of the points von … bis, and Σw(y − P)·φ into `korrektur` (m entries).
+    long double Reste_Summieren(const double* x, const double* y, const double* w, std::size_t von, std::size_t bis,
+                                std::vector<long double>& korrektur) const;
+    long double Reste_Summieren_Von(const double* x, const double* y, const double* w, std::size_t von,
+                                    std::size_t bis, std::vector<long double>& korrektur) const;
     // Rᵀw = v and R·w = v in place.
     void Vorwaerts(std::vector<long double>& w) const;
     void Rueckwaerts(std::vector<long double>& w) const;
