@@ -48,7 +48,7 @@ Anpassungsdaten::Summen& Anpassungsdaten::Spalten()
 {
     // Every model starts with the sums step on the same points: the search runs seven.
     if (!FSummen)
-        FSummen = Gleitkomma_Geprueft([&] {
+        FSummen = std::make_shared<Summen>(Gleitkomma_Geprueft([&] {
             Summen neu;
             // Sized once: growing by doubling would touch twice the memory.
             const auto anzahl = static_cast<std::size_t>(
@@ -65,8 +65,14 @@ Anpassungsdaten::Summen& Anpassungsdaten::Spalten()
             neu.wiederholt = Wiederholte_X(neu.x);
             neu.zentriert = Zentriert_Summieren_Mit(Spaltenpaare(neu.x, neu.y));
             return neu;
-        });
+        }));
     return *FSummen;
+}
+
+std::shared_ptr<const TDynDoubleArray> Anpassungsdaten::Geteilte_Spalte(bool von_x)
+{
+    Summen& s = Spalten();
+    return {FSummen, von_x ? &s.x : &s.y};
 }
 
 const TDynDoubleArray& Anpassungsdaten::Ln_Spalte(bool von_x)

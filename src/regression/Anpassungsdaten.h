@@ -5,6 +5,7 @@
 #include "regression/TSpline.h"
 #include "regression/Zentrierte_Summen.h"
 
+#include <memory>
 #include <optional>
 
 namespace fitwerk {
@@ -31,7 +32,10 @@ public:
     };
     Summen& Spalten();
     // The same once made (after the sums step), else null.
-    [[nodiscard]] const Summen* Spalten_Gebildet() const { return FSummen ? &*FSummen : nullptr; }
+    [[nodiscard]] const Summen* Spalten_Gebildet() const { return FSummen.get(); }
+    // X or Y of the included points, shared with the cache rather than copied: a model
+    // that keeps them (the spline's knots) holds them beyond a change of the points.
+    [[nodiscard]] std::shared_ptr<const TDynDoubleArray> Geteilte_Spalte(bool von_x);
     // ln X or ln Y of the included points, all of which are positive.
     const TDynDoubleArray& Ln_Spalte(bool von_x);
     // Σ(Y − Ȳ)² and alike of the included points (after the sums step).
@@ -63,7 +67,8 @@ private:
     static int Wiederholte_X(const TDynDoubleArray& x);
 
     Wertefeld FFeld;
-    std::optional<Summen> FSummen;
+    // Shared, not copied, by the models that keep columns; made anew for other points.
+    std::shared_ptr<Summen> FSummen;
 };
 
 } // namespace fitwerk

@@ -24,7 +24,7 @@ bool Splinemodell::Anpassen(Anpassungsdaten& daten, Modellvorgaben& /*vorgaben*/
                                 : Uebersetzt("Splinemodell", Meldung_Gleich);
     if (!meldung.empty())
         return false;
-    FSpline.Spline_Daten_Setzen(daten.Spalten().x, daten.Spalten().y);
+    FSpline.Spline_Daten_Setzen(daten.Geteilte_Spalte(true), daten.Geteilte_Spalte(false));
     Gleitkomma_Loeschen();
     FSpline.Spline_Berechnen();
     Gleitkomma_Pruefen();

@@ -7,15 +7,21 @@ namespace fitwerk {
 
 void TSpline::Spline_Daten_Setzen(const TDynDoubleArray& xliste, const TDynDoubleArray& yliste)
 {
-    Spline_X = xliste;
-    Spline_Y = yliste;
+    Spline_Daten_Setzen(std::make_shared<const TDynDoubleArray>(xliste), std::make_shared<const TDynDoubleArray>(yliste));
+}
+
+void TSpline::Spline_Daten_Setzen(std::shared_ptr<const TDynDoubleArray> xliste,
+                                  std::shared_ptr<const TDynDoubleArray> yliste)
+{
+    FX = std::move(xliste);
+    FY = std::move(yliste);
 }
 
 void TSpline::Spline_Berechnen()
 {
-    const std::size_t n = Spline_X.size();
-    const TDynDoubleArray& x = Spline_X;
-    const TDynDoubleArray& y = Spline_Y;
+    const std::size_t n = FX->size();
+    const TDynDoubleArray& x = *FX;
+    const TDynDoubleArray& y = *FY;
     TDynDoubleArray& m = Spline_M;
     m.assign(n, 0.0);
     if (n < 3)
@@ -45,8 +51,10 @@ void TSpline::Spline_Berechnen()
 
 double TSpline::Spline_Wert(double x) const
 {
-    const std::size_t n = Spline_X.size();
-    if (n < 2 || Spline_M.size() != n || Spline_Y.size() != n)
+    const TDynDoubleArray& knoten_x = *FX;
+    const TDynDoubleArray& knoten_y = *FY;
+    const std::size_t n = knoten_x.size();
+    if (n < 2 || Spline_M.size() != n || knoten_y.size() != n)
         return 0.0; // no spline computed for these knots
 
     // Bisection: an inner knot belongs to the interval it starts; outside the knots
@@ -55,19 +63,19 @@ double TSpline::Spline_Wert(double x) const
     std::size_t hi = n - 1;
     while (hi - lo > 1) {
         const std::size_t mitte = (lo + hi) / 2;
-        if (std::isgreater(Spline_X[mitte], x)) // quiet: a NaN x raises no fault here
+        if (std::isgreater(knoten_x[mitte], x)) // quiet: a NaN x raises no fault here
             hi = mitte;
         else
             lo = mitte;
     }
 
-    const double h = Spline_X[lo + 1] - Spline_X[lo];
+    const double h = knoten_x[lo + 1] - knoten_x[lo];
     const double m0 = Spline_M[lo];
     const double m1 = Spline_M[lo + 1];
-    const double b = (Spline_Y[lo + 1] - Spline_Y[lo]) / h - (2.0 * m0 + m1) * h / 6.0;
+    const double b = (knoten_y[lo + 1] - knoten_y[lo]) / h - (2.0 * m0 + m1) * h / 6.0;
     const double c = (m1 - m0) / (6.0 * h);
-    const double t = x - Spline_X[lo];
-    return t * t * m0 / 2.0 + (t * b + Spline_Y[lo]) + t * t * c * t;
+    const double t = x - knoten_x[lo];
+    return t * t * m0 / 2.0 + (t * b + knoten_y[lo]) + t * t * c * t;
 }
 
 } // namespace fitwerk

@@ -43,7 +43,7 @@ struct Modellstand {
     explicit Modellstand(const TRegression& r)
         : art(r.Art()), funcstr(r.Funcstr()), gleichung(r.Gleichung()), funktion(r.FunktionsArt()),
           varianz(r.Varianz()), standard_x(r.Standard_X()), standard_y(r.Standard_Y()),
-          spline_x(r.Spline().Spline_X), spline_y(r.Spline().Spline_Y),
+          spline_x(r.Spline().Spline_X()), spline_y(r.Spline().Spline_Y()),
           spline_m(r.Spline().Spline_M), newton_c(r.Newton().Newton_C), polynom_c(r.Polynom().Polynom_C),
           polynomgrad(r.Polynomgrad())
     {

@@ -57,7 +57,7 @@ TEST(Modellarten, KopieHaeltEigenesModell)
     ASSERT_EQ(original.Set_Regression(L_Regression), "");
     EXPECT_EQ(kopie.FunktionsArt(), Funktionsart::Spline);
     EXPECT_EQ(kopie.Funktion(0.5), wert);
-    EXPECT_EQ(kopie.Spline().Spline_X, (TDynDoubleArray{0, 1, 2, 3}));
+    EXPECT_EQ(kopie.Spline().Spline_X(), (TDynDoubleArray{0, 1, 2, 3}));
     EXPECT_NE(original.Funktion(0.5), wert);
 }
 

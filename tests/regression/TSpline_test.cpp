@@ -104,7 +104,7 @@ TEST_F(SplineRegression, ModellTexteUndFunktion)
     EXPECT_EQ(regression.Gleichung(), "Y = dynamisch");
     EXPECT_EQ(regression.Art(), "Splines ");
     EXPECT_EQ(regression.FunktionsArt(), Funktionsart::Spline);
-    EXPECT_EQ(regression.Spline().Spline_X, (TDynDoubleArray{0, 1, 2}));
+    EXPECT_EQ(regression.Spline().Spline_X(), (TDynDoubleArray{0, 1, 2}));
     EXPECT_EQ(regression.N2(), 3);
     EXPECT_EQ(regression.Ausgeschlossen(), 1);
     EXPECT_NAHE(regression.Funktion(0.5), 0.6875);
