@@ -11,13 +11,16 @@
 
 int main(int argc, char* argv[])
 {
+    // First of all: Qt takes the system locale from these at its first use, and the
+    // interface language follows it; the caller's LANG must not decide.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir heimat;
     qputenv("XDG_CONFIG_HOME", heimat.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", heimat.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication anwendung(argc, argv);
     fitwerk::Programm_Vorbereiten(anwendung);
     // Numbers as a German user sees them, whatever the machine's locale is.
