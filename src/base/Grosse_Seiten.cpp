@@ -42,9 +42,15 @@ void* Anfordern(std::size_t groesse) noexcept
 
 void* operator new(std::size_t groesse)
 {
-    if (void* p = Anfordern(groesse))
-        return p;
-    throw std::bad_alloc();
+    // As the standard one: a new-handler, where one is set, may free memory and try again.
+    for (;;) {
+        if (void* p = Anfordern(groesse))
+            return p;
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr)
+            throw std::bad_alloc();
+        handler();
+    }
 }
 
 void* operator new[](std::size_t groesse)
