@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cfenv>
+#include <cstddef>
 #include <future>
 #include <thread>
 
 namespace fitwerk {
+
+// Work over this many points and more is worth sharing with a second thread.
+inline constexpr std::size_t Teilungsgrenze = std::size_t{1} << 15;
 
 // Whether a second core is there to run one half of a large computation.
 [[nodiscard]] inline bool Zweiter_Kern()

@@ -29,10 +29,6 @@ constexpr int Schritte_Langformat = 1;
 constexpr int Schritte_Doppelt = 2;
 constexpr long double Genug_Verbessert = 1e-9L;
 
-// From this many points on, a decomposition in double and the refinement sums are shared
-// between two threads, one half of the points each.
-constexpr std::size_t Teilungsgrenze = std::size_t{1} << 15;
-
 } // namespace
 
 Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t n, int grad, const double* w)
