@@ -174,8 +174,10 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             abschnitt->Uebernehmen(vorn);
             einzeln(teil.substr(vorn.Gelesen));
         };
+        // This thread takes three fifths: the helper reads text that the kernel copied on
+        // this core, and measured at 60:40 both finish together.
         const char* const trennung =
-            IniZeile::Zeilenende(ganze.data() + ganze.size() / 2, ganze.data() + ganze.size());
+            IniZeile::Zeilenende(ganze.data() + ganze.size() * 3 / 5, ganze.data() + ganze.size());
         if (!zwei_kerne || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
             vorn_lesen(ganze);
             return;
