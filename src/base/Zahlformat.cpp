@@ -462,15 +462,11 @@ bool Text2Zahl(std::string_view text, double& wert)
         !ziffer(text.back()))
         return Lesen(text, std::array<std::string_view, 2>{",", "."}, wert);
     const std::size_t laenge = text.size() - vorzeichen;
+    std::memcpy(ascii.data(), text.data() + vorzeichen, laenge);
     // The first comma is the separator; a second one ends the number early, so from_chars
-    // refuses it as the common reader does. A plain loop: the texts are short.
-    const char* const quelle = text.data() + vorzeichen;
-    bool komma = false;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const bool trenner = quelle[i] == ',' && !komma;
-        komma = komma || trenner;
-        ascii[i] = trenner ? '.' : quelle[i];
-    }
+    // refuses it as the common reader does.
+    if (auto* komma = static_cast<char*>(std::memchr(ascii.data(), ',', laenge)))
+        *komma = '.';
     double gelesen = 0.0;
     if (!Ascii_Lesen(std::string_view(ascii.data(), laenge), gelesen))
         return false;
