@@ -129,23 +129,16 @@ struct Wertende {
     const char* komma; // the first comma before it, or null
 };
 
-// Eight bytes at a time where eight remain: lines of points are short and many.
+// The line end as IniZeile::Zeilenende finds it, and the comma on the same pass: lines of
+// points are short and many.
 Wertende Wert_Durchsuchen(const char* p, const char* const ende)
 {
-    constexpr std::uint64_t Einsen = 0x0101010101010101u;
-    constexpr std::uint64_t Hoch = 0x8080808080808080u;
-    // High bits where a byte equals c; a borrow can mark a byte above the first hit, never
-    // one below it, so the lowest mark is always a true one.
-    const auto treffer = [](std::uint64_t wort, char c) {
-        const std::uint64_t x = wort ^ (Einsen * static_cast<unsigned char>(c));
-        return (x - Einsen) & ~x & Hoch;
-    };
     const char* komma = nullptr;
     while (std::endian::native == std::endian::little && ende - p >= 8) {
         std::uint64_t wort = 0;
         std::memcpy(&wort, p, 8);
-        const std::uint64_t zeile = treffer(wort, '\r') | treffer(wort, '\n');
-        const std::uint64_t kommas = treffer(wort, ',');
+        const std::uint64_t zeile = IniZeile::Bytetreffer(wort, '\r') | IniZeile::Bytetreffer(wort, '\n');
+        const std::uint64_t kommas = IniZeile::Bytetreffer(wort, ',');
         const int bis = zeile != 0 ? std::countr_zero(zeile) : 64;
         if (komma == nullptr && kommas != 0 && std::countr_zero(kommas) < bis)
             komma = p + std::countr_zero(kommas) / 8;
@@ -184,11 +177,9 @@ const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende,
     const char* const wert = p + 1;
     const Wertende w = Wert_Durchsuchen(wert, ende);
     index = zahl;
-    eintrag.Lesbar = true;
-    if (eintrag.Art == Feldart::A) { // "0" or "1"
-        if (w.ende - wert != 1 || !Ist_Ziffer(*wert))
-            return nullptr;
-        eintrag.Wert = *wert != '0' ? 1.0 : 0.0;
+    if (eintrag.Art == Feldart::A) { // "0" or "1", read as the general way reads it
+        eintrag.Lesbar = Wert_Lesen(Feldart::A, Getrimmt(std::string_view(wert, static_cast<std::size_t>(w.ende - wert))),
+                                    eintrag.Wert);
         return w.ende;
     }
     // A digit first (after a minus) and last, the first comma the separator, as Text2Zahl
@@ -207,6 +198,7 @@ const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende,
     if (fehler != std::errc{} || zeiger != ascii.data() + laenge)
         return nullptr;
     eintrag.Wert = minus ? -gelesen : gelesen;
+    eintrag.Lesbar = true;
     return w.ende;
 }
 

@@ -58,19 +58,24 @@ struct IniZeile {
         }
     }
 
-    // The first CR or LF from p on, or ende; eight bytes at a time, as files are large.
-    static const char* Zeilenende(const char* p, const char* ende)
+    // High bits of the bytes of an eight-byte word (read little-endian) that equal c. A
+    // borrow can mark a byte above the first hit, never one below it: the lowest mark is
+    // always a true one.
+    static constexpr std::uint64_t Bytetreffer(std::uint64_t wort, char c)
     {
         constexpr std::uint64_t Einsen = 0x0101010101010101u;
         constexpr std::uint64_t Hoch = 0x8080808080808080u;
+        const std::uint64_t x = wort ^ (Einsen * static_cast<unsigned char>(c));
+        return (x - Einsen) & ~x & Hoch;
+    }
+
+    // The first CR or LF from p on, or ende; eight bytes at a time, as files are large.
+    static const char* Zeilenende(const char* p, const char* ende)
+    {
         while (std::endian::native == std::endian::little && ende - p >= 8) {
             std::uint64_t wort = 0;
             std::memcpy(&wort, p, 8);
-            const std::uint64_t cr = wort ^ (Einsen * '\r');
-            const std::uint64_t lf = wort ^ (Einsen * '\n');
-            // High bits where a byte of cr or lf is zero, that is where the word holds CR or
-            // LF. A borrow can mark a byte above the first hit, never one below it.
-            const std::uint64_t treffer = (((cr - Einsen) & ~cr) | ((lf - Einsen) & ~lf)) & Hoch;
+            const std::uint64_t treffer = Bytetreffer(wort, '\r') | Bytetreffer(wort, '\n');
             if (treffer != 0)
                 return p + std::countr_zero(treffer) / 8; // the first byte is the lowest
             p += 8;

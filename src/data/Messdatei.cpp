@@ -2,6 +2,7 @@
 
 #include "base/Datei.h"
 #include "base/Hilfsfaden.h"
+#include "base/Nebenher.h"
 #include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 #include "base/Zeichen.h"
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace fitwerk {
 
@@ -158,7 +158,6 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     // Lines of points read ahead, then entered in file order: the halves of a piece.
     Datenabschnitt::Vorlauf vorn;
     Datenabschnitt::Vorlauf hinten;
-    static const bool zwei_kerne = std::thread::hardware_concurrency() >= 2;
     std::optional<Hilfsfaden> helfer; // started at the first piece it can take
     // Whole lines. Where they are points of a section whose count is known, they are read
     // ahead, a large piece in two halves by two threads, and entered afterwards, in file
@@ -178,7 +177,7 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         // this core, and measured at 60:40 both finish together.
         const char* const trennung =
             IniZeile::Zeilenende(ganze.data() + ganze.size() * 3 / 5, ganze.data() + ganze.size());
-        if (!zwei_kerne || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
+        if (!Zweiter_Kern() || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
             vorn_lesen(ganze);
             return;
         }
