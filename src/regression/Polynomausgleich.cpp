@@ -132,7 +132,7 @@ void Polynomausgleich::Loesen(const double* x, const double* y, const double* w,
         koeffizienten_[k] = std::ldexp(koeffizienten_[k], exponent_y_);
     std::vector<long double> korrektur(m_);
     for (int schritt = 0; schritt < schritte; ++schritt) {
-        long double quadratsumme = Reste_Summieren(x, y, w, 0, n_, korrektur);
+        long double quadratsumme = Reste_Summieren(x, y, w, korrektur);
         Vorwaerts(korrektur);
         Rueckwaerts(korrektur);
         long double groesste_korrektur = 0.0L;
@@ -157,22 +157,21 @@ void Polynomausgleich::Loesen(const double* x, const double* y, const double* w,
     }
 }
 
-long double Polynomausgleich::Reste_Summieren(const double* x, const double* y, const double* w, std::size_t von,
-                                              std::size_t bis, std::vector<long double>& korrektur) const
+long double Polynomausgleich::Reste_Summieren(const double* x, const double* y, const double* w,
+                                              std::vector<long double>& korrektur) const
 {
-    if (bis - von >= Teilungsgrenze && Zweiter_Kern()) {
-        // Each half sums on its own; the two sums are added, in long double.
-        const std::size_t mitte = von + (bis - von) / 2;
-        std::vector<long double> vorn(m_);
-        long double quadratsumme_vorn = 0.0L;
-        long double quadratsumme = 0.0L;
-        Nebenher([&] { quadratsumme_vorn = Reste_Summieren_Von(x, y, w, von, mitte, vorn); },
-                 [&] { quadratsumme = Reste_Summieren_Von(x, y, w, mitte, bis, korrektur); });
-        for (std::size_t j = 0; j < m_; ++j)
-            korrektur[j] += vorn[j];
-        return quadratsumme_vorn + quadratsumme;
-    }
-    return Reste_Summieren_Von(x, y, w, von, bis, korrektur);
+    if (n_ < Teilungsgrenze || !Zweiter_Kern())
+        return Reste_Summieren_Von(x, y, w, 0, n_, korrektur);
+    // Each half sums on its own; the two sums are added, in long double.
+    const std::size_t mitte = n_ / 2;
+    std::vector<long double> vorn(m_);
+    long double quadratsumme_vorn = 0.0L;
+    long double quadratsumme = 0.0L;
+    Nebenher([&] { quadratsumme_vorn = Reste_Summieren_Von(x, y, w, 0, mitte, vorn); },
+             [&] { quadratsumme = Reste_Summieren_Von(x, y, w, mitte, n_, korrektur); });
+    for (std::size_t j = 0; j < m_; ++j)
+        korrektur[j] += vorn[j];
+    return quadratsumme_vorn + quadratsumme;
 }
 
 long double Polynomausgleich::Reste_Summieren_Von(const double* x, const double* y, const double* w, std::size_t von,

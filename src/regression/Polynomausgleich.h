@@ -66,8 +66,9 @@ private:
     [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
     void Zweigeteilt_Zerlegen(const double* x, const double* y, const double* w);
     void Loesen(const double* x, const double* y, const double* w, int schritte);
-    // Σw(y − P)² of the points von … bis, and Σw(y − P)·φ into `korrektur` (m entries).
-    long double Reste_Summieren(const double* x, const double* y, const double* w, std::size_t von, std::size_t bis,
+    // Σw(y − P)² of all points, and Σw(y − P)·φ into `korrektur` (m entries); the same of
+    // the points von … bis.
+    long double Reste_Summieren(const double* x, const double* y, const double* w,
                                 std::vector<long double>& korrektur) const;
     long double Reste_Summieren_Von(const double* x, const double* y, const double* w, std::size_t von,
                                     std::size_t bis, std::vector<long double>& korrektur) const;
