@@ -23,8 +23,8 @@ namespace {
 // Column by column: the pivoted QR works down the columns of a tall Jacobian.
 using Matrix = Eigen::MatrixXd;
 
-// Points times free parameters from which a series counts as long: its steps come from the
-// normal equations, and its sums of squares from the double residuals.
+// Points times free parameters from which a series counts as long: it is condensed for
+// the search, and its sums of squares come from the double residuals.
 constexpr std::size_t Lange_Reihe = 200000;
 
 Formelergebnis Abgelehnt(std::string meldung)
@@ -92,7 +92,7 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
     // minimum itself look a hair worse than a point next to it. On a long series the
     // residuals' own rounding averages out, and the double residuals that the step needs
     // anyway serve, summed in long double, without a second pass through the formula.
-    const bool lang = residuen.size() * frei.size() > Lange_Reihe;
+    const bool lang = kosten.Verdichtet();
     const auto summe = [](const std::vector<double>& r) {
         long double s = 0;
         for (const double w : r)
@@ -171,9 +171,13 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         if (std::string fehler = Vorgabe_Pruefen(namen[i], vorgaben[i]); !fehler.empty())
             return Abgelehnt(std::move(fehler));
 
+    // A long series goes to Ceres condensed to a few residuals of the same sums; the
+    // residuals and Jacobian of the whole series are never stored.
+    const auto freie = static_cast<std::size_t>(
+        std::count_if(vorgaben.begin(), vorgaben.end(), [](const Parametervorgabe& v) { return !v.fest; }));
+    const bool lang = x.size() * freie > Lange_Reihe;
     // Ours, not the problem's: the refusals below return before it would take it over.
-    const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben, w);
-    std::vector<std::unique_ptr<Formelkosten>> haelften;
+    const auto kosten = std::make_unique<Formelkosten>(formel, x, y, vorgaben, w, lang);
     ceres::Problem::Options problemoptionen;
     problemoptionen.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
     ceres::Problem problem(problemoptionen);
@@ -196,22 +200,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
                 Uebersetzt("Formelanpassung", "Die Formel ist mit den Startwerten bei X = %1 nicht definiert."),
                 {Format_G(stelle, 8)}));
     }
-    // A long series goes to Ceres in two halves, which its two threads evaluate side by
-    // side; the residuals and Jacobian at the solution come from the whole series below.
-    const bool lang = n * k > Lange_Reihe;
-    if (lang) {
-        const std::size_t mitte = n / 2;
-        const auto teil = [&](std::size_t anfang, std::size_t anzahl) {
-            return std::make_unique<Formelkosten>(formel, x.subspan(anfang, anzahl), y.subspan(anfang, anzahl),
-                                                  vorgaben, gewichtet ? w.subspan(anfang, anzahl) : w);
-        };
-        haelften.push_back(teil(0, mitte));
-        haelften.push_back(teil(mitte, n - mitte));
-        for (const auto& haelfte : haelften)
-            problem.AddResidualBlock(haelfte.get(), nullptr, frei.data());
-    } else {
-        problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
-    }
+    problem.AddResidualBlock(kosten.get(), nullptr, frei.data());
     for (std::size_t j = 0; j < k; ++j) {
         const auto& v = vorgaben[kosten->Freie()[j]];
         if (std::isfinite(v.unten))
@@ -224,23 +213,17 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
     // result, the residuals, the Jacobian and its QR there; the reason when it failed.
     Formelergebnis ergebnis;
     const std::vector<double> anfang = frei;
-    Matrix jacobi(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k));
-    std::vector<double> residuen(n);
+    Matrix jacobi(static_cast<Eigen::Index>(kosten->Zeilen()), static_cast<Eigen::Index>(k));
+    std::vector<double> residuen(kosten->Zeilen());
     Eigen::ColPivHouseholderQR<Matrix> qr;
     const auto suchen = [&](double radius) -> std::string {
         frei = anfang;
         ceres::Solver::Options einstellungen = Einstellungen();
         einstellungen.initial_trust_region_radius = radius;
-        // Long series: the steps from the normal equations (k x k) instead of a QR of the
-        // whole Jacobian. The step only has to lead downhill; the solution is settled
-        // and its covariance computed with a QR below.
-        if (lang) {
-            einstellungen.num_threads = 2;
-            einstellungen.linear_solver_type = ceres::DENSE_NORMAL_CHOLESKY;
-            // The last digits come from the Gauss-Newton steps below; the search need not
-            // creep towards them on a long series.
+        // The last digits come from the Gauss-Newton steps below; the search need not
+        // creep towards them on a long series.
+        if (lang)
             einstellungen.function_tolerance = 1e-10;
-        }
         ceres::Solver::Summary bericht;
         ceres::Solve(einstellungen, &problem, &bericht);
         ergebnis.iterationen += static_cast<int>(bericht.iterations.size()) - 1;
@@ -260,6 +243,7 @@ Formelergebnis Formel_Anpassen(const Formel& formel, std::span<const double> x, 
         if (!kosten->Auswerten(frei.data(), residuen.data(), jacobi.data(), true))
             return Uebersetzt("Formelanpassung", "Die Formel ist an der Lösung nicht überall definiert.");
         // Rank and inverse through a column-pivoted QR of J: cond(J), not cond(J^T J).
+        // Condensed, of R, whose singular values are those of J.
         qr.setThreshold(1e-12);
         qr.compute(jacobi);
         if (qr.rank() < static_cast<Eigen::Index>(k))

@@ -78,6 +78,8 @@ Formeleinstellung Katalogeinstellung(const Katalogmodell& modell, std::span<cons
     // a reading that is no number tells nothing.
     std::vector<double> xs;
     std::vector<double> ys;
+    xs.reserve(std::min(x.size(), y.size()));
+    ys.reserve(std::min(x.size(), y.size()));
     for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
         if (std::isfinite(x[i]) && std::isfinite(y[i])) {
             xs.push_back(x[i]);

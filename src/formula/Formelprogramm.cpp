@@ -223,16 +223,39 @@ void Formelprogramm::Werte_und_Ableitungen(std::span<const double> p, std::span<
                                            std::span<double> ableitungen, bool spaltenweise) const
 {
     const std::size_t k = frei.size();
+    const std::size_t zeilen = x.size();
+    Bloecke_Ableiten(p, frei, x, [&](const Ableitungsblock& b) {
+        std::copy(b.werte, b.werte + b.anzahl, f.data() + b.anfang);
+        for (std::size_t j = 0; j < k; ++j) {
+            const double* quelle = b.ableitungen + j * b.abstand;
+            for (std::size_t i = 0; i < b.anzahl; ++i) {
+                const double w = quelle[i];
+                if (spaltenweise)
+                    ableitungen[j * zeilen + b.anfang + i] = w;
+                else
+                    ableitungen[(b.anfang + i) * k + j] = w;
+            }
+        }
+    });
+}
+
+void Formelprogramm::Bloecke_Ableiten(std::span<const double> p, std::span<const std::size_t> frei,
+                                      std::span<const double> x,
+                                      const std::function<void(const Ableitungsblock&)>& je_block) const
+{
+    const std::size_t k = frei.size();
     // Column of each parameter among the derivatives, or k when it is held.
     std::vector<std::size_t> spalte(m_parameter, k);
     for (std::size_t j = 0; j < k; ++j)
         spalte[frei[j]] = j;
-    // Per stack place: the value, k derivative rows, and whether it depends on a free
-    // parameter at all (most places do not: constants, x, terms in x alone).
+    // Per stack place: the value, k derivative rows, and for each row whether it can be
+    // other than zero. Most rows are zero (a term holds one or two of the parameters, or
+    // none: constants, x, terms in x alone); they are neither stored nor computed.
     std::vector<double> wert(m_tiefe * Block);
     std::vector<double> ableitung(m_tiefe * k * Block);
-    std::vector<char> abhaengig(m_tiefe);
+    std::vector<char> besetzt(m_tiefe * k);
     std::vector<double> hilf(Block);
+    std::vector<double> quotient(Block);
 
     for (std::size_t a = 0; a < x.size(); a += Block) {
         const std::size_t n = std::min(Block, x.size() - a);
@@ -240,23 +263,29 @@ void Formelprogramm::Werte_und_Ableitungen(std::span<const double> p, std::span<
         for (const Schritt& s : m_schritte) {
             double* v = wert.data() + oben * Block;
             double* d = ableitung.data() + oben * k * Block;
+            char* da = besetzt.data() + oben * k;
             switch (s.befehl) {
             case Befehl::Konstante:
                 std::fill(v, v + n, s.wert);
-                abhaengig[oben++] = false;
+                std::fill(da, da + k, false);
+                ++oben;
                 continue;
             case Befehl::X:
                 std::copy(x.data() + a, x.data() + a + n, v);
-                abhaengig[oben++] = false;
-                continue;
-            case Befehl::Parameter:
-                std::fill(v, v + n, p[s.index]);
-                abhaengig[oben] = spalte[s.index] < k;
-                if (abhaengig[oben])
-                    for (std::size_t j = 0; j < k; ++j)
-                        std::fill(d + j * Block, d + j * Block + n, j == spalte[s.index] ? 1.0 : 0.0);
+                std::fill(da, da + k, false);
                 ++oben;
                 continue;
+            case Befehl::Parameter: {
+                std::fill(v, v + n, p[s.index]);
+                std::fill(da, da + k, false);
+                const std::size_t j = spalte[s.index];
+                if (j < k) {
+                    da[j] = true;
+                    std::fill(d + j * Block, d + j * Block + n, 1.0);
+                }
+                ++oben;
+                continue;
+            }
             default:
                 break;
             }
@@ -264,68 +293,74 @@ void Formelprogramm::Werte_und_Ableitungen(std::span<const double> p, std::span<
                 --oben;
                 double* av = wert.data() + (oben - 1) * Block;
                 double* ad = ableitung.data() + (oben - 1) * k * Block;
+                char* ja = besetzt.data() + (oben - 1) * k;
                 const double* bv = wert.data() + oben * Block;
                 const double* bd = ableitung.data() + oben * k * Block;
-                const bool da = abhaengig[oben - 1];
-                const bool db = abhaengig[oben];
-                if (da || db) {
-                    for (std::size_t j = 0; j < k; ++j) {
-                        double* aj = ad + j * Block;
-                        const double* bj = bd + j * Block;
-                        switch (s.befehl) {
-                        case Befehl::Plus:
-                            if (!da)
-                                std::copy(bj, bj + n, aj);
-                            else if (db)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] += bj[i];
-                            break;
-                        case Befehl::Minus:
-                            if (!da)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] = -bj[i];
-                            else if (db)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] -= bj[i];
-                            break;
-                        case Befehl::Mal:
-                            if (!da)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] = av[i] * bj[i];
-                            else if (!db)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] *= bv[i];
-                            else
-                                for (std::size_t i = 0; i < n; ++i) aj[i] = aj[i] * bv[i] + av[i] * bj[i];
-                            break;
-                        case Befehl::Durch:
-                            // (a/b)' = (a' - (a/b)·b')/b
-                            if (!da)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] = -(av[i] / bv[i]) * bj[i] / bv[i];
-                            else if (!db)
-                                for (std::size_t i = 0; i < n; ++i) aj[i] /= bv[i];
-                            else
-                                for (std::size_t i = 0; i < n; ++i) aj[i] = (aj[i] - av[i] / bv[i] * bj[i]) / bv[i];
-                            break;
-                        case Befehl::Hoch:
-                            // (a^b)' = b·a^(b-1)·a' + a^b·ln(a)·b', each term only where it exists.
-                            for (std::size_t i = 0; i < n; ++i) {
-                                double summe = 0;
-                                if (da)
-                                    summe += bv[i] * std::pow(av[i], bv[i] - 1) * aj[i];
-                                if (db)
-                                    summe += std::pow(av[i], bv[i]) * std::log(av[i]) * bj[i];
-                                aj[i] = summe;
-                            }
-                            break;
-                        default:
-                            break;
+                const char* jb = besetzt.data() + oben * k;
+                // a/b once for every row of a quotient's derivative.
+                if (s.befehl == Befehl::Durch && std::find(jb, jb + k, true) != jb + k)
+                    for (std::size_t i = 0; i < n; ++i)
+                        quotient[i] = av[i] / bv[i];
+                const double* q = quotient.data();
+                for (std::size_t j = 0; j < k; ++j) {
+                    if (!ja[j] && !jb[j])
+                        continue;
+                    double* aj = ad + j * Block;
+                    const double* bj = bd + j * Block;
+                    switch (s.befehl) {
+                    case Befehl::Plus:
+                        if (!ja[j])
+                            std::copy(bj, bj + n, aj);
+                        else if (jb[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] += bj[i];
+                        break;
+                    case Befehl::Minus:
+                        if (!ja[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] = -bj[i];
+                        else if (jb[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] -= bj[i];
+                        break;
+                    case Befehl::Mal:
+                        if (!ja[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] = av[i] * bj[i];
+                        else if (!jb[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] *= bv[i];
+                        else
+                            for (std::size_t i = 0; i < n; ++i) aj[i] = aj[i] * bv[i] + av[i] * bj[i];
+                        break;
+                    case Befehl::Durch:
+                        // (a/b)' = (a' - (a/b)·b')/b
+                        if (!ja[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] = -q[i] * bj[i] / bv[i];
+                        else if (!jb[j])
+                            for (std::size_t i = 0; i < n; ++i) aj[i] /= bv[i];
+                        else
+                            for (std::size_t i = 0; i < n; ++i) aj[i] = (aj[i] - q[i] * bj[i]) / bv[i];
+                        break;
+                    case Befehl::Hoch:
+                        // (a^b)' = b·a^(b-1)·a' + a^b·ln(a)·b', each term only where it exists.
+                        for (std::size_t i = 0; i < n; ++i) {
+                            double summe = 0;
+                            if (ja[j])
+                                summe += bv[i] * std::pow(av[i], bv[i] - 1) * aj[i];
+                            if (jb[j])
+                                summe += std::pow(av[i], bv[i]) * std::log(av[i]) * bj[i];
+                            aj[i] = summe;
                         }
+                        break;
+                    default:
+                        break;
                     }
+                    ja[j] = true;
                 }
-                abhaengig[oben - 1] = da || db;
                 Ausfuehren<double>(s, av, bv, n);
                 continue;
             }
             // A function of the top place: the chain rule needs f'(a) at the old value.
             double* av = wert.data() + (oben - 1) * Block;
             double* ad = ableitung.data() + (oben - 1) * k * Block;
-            if (!abhaengig[oben - 1]) {
+            const char* ja = besetzt.data() + (oben - 1) * k;
+            if (std::find(ja, ja + k, true) == ja + k) {
                 Ausfuehren<double>(s, av, nullptr, n);
                 continue;
             }
@@ -352,6 +387,8 @@ void Formelprogramm::Werte_und_Ableitungen(std::span<const double> p, std::span<
                 }
             }
             for (std::size_t j = 0; j < k; ++j) {
+                if (!ja[j])
+                    continue;
                 double* aj = ad + j * Block;
                 for (std::size_t i = 0; i < n; ++i)
                     aj[i] *= faktor[i];
@@ -362,18 +399,11 @@ void Formelprogramm::Werte_und_Ableitungen(std::span<const double> p, std::span<
             else
                 Ausfuehren<double>(s, av, nullptr, n);
         }
-        std::copy(wert.data(), wert.data() + n, f.data() + a);
-        const std::size_t zeilen = x.size();
-        for (std::size_t j = 0; j < k; ++j) {
-            const double* quelle = ableitung.data() + j * Block;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double w = abhaengig[0] ? quelle[i] : 0.0;
-                if (spaltenweise)
-                    ableitungen[j * zeilen + a + i] = w;
-                else
-                    ableitungen[(a + i) * k + j] = w;
-            }
-        }
+        // The rows that stayed zero are written out as zeros.
+        for (std::size_t j = 0; j < k; ++j)
+            if (!besetzt[j])
+                std::fill(ableitung.data() + j * Block, ableitung.data() + j * Block + n, 0.0);
+        je_block(Ableitungsblock{a, n, wert.data(), ableitung.data(), Block});
     }
 }
 

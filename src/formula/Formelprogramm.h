@@ -3,6 +3,7 @@
 #include "formula/Formel.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,18 @@ public:
     void Werte_und_Ableitungen(std::span<const double> p, std::span<const std::size_t> frei,
                                std::span<const double> x, std::span<double> f, std::span<double> ableitungen,
                                bool spaltenweise = false) const;
+    // One block of points as the derivative pass leaves it: the values, and per free
+    // parameter a column of derivatives, column j at ableitungen[j * abstand].
+    struct Ableitungsblock {
+        std::size_t anfang = 0; // index of the block's first point
+        std::size_t anzahl = 0;
+        const double* werte = nullptr;
+        const double* ableitungen = nullptr;
+        std::size_t abstand = 0;
+    };
+    // The same pass without storing the whole series: each block is handed over in turn.
+    void Bloecke_Ableiten(std::span<const double> p, std::span<const std::size_t> frei, std::span<const double> x,
+                          const std::function<void(const Ableitungsblock&)>& je_block) const;
     // Σ (f(x_i; p) - y_i)² with every step in long double; Σ w_i·(f − y_i)² with weights.
     long double Quadratsumme_Genau(std::span<const double> p, std::span<const double> x,
                                    std::span<const double> y, std::span<const double> w = {}) const;

@@ -18,15 +18,24 @@ struct Kurve {
 
     Kurve(std::span<const double> xs, std::span<const double> ys)
     {
-        std::vector<std::size_t> ordnung(xs.size());
-        std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
-        if (!std::is_sorted(xs.begin(), xs.end()))
-            std::stable_sort(ordnung.begin(), ordnung.end(), [&](auto a, auto b) { return xs[a] < xs[b]; });
-        for (auto i : ordnung)
+        x.reserve(xs.size());
+        y.reserve(xs.size());
+        const auto nehmen = [&](std::size_t i) {
             if (std::isfinite(xs[i]) && std::isfinite(ys[i])) {
                 x.push_back(xs[i]);
                 y.push_back(ys[i]);
             }
+        };
+        if (std::is_sorted(xs.begin(), xs.end())) {
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                nehmen(i);
+            return;
+        }
+        std::vector<std::size_t> ordnung(xs.size());
+        std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
+        std::stable_sort(ordnung.begin(), ordnung.end(), [&](auto a, auto b) { return xs[a] < xs[b]; });
+        for (auto i : ordnung)
+            nehmen(i);
     }
     [[nodiscard]] std::size_t n() const { return x.size(); }
     [[nodiscard]] double Spanne_x() const { return n() > 1 ? x.back() - x.front() : 1.0; }

@@ -35,7 +35,7 @@ Polynomausgleich::Polynomausgleich(const double* x, const double* y, std::size_t
     : grad_(grad)
     , m_(static_cast<std::size_t>(grad) + 1)
     , n_(n)
-    , r_(m_ * (m_ + 1), 0.0L)
+    , faltung_(m_)
     , spaltennorm_(m_, 0.0)
 {
     // The powers are those of t = (x − centre)·2^-e: centred on the middle of the X range
@@ -87,12 +87,12 @@ void Polynomausgleich::Zerlegen(const double* x, const double* y, const double* 
         }
         block[m_ * Blockzeilen + zeilen] = std::ldexp(wurzel * static_cast<Zahl>(y[k]), -exponent_y_);
         if (++zeilen == Blockzeilen) {
-            Block_Einarbeiten(block, zeilen);
+            faltung_.Einarbeiten(block.data(), Blockzeilen, zeilen);
             zeilen = 0;
         }
     }
     if (zeilen > 0)
-        Block_Einarbeiten(block, zeilen);
+        faltung_.Einarbeiten(block.data(), Blockzeilen, zeilen);
 }
 
 // The first half of the rows into a copy's R on another thread, the second half into this
@@ -107,11 +107,7 @@ void Polynomausgleich::Zweigeteilt_Zerlegen(const double* x, const double* y, co
     Nebenher([&] { vorn.Zerlegen<double>(x, y, w); },
              [&] { Zerlegen<double>(x + haelfte, y + haelfte, w ? w + haelfte : nullptr); });
     n_ += haelfte;
-    std::vector<long double> block((m_ + 1) * Blockzeilen, 0.0L);
-    for (std::size_t i = 0; i < m_; ++i)
-        for (std::size_t j = i; j <= m_; ++j)
-            block[j * Blockzeilen + i] = vorn.R(i, j);
-    Block_Einarbeiten(block, m_);
+    faltung_.Dazu(vorn.faltung_);
     for (std::size_t j = 0; j < m_; ++j)
         spaltennorm_[j] += vorn.spaltennorm_[j];
 }
@@ -224,47 +220,6 @@ std::vector<long double> Polynomausgleich::Zeile(double x) const
         potenz *= t;
     }
     return phi;
-}
-
-// One Householder reflection per column annihilates the block's entries below the
-// diagonal entry of R; the reflection touches only row j of R and the block.
-template <class Zahl>
-void Polynomausgleich::Block_Einarbeiten(std::vector<Zahl>& block, std::size_t zeilen)
-{
-    for (std::size_t j = 0; j < m_; ++j) {
-        Zahl* spalte = &block[j * Blockzeilen];
-        Zahl unten = 0;
-        for (std::size_t i = 0; i < zeilen; ++i)
-            unten += spalte[i] * spalte[i];
-        if (unten == 0)
-            continue;
-        const long double oben = R(j, j);
-        const long double norm = std::sqrt(oben * oben + unten);
-        const long double alpha = std::signbit(oben) ? norm : -norm;
-        const long double v0 = oben - alpha;
-        const long double vv = v0 * v0 + unten;
-        for (std::size_t k = j + 1; k <= m_; ++k) {
-            Zahl* andere = &block[k * Blockzeilen];
-            // Four partial sums, so that the additions do not wait on one another.
-            Zahl s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-            std::size_t z = 0;
-            for (; z + 4 <= zeilen; z += 4) {
-                s0 += spalte[z] * andere[z];
-                s1 += spalte[z + 1] * andere[z + 1];
-                s2 += spalte[z + 2] * andere[z + 2];
-                s3 += spalte[z + 3] * andere[z + 3];
-            }
-            for (; z < zeilen; ++z)
-                s0 += spalte[z] * andere[z];
-            const long double w = v0 * R(j, k) + ((s0 + s1) + (s2 + s3));
-            const long double f = 2 * w / vv;
-            R(j, k) -= f * v0;
-            const Zahl f_block = static_cast<Zahl>(f);
-            for (std::size_t i = 0; i < zeilen; ++i)
-                andere[i] -= f_block * spalte[i];
-        }
-        R(j, j) = alpha;
-    }
 }
 
 long double Polynomausgleich::Restvarianz() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regression/Zeilenfaltung.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -58,10 +60,8 @@ private:
     // side; Zahl is the precision of the block's arithmetic.
     template <class Zahl>
     void Zerlegen(const double* x, const double* y, const double* w);
-    template <class Zahl>
-    void Block_Einarbeiten(std::vector<Zahl>& block, std::size_t zeilen);
-    [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return r_[i * (m_ + 1) + j]; }
-    [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return r_[i * (m_ + 1) + j]; }
+    [[nodiscard]] long double& R(std::size_t i, std::size_t j) { return faltung_.R(i, j); }
+    [[nodiscard]] long double R(std::size_t i, std::size_t j) const { return faltung_.R(i, j); }
     [[nodiscard]] std::vector<long double> Zeile(double x) const;
     [[nodiscard]] long double T(double x) const { return (x - zentrum_) * skala_; }
     void Zweigeteilt_Zerlegen(const double* x, const double* y, const double* w);
@@ -85,8 +85,8 @@ private:
     int exponent_ = 0;           // x − centre is scaled by 2^-exponent
     long double skala_ = 1.0L;   // 2^-exponent, exact
     int exponent_y_ = 0;         // y is scaled by 2^-exponent_y for the decomposition
-    // R (m × m, upper triangle) with Qᵀy as its last column, row by row.
-    std::vector<long double> r_;
+    // R (m × m, upper triangle) with Qᵀy as its last column.
+    Zeilenfaltung faltung_;
     // Euclidean norm² of each scaled column, for the rank test.
     std::vector<double> spaltennorm_;
     long double quadratsumme_ = 0.0L; // residual sum of squares

@@ -72,7 +72,7 @@ std::vector<Parametervorgabe> Starts(std::initializer_list<double> werte)
 
 // A straight line typed as a formula gives what the closed form gives: b = 0.8, a = 0.6,
 // RSS = 3.6, s² = 1.2, SE(b) = √(1.2/10), SE(a) = √(1.2·(1/5 + 9/10)), R² = 0.64.
-// A long series is searched in two halves on two threads and polished on double
+// A long series is condensed, split between two threads and polished on double
 // residuals: on points exactly on a peak it still lands on the peak's own parameters.
 TEST(Formelanpassung, LangeReiheInZweiHaelften)
 {
@@ -91,6 +91,89 @@ TEST(Formelanpassung, LangeReiheInZweiHaelften)
     for (std::size_t j = 0; j < 4; ++j)
         EXPECT_NAHE_TOL(std::fabs(e.parameter[j].wert), erwartet[j], 1e-12, 0) << e.parameter[j].name;
     EXPECT_LT(e.restquadratsumme, 1e-24);
+}
+
+// A long series is condensed for the search and never held as a whole Jacobian: on a
+// noisy parabola (linear in its parameters, so the least-squares solution is that of the
+// normal equations, solved here in long double) values, standard errors, correlations and
+// residual sum come out as from the whole system; with weights and with a parameter held.
+TEST(Formelanpassung, LangeReiheWieDieNormalgleichungen)
+{
+    const std::size_t n = 150000; // times 3 parameters: beyond the long-series threshold
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    std::vector<double> w(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = 10.0 * static_cast<double>(i) / static_cast<double>(n);
+        y[i] = 2 + 0.5 * x[i] - 0.03 * x[i] * x[i] + 0.2 * std::sin(static_cast<double>(i) * 12.9898);
+        w[i] = 1 + static_cast<double>(i % 7);
+    }
+    struct Fall {
+        bool gewichtet;
+        bool c_fest; // c held at -0.03
+    };
+    for (const Fall fall : {Fall{false, false}, Fall{true, false}, Fall{false, true}}) {
+        // Reference: Σw·φφᵀ·p = Σw·φ·y with φ = (1, x, x²), or (1, x) and y + 0.03x².
+        const std::size_t k = fall.c_fest ? 2 : 3;
+        long double a[3][3] = {};
+        long double b[3] = {};
+        for (std::size_t i = 0; i < n; ++i) {
+            const long double phi[3] = {1, x[i], static_cast<long double>(x[i]) * x[i]};
+            const long double g = fall.gewichtet ? w[i] : 1;
+            const long double rechts = y[i] + (fall.c_fest ? 0.03L * phi[2] : 0);
+            for (std::size_t r = 0; r < k; ++r) {
+                b[r] += g * phi[r] * rechts;
+                for (std::size_t c = 0; c < k; ++c)
+                    a[r][c] += g * phi[r] * phi[c];
+            }
+        }
+        // Gauss-Jordan on [A | b | I]: the solution and A⁻¹.
+        long double m[3][7] = {};
+        for (std::size_t r = 0; r < k; ++r) {
+            for (std::size_t c = 0; c < k; ++c)
+                m[r][c] = a[r][c];
+            m[r][k] = b[r];
+            m[r][k + 1 + r] = 1;
+        }
+        for (std::size_t c = 0; c < k; ++c) {
+            for (std::size_t r = 0; r < k; ++r) {
+                if (r == c)
+                    continue;
+                const long double f = m[r][c] / m[c][c];
+                for (std::size_t s = 0; s < 2 * k + 1; ++s)
+                    m[r][s] -= f * m[c][s];
+            }
+        }
+        long double p[3];
+        for (std::size_t r = 0; r < k; ++r)
+            p[r] = m[r][k] / m[r][r];
+        long double rss = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const long double f = p[0] + p[1] * x[i] + (fall.c_fest ? -0.03L : p[2]) * x[i] * x[i];
+            rss += (fall.gewichtet ? w[i] : 1) * (y[i] - f) * (y[i] - f);
+        }
+        const long double s2 = rss / static_cast<long double>(n - k);
+        const auto kov = [&](std::size_t r, std::size_t c) { return s2 * m[r][k + 1 + c] / m[r][r]; };
+
+        auto start = Starts({1, 1, -0.03});
+        start[2].fest = fall.c_fest;
+        const auto e = Formel_Anpassen(Formel::Lesen("a + b*x + c*x^2"), x, y, start,
+                                       fall.gewichtet ? std::span<const double>(w) : std::span<const double>());
+        ASSERT_TRUE(e.ok) << e.meldung;
+        EXPECT_NAHE_TOL(e.restquadratsumme, static_cast<double>(rss), 1e-12, 0);
+        for (std::size_t r = 0; r < k; ++r) {
+            EXPECT_NAHE_TOL(e.parameter[r].wert, static_cast<double>(p[r]), 1e-11, 1e-13) << r;
+            EXPECT_NAHE_TOL(e.parameter[r].standardfehler, static_cast<double>(std::sqrt(kov(r, r))), 1e-9, 0) << r;
+            for (std::size_t c = 0; c < k; ++c)
+                EXPECT_NAHE_TOL(e.korrelationen[r * k + c],
+                                static_cast<double>(kov(r, c) / std::sqrt(kov(r, r) * kov(c, c))), 1e-9, 1e-12)
+                    << r << c;
+        }
+    }
+    // Condensed, the rank test still sees that a and b cannot be told apart.
+    const auto e = Formel_Anpassen(Formel::Lesen("a*b + c*x"), x, y, Starts({1, 1, 0}));
+    EXPECT_FALSE(e.ok);
+    EXPECT_NE(e.meldung.find("nicht bestimmbar"), std::string::npos) << e.meldung;
 }
 
 TEST(Formelanpassung, GeradeWieDieGeschlosseneForm)
