@@ -1,5 +1,6 @@
 #include "cli/Json.h"
 
+#include "base/Nebenher.h"
 #include "base/Uebersetzung.h"
 #include "base/Zahlformat.h"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace fitwerk {
 
@@ -77,15 +79,19 @@ std::string Json_Zahl(double wert)
     return std::isfinite(wert) ? Zahl_Kurz(wert) : "null";
 }
 
-void Json_Liste_Schreiben(std::ostream& out, const std::vector<double>& werte)
+namespace {
+
+// The numbers werte[von, bis), each but the list's first after a comma, handed to
+// `schreiben` in pieces of up to 64 KiB.
+template <class Schreiben>
+void Zahlen_Formatieren(const std::vector<double>& werte, std::size_t von, std::size_t bis, Schreiben&& schreiben)
 {
     std::array<char, 1 << 16> puffer;
-    constexpr std::size_t Platz = 32; // the longest number, its comma and the bracket
+    constexpr std::size_t Platz = 32; // the longest number and its comma
     std::size_t belegt = 0;
-    puffer[belegt++] = '[';
-    for (std::size_t i = 0; i < werte.size(); ++i) {
+    for (std::size_t i = von; i < bis; ++i) {
         if (puffer.size() - belegt < Platz) {
-            out.write(puffer.data(), static_cast<std::streamsize>(belegt));
+            schreiben(puffer.data(), belegt);
             belegt = 0;
         }
         if (i > 0)
@@ -97,8 +103,35 @@ void Json_Liste_Schreiben(std::ostream& out, const std::vector<double>& werte)
             stelle = std::copy_n("null", 4, stelle);
         belegt = static_cast<std::size_t>(stelle - puffer.data());
     }
-    puffer[belegt++] = ']';
-    out.write(puffer.data(), static_cast<std::streamsize>(belegt));
+    schreiben(puffer.data(), belegt);
+}
+
+} // namespace
+
+void Json_Liste_Schreiben(std::ostream& out, const std::vector<double>& werte)
+{
+    const auto nach_out = [&out](const char* text, std::size_t laenge) {
+        out.write(text, static_cast<std::streamsize>(laenge));
+    };
+    out.put('[');
+    // The shortest digits that read back exactly cost more than writing them: a long list
+    // (a spline's second derivatives, one per point) is formatted in two halves side by
+    // side, the second into memory while the first is written.
+    if (werte.size() >= Teilungsgrenze && Zweiter_Kern()) {
+        const std::size_t mitte = werte.size() / 2;
+        std::string hinten;
+        Nebenher(
+            [&] {
+                hinten.reserve(25 * (werte.size() - mitte));
+                Zahlen_Formatieren(werte, mitte, werte.size(),
+                                   [&hinten](const char* text, std::size_t laenge) { hinten.append(text, laenge); });
+            },
+            [&] { Zahlen_Formatieren(werte, 0, mitte, nach_out); });
+        nach_out(hinten.data(), hinten.size());
+    } else {
+        Zahlen_Formatieren(werte, 0, werte.size(), nach_out);
+    }
+    out.put(']');
 }
 
 } // namespace fitwerk

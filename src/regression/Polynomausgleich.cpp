@@ -175,7 +175,42 @@ long double Polynomausgleich::Reste_Summieren_Von(const double* x, const double*
 {
     std::fill(korrektur.begin(), korrektur.end(), 0.0L);
     long double quadratsumme = 0.0L;
-    for (std::size_t k = von; k < bis; ++k) {
+    // Sums and coefficients in arrays of their own, which the compiler knows apart, and two
+    // points at a time: their Horner chains are independent and overlap, while every sum
+    // still takes its terms one point after the other, as one at a time would.
+    constexpr std::size_t Platz = 32;
+    long double c[Platz];
+    long double s[Platz] = {};
+    std::size_t k = von;
+    if (m_ <= Platz) {
+        std::copy(koeffizienten_.begin(), koeffizienten_.end(), c);
+        for (; k + 2 <= bis; k += 2) {
+            const long double t0 = T(x[k]);
+            const long double t1 = T(x[k + 1]);
+            long double wert0 = c[m_ - 1];
+            long double wert1 = c[m_ - 1];
+            for (std::size_t j = m_ - 1; j-- > 0;) {
+                wert0 = wert0 * t0 + c[j];
+                wert1 = wert1 * t1 + c[j];
+            }
+            const long double rest0 = y[k] - wert0;
+            const long double rest1 = y[k + 1] - wert1;
+            const long double gewicht0 = w ? w[k] : 1.0L;
+            const long double gewicht1 = w ? w[k + 1] : 1.0L;
+            quadratsumme += gewicht0 * rest0 * rest0;
+            quadratsumme += gewicht1 * rest1 * rest1;
+            long double potenz0 = gewicht0 * rest0;
+            long double potenz1 = gewicht1 * rest1;
+            for (std::size_t j = 0; j < m_; ++j) {
+                s[j] += potenz0;
+                s[j] += potenz1;
+                potenz0 *= t0;
+                potenz1 *= t1;
+            }
+        }
+        std::copy(s, s + m_, korrektur.begin());
+    }
+    for (; k < bis; ++k) {
         const long double t = T(x[k]);
         long double wert = koeffizienten_[m_ - 1];
         for (std::size_t j = m_ - 1; j-- > 0;)
