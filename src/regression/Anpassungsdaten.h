@@ -62,6 +62,20 @@ public:
     // At least two distinct included X: the closed-form models can be fitted.
     bool Ok = false;
 
+    // The counts above as a fit leaves them, to be put back as they were.
+    struct Zaehlung {
+        int N2, Ausgeschlossen, Paralellbestimmungen;
+        bool Ok;
+    };
+    [[nodiscard]] Zaehlung Zaehlung_Lesen() const { return {N2, Ausgeschlossen, Paralellbestimmungen, Ok}; }
+    void Zaehlung_Setzen(const Zaehlung& z)
+    {
+        N2 = z.N2;
+        Ausgeschlossen = z.Ausgeschlossen;
+        Paralellbestimmungen = z.Paralellbestimmungen;
+        Ok = z.Ok;
+    }
+
 private:
     // Repeated X among the X of the included points.
     static int Wiederholte_X(const TDynDoubleArray& x);

@@ -25,34 +25,50 @@ bool Ohne_Log(double a, double b, double y)
     return y <= 0 || a == 0 || b == 0;
 }
 
+// Each form's curve at x, and the same over a block of points, with the curve compiled
+// into the loop instead of called through a pointer for every point.
+constexpr auto Kurve_Linear = [](double a, double b, double x) { return b * x + a; };
+constexpr auto Kurve_Logarithmisch = [](double a, double b, double x) { return x <= 0 ? 0.0 : a + b * std::log(x); };
+constexpr auto Kurve_Exponentiell = [](double a, double b, double x) { return a * std::exp(b * x); };
+constexpr auto Kurve_Exponentiell2 = [](double a, double b, double x) { return a * std::pow(b, x); };
+constexpr auto Kurve_Potentiell = [](double a, double b, double x) { return x <= 0 ? 0.0 : a * std::pow(x, b); };
+constexpr auto Kurve_Invers = [](double a, double b, double x) { return x == 0 ? 0.0 : b / x + a; };
+
+template <auto Kurve>
+void Alle(double a, double b, const double* x, double* f, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        f[i] = Kurve(a, b, x[i]);
+}
+
 using V = Geradenform::Verfahren;
 
 const std::array<Geradenform, 6> Formen = {{
     {L_Regression, Funktionsart::Linear, V::Gerade, false, false, false, false, "", "A", "B", "", " + ", "*x",
-     [](double a, double b, double x) { return b * x + a; },
+     Kurve_Linear, Alle<Kurve_Linear>,
      [](double a, double b, double y) { return b != 0 ? (y - a) / b : 0.0; }},
     {Ln_Regression, Funktionsart::Logarithmisch, V::Linearisiert, true, false, false, false,
      Markiert("Geradenfamilie", "Logarithmische Regression\r\nFehler : Alle X Werte müssen größer 0 sein !"), "A", "B",
      "Y = A + B*ln(x)", " + ", " * ln(x)",
-     [](double a, double b, double x) { return x <= 0 ? 0.0 : a + b * std::log(x); },
+     Kurve_Logarithmisch, Alle<Kurve_Logarithmisch>,
      [](double a, double b, double y) { return b != 0 ? std::exp((y - a) / b) : 0.0; }},
     {E_Regression, Funktionsart::Exponentiell, V::Linearisiert, false, false, true, false,
      Markiert("Geradenfamilie", "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !"), "ln A",
-     "B", "ln(Y) = ln(A) + B*x", " *e(", "*x)", [](double a, double b, double x) { return a * std::exp(b * x); },
+     "B", "ln(Y) = ln(A) + B*x", " *e(", "*x)", Kurve_Exponentiell, Alle<Kurve_Exponentiell>,
      [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : (std::log(y) - std::log(a)) / b; }},
     {E2_Regression, Funktionsart::Exponentiell2, V::Linearisiert, false, false, true, true,
      Markiert("Geradenfamilie", "Exponentielle Regression\r\nFehler : Alle Y Werte müssen größer 0 sein !"), "ln A",
      "ln B", "ln(Y) = ln(A) + ln(B)*x", " *", " * e(x)",
-     [](double a, double b, double x) { return a * std::pow(b, x); },
+     Kurve_Exponentiell2, Alle<Kurve_Exponentiell2>,
      [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : (std::log(y) - std::log(a)) / std::log(b); }},
     {P_Regression, Funktionsart::Potentiell, V::Linearisiert, true, false, true, false,
      Markiert("Geradenfamilie", "Potentielle Regression\r\nFehler : Alle X und Y Werte müssen größer 0 sein !"), "ln A",
      "B", "ln(Y) = ln(A) + B*ln(x)", " * x ^ ", "",
-     [](double a, double b, double x) { return x <= 0 ? 0.0 : a * std::pow(x, b); },
+     Kurve_Potentiell, Alle<Kurve_Potentiell>,
      [](double a, double b, double y) { return Ohne_Log(a, b, y) ? 0.0 : std::exp((std::log(y) - std::log(a)) / b); }},
     {I_Regression, Funktionsart::Invers, V::Kehrwert, false, true, false, false,
      Markiert("Geradenfamilie", "Inverse Regression\r\nFehler : x=0 ist nicht erlaubt!"), "A", "B", "Y = A + B*(1/x)",
-     " + (", " / x)", [](double a, double b, double x) { return x == 0 ? 0.0 : b / x + a; },
+     " + (", " / x)", Kurve_Invers, Alle<Kurve_Invers>,
      [](double a, double b, double y) { return y == a ? 0.0 : b / (y - a); }},
 }};
 

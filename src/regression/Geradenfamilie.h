@@ -26,6 +26,7 @@ struct Geradenform {
     const char* Zwischen;    // the equation: "Y = " A Zwischen B Ende
     const char* Ende;
     double (*Wert)(double a, double b, double x);
+    void (*Werte)(double a, double b, const double* x, double* f, std::size_t n);
     double (*Umkehrwert)(double a, double b, double y);
 };
 
@@ -42,6 +43,10 @@ public:
     bool Anpassen(Anpassungsdaten& daten, Modellvorgaben& vorgaben, std::string& meldung) override;
     [[nodiscard]] Funktionsart Art() const override { return Form->Art; }
     [[nodiscard]] double Wert(double x) const override { return Form->Wert(K.A, K.B, x); }
+    void Werte(std::span<const double> x, std::span<double> f) const override
+    {
+        Form->Werte(K.A, K.B, x.data(), f.data(), x.size());
+    }
     [[nodiscard]] bool Hat_Umkehrfunktion() const override { return true; }
     [[nodiscard]] std::vector<double> Umkehrwerte(double y) const override
     {

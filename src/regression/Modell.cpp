@@ -64,15 +64,27 @@ double Modell::Gewicht_Bei(double x) const
     return fitwerk::Gewicht_Bei(FGewichte, x, nach_y ? Wert(x) : 0.0, FU_Verlauf);
 }
 
+void Modell::Werte(std::span<const double> x, std::span<double> f) const
+{
+    for (std::size_t i = 0; i < x.size(); ++i)
+        f[i] = Wert(x[i]);
+}
+
 long double Modell::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
 {
     long double summe = 0.0L;
     // Unweighted over the columns of the included points: the same sum in the same order,
     // without the weight and the excluded points to look at for every point.
     if (const Anpassungsdaten::Summen* spalten = daten.Spalten_Gebildet(); spalten && !Gewichtet()) {
-        for (std::size_t k = 0; k < spalten->x.size(); ++k) {
-            const long double rest = spalten->y[k] - static_cast<long double>(Wert(spalten->x[k]));
-            summe += rest * rest;
+        const std::size_t n = spalten->x.size();
+        double f[256];
+        for (std::size_t a = 0; a < n; a += std::size(f)) {
+            const std::size_t anzahl = std::min(std::size(f), n - a);
+            Werte(std::span<const double>(spalten->x).subspan(a, anzahl), std::span<double>(f, anzahl));
+            for (std::size_t k = 0; k < anzahl; ++k) {
+                const long double rest = spalten->y[a + k] - static_cast<long double>(f[k]);
+                summe += rest * rest;
+            }
         }
         return summe;
     }

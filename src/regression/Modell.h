@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ public:
     // the model says so), Wert does not look at the floating-point status.
     [[nodiscard]] double Funktion(double x) const;
     [[nodiscard]] virtual double Wert(double x) const = 0;
+    // Wert at every x[i] into f[i]; a kind whose curve is cheap overrides it with a loop
+    // that needs no call per point.
+    virtual void Werte(std::span<const double> x, std::span<double> f) const;
     // The X where the curve takes y: several where the model finds several, none (empty)
     // where it misses y. Models without an inverse say so in Hat_Umkehrfunktion.
     [[nodiscard]] virtual bool Hat_Umkehrfunktion() const { return false; }

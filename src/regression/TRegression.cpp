@@ -8,6 +8,7 @@
 #include "regression/Splinemodell.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -162,12 +163,25 @@ std::string TRegression::Suche()
     std::vector<Modellrang> rangfolge;
     int gewaehlt = Keine;
     double beste = 0.0;
+    // The best trial so far, with what its fit started from and what it left: fitting the
+    // chosen model again from the same start would only repeat it.
+    struct Versuch {
+        std::unique_ptr<Modell> modell;
+        Modellvorgaben vorgaben_vorher;
+        Modellvorgaben vorgaben_nachher;
+        Anpassungsdaten::Zaehlung zaehlung;
+        int flaggen = 0;
+    } bester;
     for (const int art : Suchliste()) {
         Modellrang rang{art, std::numeric_limits<double>::quiet_NaN(), {}};
+        Versuch versuch{nullptr, FVorgaben, {}, {}, 0};
         try {
-            const std::unique_ptr<Modell> versuch = Anpassen(art, rang.Meldung);
-            if (versuch)
-                rang.Guete = Gleitkomma_Geprueft([&] { return Angepasstes_R2(*versuch); });
+            versuch.modell = Anpassen(art, rang.Meldung);
+            versuch.vorgaben_nachher = FVorgaben;
+            versuch.zaehlung = FDaten.Zaehlung_Lesen();
+            versuch.flaggen = std::fetestexcept(FE_ALL_EXCEPT);
+            if (versuch.modell)
+                rang.Guete = Gleitkomma_Geprueft([&] { return Angepasstes_R2(*versuch.modell); });
             else if (rang.Meldung.empty())
                 rang.Guete = Gleitkomma_Geprueft([&] { return Angepasstes_R2(*FModell); });
         } catch (const EGleitkomma& fehler) {
@@ -177,6 +191,7 @@ std::string TRegression::Suche()
         if (rang.Meldung.empty() && (gewaehlt == Keine || rang.Guete > beste + Gleichstand)) {
             gewaehlt = art;
             beste = rang.Guete;
+            bester = std::move(versuch);
         }
         rangfolge.push_back(std::move(rang));
     }
@@ -184,7 +199,19 @@ std::string TRegression::Suche()
     // Only when every model failed does the search fail, with the linear model's answer.
     if (gewaehlt == Keine)
         return Set_Regression(L_Regression);
-    const std::string meldung = Set_Regression(gewaehlt);
+    std::string meldung;
+    if (bester.modell && FVorgaben == bester.vorgaben_vorher) {
+        // Same points, same settings, same model before it: the trial is the direct fit.
+        // It takes its place as Set_Regression would put it there, with the counts, the
+        // settings and the floating-point flags that fit left.
+        Modus = gewaehlt;
+        FModell = std::move(bester.modell);
+        FVorgaben = bester.vorgaben_nachher;
+        FDaten.Zaehlung_Setzen(bester.zaehlung);
+        std::feraiseexcept(bester.flaggen);
+    } else {
+        meldung = Set_Regression(gewaehlt);
+    }
     // Best first; failed models (NaN) last, in the order they were tried.
     std::stable_sort(rangfolge.begin(), rangfolge.end(), [gewaehlt](const Modellrang& a, const Modellrang& b) {
         if (a.Modus == gewaehlt || b.Modus == gewaehlt)
