@@ -499,10 +499,33 @@ TEST_F(Regression, SucheWaehltDasBesteModell)
         // all Y equal: the inverse model faults, no model can be judged, the first stays
         {"alle Y gleich", {{1, 5}, {2, 5}, {3, 5}}, L_Regression},
     };
+    // Bit for bit, NaN equal to NaN.
+    const auto gleich = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
     for (const auto& fall : faelle) {
+        // The chosen model, fitted directly after the same model before it.
+        TRegression direkt = r;
         EXPECT_EQ(Rechne(fall.punkte, Suche_Regression), "") << fall.name;
         EXPECT_EQ(r.Mode(), fall.gewaehlt) << fall.name;
         EXPECT_EQ(r.FunktionsArt(), static_cast<Funktionsart>(fall.gewaehlt)) << fall.name;
+        direkt.Setdaten(fall.punkte);
+        EXPECT_EQ(direkt.Set_Regression(fall.gewaehlt), "") << fall.name;
+        EXPECT_EQ(r.Gleichung(), direkt.Gleichung()) << fall.name;
+        for (const auto wert : {&TRegression::A, &TRegression::B, &TRegression::C, &TRegression::Nullstelle,
+                                &TRegression::Korrelation, &TRegression::Varianz, &TRegression::Regression,
+                                &TRegression::R2, &TRegression::R2_Y, &TRegression::Standard_X,
+                                &TRegression::Standard_Y})
+            EXPECT_TRUE(gleich((r.*wert)(), (direkt.*wert)())) << fall.name << " " << (r.*wert)();
+        EXPECT_EQ(r.N2(), direkt.N2()) << fall.name;
+        EXPECT_EQ(r.Paralellbestimmungen(), direkt.Paralellbestimmungen()) << fall.name;
+        EXPECT_EQ(r.Ok(), direkt.Ok()) << fall.name;
+        EXPECT_TRUE(r.Vorgaben() == direkt.Vorgaben()) << fall.name;
+        const auto k = r.Koeffizienten();
+        const auto k_direkt = direkt.Koeffizienten();
+        ASSERT_EQ(k.size(), k_direkt.size()) << fall.name;
+        for (std::size_t i = 0; i < k.size(); ++i)
+            EXPECT_TRUE(k[i].Name == k_direkt[i].Name && gleich(k[i].Wert, k_direkt[i].Wert) &&
+                        gleich(k[i].Standardfehler, k_direkt[i].Standardfehler))
+                << fall.name << " " << k[i].Name;
         // Update fits the model found, it does not search again
         r.Update();
         EXPECT_EQ(r.Mode(), fall.gewaehlt) << fall.name;
