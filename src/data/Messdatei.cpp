@@ -12,6 +12,7 @@
 #include "data/TDaten.h"
 
 #include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -159,6 +160,10 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     Datenabschnitt::Vorlauf vorn;
     Datenabschnitt::Vorlauf hinten;
     std::optional<Hilfsfaden> helfer; // started at the first piece it can take
+    // This thread's share of a piece. The helper reads text that the kernel copied on this
+    // core, and how fast either runs depends on what else the machine does: the share
+    // follows the speeds measured on the pieces before, so that both finish together.
+    double anteil = 0.6;
     // Whole lines. Where they are points of a section whose count is known, they are read
     // ahead, a large piece in two halves by two threads, and entered afterwards, in file
     // order; what follows a section header the reading ahead stopped at is read line by line.
@@ -173,10 +178,8 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             abschnitt->Uebernehmen(vorn);
             einzeln(teil.substr(vorn.Gelesen));
         };
-        // This thread takes three fifths: the helper reads text that the kernel copied on
-        // this core, and measured at 60:40 both finish together.
-        const char* const trennung =
-            IniZeile::Zeilenende(ganze.data() + ganze.size() * 3 / 5, ganze.data() + ganze.size());
+        const auto mitte = static_cast<std::size_t>(static_cast<double>(ganze.size()) * anteil);
+        const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
         if (!Zweiter_Kern() || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
             vorn_lesen(ganze);
             return;
@@ -185,14 +188,28 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
         const std::string_view zweite = ganze.substr(erste.size() + 1);
         if (!helfer)
             helfer.emplace();
-        helfer->Starten([zweite, anzahl, &hinten] { Datenabschnitt::Vorlesen(zweite, anzahl, hinten); });
+        using Uhr = std::chrono::steady_clock;
+        const Uhr::time_point anfang = Uhr::now();
+        Uhr::time_point helfer_fertig;
+        helfer->Starten([zweite, anzahl, &hinten, &helfer_fertig] {
+            Datenabschnitt::Vorlesen(zweite, anzahl, hinten);
+            helfer_fertig = Uhr::now();
+        });
         try {
             vorn_lesen(erste);
         } catch (...) {
             helfer->Abwarten(); // it reads the piece, which goes with the exception
             throw;
         }
+        const Uhr::time_point selbst_fertig = Uhr::now();
         helfer->Warten();
+        const std::chrono::duration<double> selbst = selbst_fertig - anfang;
+        const std::chrono::duration<double> dort = helfer_fertig - anfang;
+        if (selbst.count() > 0 && dort.count() > 0) {
+            const double tempo_hier = static_cast<double>(erste.size()) / selbst.count();
+            const double tempo_dort = static_cast<double>(zweite.size()) / dort.count();
+            anteil = std::clamp(0.5 * anteil + 0.5 * tempo_hier / (tempo_hier + tempo_dort), 0.3, 0.8);
+        }
         if (ort != Ort::Daten) {
             einzeln(zweite);
             return;
