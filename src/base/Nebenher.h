@@ -38,4 +38,19 @@ void Nebenher(Erste&& erste, Zweite&& zweite)
     std::feraiseexcept(dort.get());
 }
 
+// The points [0, n) in two halves by Nebenher where n is Teilungsgrenze or more and a
+// second core is there: teil(von, bis, 0) takes the first half on the second thread,
+// teil(von, bis, 1) the second half on the caller's. Otherwise teil(0, n, 1) takes all of
+// them on the caller's.
+template <class Teil>
+void Zweigeteilt(std::size_t n, Teil&& teil)
+{
+    if (n < Teilungsgrenze || !Zweiter_Kern()) {
+        teil(std::size_t{0}, n, 1);
+        return;
+    }
+    const std::size_t mitte = n / 2;
+    Nebenher([&] { teil(std::size_t{0}, mitte, 0); }, [&] { teil(mitte, n, 1); });
+}
+
 } // namespace fitwerk

@@ -90,8 +90,9 @@ void Nachschaerfen(const Formelkosten& kosten, std::span<const Parametervorgabe>
     }
     // Compared in long double: in double the rounding of the residuals can make the
     // minimum itself look a hair worse than a point next to it. On a long series the
-    // residuals' own rounding averages out, and the double residuals that the step needs
-    // anyway serve, summed in long double, without a second pass through the formula.
+    // residuals' own rounding averages out, and the residuals that the step needs anyway
+    // serve, without a second pass through the formula: condensed, their squares sum to
+    // the long double sum of the double residuals, rounded once more to double.
     const bool lang = kosten.Verdichtet();
     const auto summe = [](const std::vector<double>& r) {
         long double s = 0;

@@ -128,12 +128,10 @@ bool Formelkosten::Verdichtet_Auswerten(const double* frei, double* residuen, do
                 teil.faltung.Einarbeiten(block.data(), b.abstand, b.anzahl);
         });
     };
-    Teil vorn{Zeilenfaltung(k)};
-    Teil hinten{Zeilenfaltung(k)};
-    if (n >= Teilungsgrenze && Zweiter_Kern())
-        Nebenher([&] { rechnen(0, n / 2, vorn); }, [&] { rechnen(n / 2, n, hinten); });
-    else
-        rechnen(0, n, hinten);
+    Teil teile[2] = {{Zeilenfaltung(k)}, {Zeilenfaltung(k)}};
+    Zweigeteilt(n, [&](std::size_t von, std::size_t bis, int teil) { rechnen(von, bis, teile[teil]); });
+    Teil& vorn = teile[0];
+    Teil& hinten = teile[1];
     if (!vorn.endlich || !hinten.endlich)
         return false;
     const long double summe = vorn.summe + hinten.summe;
@@ -160,19 +158,14 @@ bool Formelkosten::Verdichtet_Auswerten(const double* frei, double* residuen, do
 long double Formelkosten::Quadratsumme_Genau(const double* frei) const
 {
     const auto voll = Voll(frei);
-    const std::size_t n = m_x.size();
-    if (n < Teilungsgrenze || !Zweiter_Kern())
-        return m_programm.Quadratsumme_Genau(voll, m_x, m_y, m_w);
     // Two halves side by side: long double arithmetic has no vector instructions.
-    const std::size_t mitte = n / 2;
-    const auto teil = [&](std::size_t von, std::size_t anzahl) {
-        return m_programm.Quadratsumme_Genau(voll, m_x.subspan(von, anzahl), m_y.subspan(von, anzahl),
-                                             m_w.empty() ? m_w : m_w.subspan(von, anzahl));
-    };
-    long double vorn = 0;
-    long double hinten = 0;
-    Nebenher([&] { vorn = teil(0, mitte); }, [&] { hinten = teil(mitte, n - mitte); });
-    return vorn + hinten;
+    long double summe[2] = {};
+    Zweigeteilt(m_x.size(), [&](std::size_t von, std::size_t bis, int teil) {
+        const std::size_t anzahl = bis - von;
+        summe[teil] = m_programm.Quadratsumme_Genau(voll, m_x.subspan(von, anzahl), m_y.subspan(von, anzahl),
+                                                    m_w.empty() ? m_w : m_w.subspan(von, anzahl));
+    });
+    return summe[0] + summe[1];
 }
 
 } // namespace fitwerk

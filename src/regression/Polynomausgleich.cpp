@@ -156,42 +156,48 @@ void Polynomausgleich::Loesen(const double* x, const double* y, const double* w,
 long double Polynomausgleich::Reste_Summieren(const double* x, const double* y, const double* w,
                                               std::vector<long double>& korrektur) const
 {
-    if (n_ < Teilungsgrenze || !Zweiter_Kern())
-        return Reste_Summieren_Von(x, y, w, 0, n_, korrektur);
-    // Each half sums on its own; the two sums are added, in long double.
-    const std::size_t mitte = n_ / 2;
-    std::vector<long double> vorn(m_);
-    long double quadratsumme_vorn = 0.0L;
-    long double quadratsumme = 0.0L;
-    Nebenher([&] { quadratsumme_vorn = Reste_Summieren_Von(x, y, w, 0, mitte, vorn); },
-             [&] { quadratsumme = Reste_Summieren_Von(x, y, w, mitte, n_, korrektur); });
+    // Each half sums on its own; the two sums are added, in long double (a half that was
+    // not needed adds zeros).
+    std::vector<long double> vorn(m_, 0.0L);
+    long double quadratsumme[2] = {};
+    Zweigeteilt(n_, [&](std::size_t von, std::size_t bis, int teil) {
+        quadratsumme[teil] = Reste_Summieren_Von(x, y, w, von, bis, teil == 0 ? vorn : korrektur);
+    });
     for (std::size_t j = 0; j < m_; ++j)
         korrektur[j] += vorn[j];
-    return quadratsumme_vorn + quadratsumme;
+    return quadratsumme[0] + quadratsumme[1];
 }
 
 long double Polynomausgleich::Reste_Summieren_Von(const double* x, const double* y, const double* w, std::size_t von,
                                                  std::size_t bis, std::vector<long double>& korrektur) const
 {
-    std::fill(korrektur.begin(), korrektur.end(), 0.0L);
     long double quadratsumme = 0.0L;
     // Sums and coefficients in arrays of their own, which the compiler knows apart, and two
     // points at a time: their Horner chains are independent and overlap, while every sum
-    // still takes its terms one point after the other, as one at a time would.
+    // still takes its terms one point after the other, as one at a time would. A degree
+    // beyond the arrays sums in place.
     constexpr std::size_t Platz = 32;
-    long double c[Platz];
-    long double s[Platz] = {};
+    const bool lokal = m_ <= Platz;
+    long double c_lokal[Platz];
+    long double s_lokal[Platz] = {};
+    std::fill(korrektur.begin(), korrektur.end(), 0.0L);
+    const long double* c = koeffizienten_.data();
+    long double* s = korrektur.data();
+    if (lokal) {
+        std::copy(koeffizienten_.begin(), koeffizienten_.end(), c_lokal);
+        c = c_lokal;
+        s = s_lokal;
+    }
     std::size_t k = von;
-    if (m_ <= Platz) {
-        std::copy(koeffizienten_.begin(), koeffizienten_.end(), c);
+    if (lokal) {
         for (; k + 2 <= bis; k += 2) {
             const long double t0 = T(x[k]);
             const long double t1 = T(x[k + 1]);
-            long double wert0 = c[m_ - 1];
-            long double wert1 = c[m_ - 1];
+            long double wert0 = c_lokal[m_ - 1];
+            long double wert1 = c_lokal[m_ - 1];
             for (std::size_t j = m_ - 1; j-- > 0;) {
-                wert0 = wert0 * t0 + c[j];
-                wert1 = wert1 * t1 + c[j];
+                wert0 = wert0 * t0 + c_lokal[j];
+                wert1 = wert1 * t1 + c_lokal[j];
             }
             const long double rest0 = y[k] - wert0;
             const long double rest1 = y[k + 1] - wert1;
@@ -202,28 +208,29 @@ long double Polynomausgleich::Reste_Summieren_Von(const double* x, const double*
             long double potenz0 = gewicht0 * rest0;
             long double potenz1 = gewicht1 * rest1;
             for (std::size_t j = 0; j < m_; ++j) {
-                s[j] += potenz0;
-                s[j] += potenz1;
+                s_lokal[j] += potenz0;
+                s_lokal[j] += potenz1;
                 potenz0 *= t0;
                 potenz1 *= t1;
             }
         }
-        std::copy(s, s + m_, korrektur.begin());
     }
     for (; k < bis; ++k) {
         const long double t = T(x[k]);
-        long double wert = koeffizienten_[m_ - 1];
+        long double wert = c[m_ - 1];
         for (std::size_t j = m_ - 1; j-- > 0;)
-            wert = wert * t + koeffizienten_[j];
+            wert = wert * t + c[j];
         const long double rest = y[k] - wert;
         const long double gewicht = w ? w[k] : 1.0L;
         quadratsumme += gewicht * rest * rest;
         long double potenz = gewicht * rest;
         for (std::size_t j = 0; j < m_; ++j) {
-            korrektur[j] += potenz;
+            s[j] += potenz;
             potenz *= t;
         }
     }
+    if (lokal)
+        std::copy(s_lokal, s_lokal + m_, korrektur.begin());
     return quadratsumme;
 }
 
