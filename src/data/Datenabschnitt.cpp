@@ -157,26 +157,51 @@ constexpr bool Ist_Ziffer(char c)
     return c >= '0' && c <= '9';
 }
 
+// The leading decimal digits of the eight bytes at p (read little-endian): how many (0 to 8)
+// and, below eight, their value. A byte is a digit when its high nibble is 3 and stays 3
+// with 6 added. A carry out of a byte comes only from one of 0xFA and above, which is no
+// digit: the lowest byte marked is always a true one.
+struct Indexziffern {
+    int Anzahl;
+    std::uint32_t Wert;
+};
+Indexziffern Ziffern_Lesen(const char* p)
+{
+    constexpr std::uint64_t Einsen = 0x0101010101010101u;
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, p, 8);
+    const std::uint64_t x = ((wort & (Einsen * 0xF0)) ^ (Einsen * 0x30)) |
+                            (((wort + Einsen * 0x06) & (Einsen * 0xF0)) ^ (Einsen * 0x30));
+    const std::uint64_t fremd = (x | (x << 1) | (x << 2) | (x << 3)) & (Einsen * 0x80);
+    const int anzahl = fremd != 0 ? std::countr_zero(fremd) / 8 : 8;
+    if (anzahl == 0 || anzahl == 8)
+        return {anzahl, 0};
+    // The digits to the top bytes, zeros before them; then pairs, fours and eights summed
+    // in place, the first digit the most significant.
+    std::uint64_t v = (wort << (8 * (8 - anzahl))) & (Einsen * 0x0F);
+    v = (v * (10 * 256 + 1)) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFu) * (100 * 65536 + 1)) >> 16;
+    return {anzahl, static_cast<std::uint32_t>(((v & 0x0000FFFF0000FFFFu) * ((std::uint64_t{10000} << 32) + 1)) >> 32)};
+}
+
 } // namespace
 
 const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende, Vorgelesen& eintrag, std::size_t& index)
 {
     // The shape every file we write has, "x12=-3,5" with nothing around name and value,
     // read in one pass. Whatever else (blanks, comments, headers, other names, values the
-    // number reader must look at more closely, uncertainties) returns null and takes the
-    // general way, which reads such a line the same.
-    const char* const anfang = p;
-    if (ende - p < 3 || !Feldbuchstabe(*p, eintrag.Art) || eintrag.Art == Feldart::U)
+    // number reader must look at more closely, uncertainties, indices of eight digits and
+    // more) returns null and takes the general way, which reads such a line the same.
+    if (std::endian::native != std::endian::little || ende - p < 10 || !Feldbuchstabe(*p, eintrag.Art) ||
+        eintrag.Art == Feldart::U)
         return nullptr;
-    std::size_t zahl = 0;
-    for (++p; p < ende && p - anfang <= 10 && Ist_Ziffer(*p); ++p)
-        zahl = zahl * 10 + static_cast<std::size_t>(*p - '0');
-    const std::ptrdiff_t ziffern = p - anfang - 1;
-    if (ziffern == 0 || ziffern > 9 || p == ende || *p != '=' || (anfang[1] == '0' && ziffern > 1))
+    const Indexziffern ziffern = Ziffern_Lesen(p + 1);
+    p += 1 + ziffern.Anzahl;
+    if (ziffern.Anzahl == 0 || ziffern.Anzahl == 8 || *p != '=' || (p[-ziffern.Anzahl] == '0' && ziffern.Anzahl > 1))
         return nullptr;
     const char* const wert = p + 1;
     const Wertende w = Wert_Durchsuchen(wert, ende);
-    index = zahl;
+    index = ziffern.Wert;
     if (eintrag.Art == Feldart::A) { // "0" or "1", read as the general way reads it
         eintrag.Lesbar = Wert_Lesen(Feldart::A, Getrimmt(std::string_view(wert, static_cast<std::size_t>(w.ende - wert))),
                                     eintrag.Wert);
@@ -190,7 +215,11 @@ const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende,
     std::array<char, 32> ascii;
     if (laenge == 0 || laenge > ascii.size() || !Ist_Ziffer(*ziffer) || !Ist_Ziffer(w.ende[-1]))
         return nullptr;
-    std::memcpy(ascii.data(), ziffer, laenge);
+    // A copy of fixed length is one move; only near the end of the text the exact one.
+    if (ende - ziffer >= static_cast<std::ptrdiff_t>(ascii.size()))
+        std::memcpy(ascii.data(), ziffer, ascii.size());
+    else
+        std::memcpy(ascii.data(), ziffer, laenge);
     if (w.komma != nullptr)
         ascii[static_cast<std::size_t>(w.komma - ziffer)] = '.';
     double gelesen = 0.0;
@@ -216,10 +245,10 @@ void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorla
         std::size_t index = 0;
         const char* z = Schnelle_Punktzeile(p, ende, eintrag, index);
         if (z != nullptr) {
-            if (index < anzahl) {
-                eintrag.Index = static_cast<std::uint32_t>(index);
-                eintraege.push_back(eintrag);
-            }
+            // Field by field: the entry was written so, and a copy in one wide load would
+            // wait for those writes to reach memory.
+            if (index < anzahl)
+                eintraege.push_back({static_cast<std::uint32_t>(index), eintrag.Art, eintrag.Lesbar, eintrag.Wert});
         } else {
             z = IniZeile::Zeilenende(p, ende);
             const IniZeile teile = IniZeile::Zerlegen(std::string_view(p, static_cast<std::size_t>(z - p)));
@@ -235,9 +264,10 @@ void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorla
                 eintraege.push_back({static_cast<std::uint32_t>(index), art, lesbar, zahl});
             }
         }
-        if (z == ende)
-            break;
-        p = z + 1;
+        // CR LF, and empty lines, carry nothing: past all of them at once.
+        p = z;
+        while (p < ende && (*p == '\r' || *p == '\n'))
+            ++p;
     }
     vorlauf.Eintraege = std::move(eintraege);
 }
