@@ -200,26 +200,51 @@ const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende,
     if (ziffern.Anzahl == 0 || ziffern.Anzahl == 8 || *p != '=' || (p[-ziffern.Anzahl] == '0' && ziffern.Anzahl > 1))
         return nullptr;
     const char* const wert = p + 1;
-    const Wertende w = Wert_Durchsuchen(wert, ende);
     index = ziffern.Wert;
+    constexpr std::ptrdiff_t Kopie = 32;
+    if (eintrag.Art == Feldart::A && ende - wert >= 2 && (wert[1] == '\r' || wert[1] == '\n') && Ist_Ziffer(wert[0])) {
+        eintrag.Wert = wert[0] != '0' ? 1.0 : 0.0; // as Wert_Lesen reads a single digit
+        eintrag.Lesbar = true;
+        return wert + 1;
+    }
+    if (eintrag.Art != Feldart::A && ende - wert >= Kopie) {
+        // The usual number, read in one pass: 32 bytes copied in one move, their first comma
+        // made the separator, and from_chars must stop at the line end. A comma beyond it
+        // belongs to the next line and does not count.
+        std::array<char, Kopie> ascii;
+        std::memcpy(ascii.data(), wert, ascii.size());
+        for (std::size_t i = 0; i < ascii.size(); i += 8) {
+            std::uint64_t wort = 0;
+            std::memcpy(&wort, ascii.data() + i, 8);
+            if (const std::uint64_t kommas = IniZeile::Bytetreffer(wort, ','); kommas != 0) {
+                ascii[i + static_cast<std::size_t>(std::countr_zero(kommas) / 8)] = '.';
+                break;
+            }
+        }
+        const char* const ziffer = ascii.data() + (ascii[0] == '-' ? 1 : 0);
+        double gelesen = 0.0;
+        const auto [zeiger, fehler] = std::from_chars(ziffer, ascii.data() + ascii.size(), gelesen);
+        if (!Ist_Ziffer(*ziffer) || fehler != std::errc{} || zeiger == ascii.data() + ascii.size() ||
+            (*zeiger != '\r' && *zeiger != '\n') || !Ist_Ziffer(zeiger[-1]))
+            return nullptr;
+        eintrag.Wert = ziffer != ascii.data() ? -gelesen : gelesen;
+        eintrag.Lesbar = true;
+        return wert + (zeiger - ascii.data());
+    }
+    const Wertende w = Wert_Durchsuchen(wert, ende);
     if (eintrag.Art == Feldart::A) { // "0" or "1", read as the general way reads it
         eintrag.Lesbar = Wert_Lesen(Feldart::A, Getrimmt(std::string_view(wert, static_cast<std::size_t>(w.ende - wert))),
                                     eintrag.Wert);
         return w.ende;
     }
-    // A digit first (after a minus) and last, the first comma the separator, as Text2Zahl
-    // reads it; from_chars must take all of it.
+    // Near the end of the text the same with the line end found first.
     const bool minus = wert < w.ende && *wert == '-';
     const char* const ziffer = wert + (minus ? 1 : 0);
     const auto laenge = static_cast<std::size_t>(w.ende - ziffer);
-    std::array<char, 32> ascii;
+    std::array<char, Kopie> ascii;
     if (laenge == 0 || laenge > ascii.size() || !Ist_Ziffer(*ziffer) || !Ist_Ziffer(w.ende[-1]))
         return nullptr;
-    // A copy of fixed length is one move; only near the end of the text the exact one.
-    if (ende - ziffer >= static_cast<std::ptrdiff_t>(ascii.size()))
-        std::memcpy(ascii.data(), ziffer, ascii.size());
-    else
-        std::memcpy(ascii.data(), ziffer, laenge);
+    std::memcpy(ascii.data(), ziffer, laenge);
     if (w.komma != nullptr)
         ascii[static_cast<std::size_t>(w.komma - ziffer)] = '.';
     double gelesen = 0.0;

@@ -150,12 +150,6 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             andere += '\n';
         }
     };
-    const auto einzeln = [&](std::string_view ganze) {
-        IniZeile::Zeilen(ganze, [&](std::string_view z) {
-            zeile_lesen(z);
-            return true;
-        });
-    };
     // Lines of points read ahead, then entered in file order: the halves of a piece.
     Datenabschnitt::Vorlauf vorn;
     Datenabschnitt::Vorlauf hinten;
@@ -164,25 +158,18 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
     // core, and how fast either runs depends on what else the machine does: the share
     // follows the speeds measured on the pieces before, so that both finish together.
     double anteil = 0.6;
-    // Whole lines. Where they are points of a section whose count is known, they are read
-    // ahead, a large piece in two halves by two threads, and entered afterwards, in file
-    // order; what follows a section header the reading ahead stopped at is read line by line.
-    const auto ganze_lesen = [&](std::string_view ganze) {
-        if (abschnitt == nullptr || ort != Ort::Daten || !abschnitt->Anzahl_Fest()) {
-            einzeln(ganze);
-            return;
-        }
+    const auto schnell_moeglich = [&] { return abschnitt != nullptr && ort == Ort::Daten && abschnitt->Anzahl_Fest(); };
+    // Points of a section whose count is known, read ahead, a large piece in two halves by
+    // two threads, and entered afterwards, in file order. Returns the rest from the first
+    // section header on, or nothing.
+    const auto schnell = [&](std::string_view ganze) -> std::string_view {
         const std::size_t anzahl = abschnitt->Punktzahl();
-        const auto vorn_lesen = [&](std::string_view teil) {
-            Datenabschnitt::Vorlesen(teil, anzahl, vorn);
-            abschnitt->Uebernehmen(vorn);
-            einzeln(teil.substr(vorn.Gelesen));
-        };
         const auto mitte = static_cast<std::size_t>(static_cast<double>(ganze.size()) * anteil);
         const char* const trennung = IniZeile::Zeilenende(ganze.data() + mitte, ganze.data() + ganze.size());
         if (!Zweiter_Kern() || ganze.size() < Teilungsgroesse || trennung == ganze.data() + ganze.size()) {
-            vorn_lesen(ganze);
-            return;
+            Datenabschnitt::Vorlesen(ganze, anzahl, vorn);
+            abschnitt->Uebernehmen(vorn);
+            return ganze.substr(vorn.Gelesen);
         }
         const std::string_view erste(ganze.data(), static_cast<std::size_t>(trennung - ganze.data()));
         const std::string_view zweite = ganze.substr(erste.size() + 1);
@@ -196,7 +183,8 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             helfer_fertig = Uhr::now();
         });
         try {
-            vorn_lesen(erste);
+            Datenabschnitt::Vorlesen(erste, anzahl, vorn);
+            abschnitt->Uebernehmen(vorn);
         } catch (...) {
             helfer->Abwarten(); // it reads the piece, which goes with the exception
             throw;
@@ -210,12 +198,38 @@ IniBild Abschnitte_Lesen(const std::string& dateiname, std::size_t stueck, Daten
             const double tempo_dort = static_cast<double>(zweite.size()) / dort.count();
             anteil = std::clamp(0.5 * anteil + 0.5 * tempo_hier / (tempo_hier + tempo_dort), 0.3, 0.8);
         }
-        if (ort != Ort::Daten) {
-            einzeln(zweite);
-            return;
-        }
+        // A header in the first half: the second is read again from there, as the header
+        // decides, its reading ahead dropped.
+        if (vorn.Gelesen < erste.size())
+            return ganze.substr(vorn.Gelesen);
         abschnitt->Uebernehmen(hinten);
-        einzeln(zweite.substr(hinten.Gelesen));
+        return zweite.substr(hinten.Gelesen);
+    };
+    // At least the first line, then on line by line until the points can be read fast.
+    // Returns the rest.
+    const auto zeilenweise = [&](std::string_view ganze) -> std::string_view {
+        const char* p = ganze.data();
+        const char* const ende = p + ganze.size();
+        for (bool erste = true; p < ende; erste = false) {
+            if (!erste && schnell_moeglich())
+                break;
+            const char* z = IniZeile::Zeilenende(p, ende);
+            if (z > p)
+                zeile_lesen(std::string_view(p, static_cast<std::size_t>(z - p)));
+            p = z == ende ? ende : z + 1;
+        }
+        return std::string_view(p, static_cast<std::size_t>(ende - p));
+    };
+    // Whole lines. Every turn of the loop reads at least one line.
+    const auto ganze_lesen = [&](std::string_view ganze) {
+        while (!ganze.empty()) {
+            if (schnell_moeglich()) {
+                ganze = schnell(ganze);
+                if (ganze.empty())
+                    break;
+            }
+            ganze = zeilenweise(ganze);
+        }
     };
     const auto zeilen_lesen = [&](std::string_view text) {
         const char* p = text.data();
