@@ -1,8 +1,10 @@
 #include "regression/Anpassungsdaten.h"
 
 #include "base/Gleitkomma.h"
+#include "base/Nebenher.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 namespace fitwerk {
@@ -87,6 +89,21 @@ const TDynDoubleArray& Anpassungsdaten::Ln_Spalte(bool von_x)
         ln = std::move(neu);
     }
     return *ln;
+}
+
+void Anpassungsdaten::Ln_Spalten_Vorbereiten()
+{
+    if (!FSummen || FSummen->ln_x || FSummen->ln_y || FSummen->x.size() < Teilungsgrenze || !Zweiter_Kern())
+        return;
+    std::fexcept_t flaggen{};
+    (void)std::fegetexceptflag(&flaggen, FE_ALL_EXCEPT);
+    const auto positiv = [](const TDynDoubleArray& werte) {
+        return std::all_of(werte.begin(), werte.end(), [](double w) { return w > 0; });
+    };
+    // Each column is taken in full by one thread, as Ln_Spalte takes it.
+    if (positiv(FSummen->x) && positiv(FSummen->y))
+        Nebenher([this] { (void)Ln_Spalte(true); }, [this] { (void)Ln_Spalte(false); });
+    (void)std::fesetexceptflag(&flaggen, FE_ALL_EXCEPT);
 }
 
 Zentrierte_Summen Anpassungsdaten::Zentriert(Gewichtung g) const

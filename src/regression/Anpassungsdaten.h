@@ -38,6 +38,10 @@ public:
     [[nodiscard]] std::shared_ptr<const TDynDoubleArray> Geteilte_Spalte(bool von_x);
     // ln X or ln Y of the included points, all of which are positive.
     const TDynDoubleArray& Ln_Spalte(bool von_x);
+    // Both at once, on two threads, for a long series whose included X and Y are all
+    // positive, once the columns are made; otherwise nothing. Leaves the floating-point
+    // flags as they were.
+    void Ln_Spalten_Vorbereiten();
     // Σ(Y − Ȳ)² and alike of the included points (after the sums step).
     [[nodiscard]] const Zentrierte_Summen& Zentriert() const { return FSummen->zentriert; }
     // The same weighted by a scheme (Σw(Y − Ȳw)² …); Keine gives the sums above.

@@ -260,6 +260,23 @@ bool Geradenfamilie::Kehrwert(Anpassungsdaten& daten, std::string& meldung)
     return true;
 }
 
+long double Geradenfamilie::Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const
+{
+    // The logarithmic curve at the included points from the logarithms its line was fitted
+    // to, instead of taking each again: the same values, as its curve computes them.
+    const Anpassungsdaten::Summen* spalten = daten.Spalten_Gebildet();
+    if (Form->Art != Funktionsart::Logarithmisch || Gewichtet() || spalten == nullptr || !spalten->ln_x)
+        return Modell::Quadratsumme_Der_Reste(daten);
+    const TDynDoubleArray& ln_x = *spalten->ln_x;
+    long double summe = 0.0L;
+    for (std::size_t k = 0; k < ln_x.size(); ++k) {
+        const double f = K.A + K.B * ln_x[k];
+        const long double rest = spalten->y[k] - static_cast<long double>(f);
+        summe += rest * rest;
+    }
+    return summe;
+}
+
 TDynDoubleArray Geradenfamilie::Gewichte_Der_Gerade(Anpassungsdaten& daten) const
 {
     if (!Gewichtet())

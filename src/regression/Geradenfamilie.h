@@ -68,6 +68,9 @@ public:
     // Standard error of A of the linear model: s·√(1/n + x̄²/Sxx), s² the residual variance.
     [[nodiscard]] double Standardfehler_A() const;
 
+protected:
+    [[nodiscard]] long double Quadratsumme_Der_Reste(const Anpassungsdaten& daten) const override;
+
 private:
     [[nodiscard]] bool Fehler_Als_NaN() const override { return Form->Art == Funktionsart::Exponentiell2; }
     bool Gerade(Anpassungsdaten& daten, std::string& meldung);

@@ -172,7 +172,14 @@ std::string TRegression::Suche()
         Anpassungsdaten::Zaehlung zaehlung;
         int flaggen = 0;
     } bester;
+    bool ln_vorbereitet = false;
     for (const int art : Suchliste()) {
+        // Four models fit their lines to ln X and ln Y: both taken at once, once the first
+        // trial has made the columns.
+        if (!ln_vorbereitet && FDaten.Spalten_Gebildet() != nullptr) {
+            ln_vorbereitet = true;
+            FDaten.Ln_Spalten_Vorbereiten();
+        }
         Modellrang rang{art, std::numeric_limits<double>::quiet_NaN(), {}};
         Versuch versuch{nullptr, FVorgaben, {}, {}, 0};
         try {

@@ -1,6 +1,7 @@
 #include "base/Gebietsschema.h"
 #include "base/Gleitkomma.h"
 #include "regression/TRegression.h"
+#include "regression/Zentrierte_Summen.h"
 #include "support/Vergleich.h"
 
 #include <gtest/gtest.h>
@@ -530,6 +531,44 @@ TEST_F(Regression, SucheWaehltDasBesteModell)
         r.Update();
         EXPECT_EQ(r.Mode(), fall.gewaehlt) << fall.name;
     }
+}
+
+// A long series: the search takes the logarithms of X and Y on two threads ahead of the
+// trials, and the logarithmic model's residuals come from the logarithms its line was fitted
+// to. Every model's residual sum in Y is still the sum of its curve's residuals point by
+// point, and the search ranks every model as fitting it directly does, to the bit.
+TEST_F(Regression, LangeReiheSucheWieDirekteAnpassung)
+{
+    Wertefeld punkte;
+    for (int k = 0; k < 50001; ++k) {
+        const double x = 1 + k / 4096.0;
+        punkte.push_back({x, 2 * std::pow(x, 1.3) * (1 + 0.01 * std::sin(k)), k % 997 == 5});
+    }
+    EXPECT_EQ(Rechne(punkte, Suche_Regression), "");
+    const std::vector<Modellrang> rangfolge = r.Rangfolge();
+    ASSERT_EQ(rangfolge.size(), 7u);
+    for (const Modellrang& rang : rangfolge) {
+        TRegression direkt;
+        direkt.Setdaten(punkte);
+        ASSERT_EQ(direkt.Set_Regression(rang.Modus), "") << rang.Modus;
+        // The search's measure: R² in Y adjusted for the number of coefficients.
+        const Modell& modell = direkt.Aktuelles_Modell();
+        const long double n = direkt.N2();
+        const long double r2 = 1 - (modell.Restquadratsumme_Y() / (n - modell.Parameterzahl())) /
+                                       (Zentriert_Summieren(punkte).Syy / (n - 1));
+        EXPECT_EQ(rang.Guete, static_cast<double>(r2)) << rang.Modus;
+        // The line and the polynomial sum their residuals without rounding the curve to double.
+        if (rang.Modus == L_Regression || rang.Modus == Q_Regression)
+            continue;
+        long double summe = 0.0L;
+        for (const Werttyp& p : punkte)
+            if (!p.Ausschluss) {
+                const long double rest = p.Y - static_cast<long double>(modell.Wert(p.X));
+                summe += rest * rest;
+            }
+        EXPECT_EQ(modell.Restquadratsumme_Y(), summe) << rang.Modus;
+    }
+    EXPECT_EQ(r.Mode(), P_Regression);
 }
 
 // The ranking of a search: best first by adjusted R² in Y, failed models last with their
