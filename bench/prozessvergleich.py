@@ -115,9 +115,15 @@ def main():
         if numpy_lauf in mediane:
             (w1, c1, _), (w2, c2, _) = mediane["fitwerk-cli fit big.tab"], mediane[numpy_lauf]
             print(f"  Verhältnis Fitwerk / numpy: Wand {w1 / w2:.2f}, CPU {c1 / c2:.2f}")
+        # Besides the ratio of the medians, the median of the ratios within a round: the
+        # commands of one round run within a second, so a machine that drifts between a
+        # fast and a slow phase changes both sides of such a ratio alike.
+        linear = ergebnisse["fitwerk-cli fit big.tab"]
         for name in modelle:
             (w1, c1, _), (w0, c0, _) = mediane[name], mediane["fitwerk-cli fit big.tab"]
-            print(f"  Verhältnis {name[16:]:22s} / linear: Wand {w1 / w0:.2f}, CPU {c1 / c0:.2f}")
+            je_runde = statistics.median(m[0] / l[0] for m, l in zip(ergebnisse[name], linear))
+            print(f"  Verhältnis {name[16:]:22s} / linear: Wand {w1 / w0:.2f}, CPU {c1 / c0:.2f},"
+                  f" Wand je Runde {je_runde:.2f}")
         for datei in ("big.tab", "behauptet.tab") if a.bericht else ():
             fit, report = mediane[f"fitwerk-cli fit {datei}"][2], mediane[f"fitwerk-cli report {datei}"][2]
             print(f"  Spitze report - fit, {datei}: {report - fit:+.1f} MiB")
