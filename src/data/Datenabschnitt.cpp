@@ -186,7 +186,10 @@ Indexziffern Ziffern_Lesen(const char* p)
 
 } // namespace
 
-[[gnu::always_inline]] inline const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende, Vorgelesen& eintrag, std::size_t& index)
+// Inlined into the loop over the lines: a call for each of millions of lines costs more
+// than the line.
+[[gnu::always_inline]] inline const char* Datenabschnitt::Schnelle_Punktzeile(const char* p, const char* ende,
+                                                                          Vorgelesen& eintrag, std::size_t& index)
 {
     // The shape every file we write has, "x12=-3,5" with nothing around name and value,
     // read in one pass. Whatever else (blanks, comments, headers, other names, values the
