@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Werttyp.h"
+#include "regression/Geradenanpassung.h"
 #include "regression/Gewichtung.h"
 #include "regression/TSpline.h"
 #include "regression/Zentrierte_Summen.h"
@@ -24,6 +25,8 @@ public:
     struct Summen {
         TDynDoubleArray x, y;
         std::optional<TDynDoubleArray> ln_x, ln_y;
+        // The unweighted line through (X, ln Y) once fitted: both exponential models take it.
+        std::optional<Geradenanpassung> gerade_x_ln_y;
         int n = 0, wiederholt = 0;
         Zentrierte_Summen zentriert;
         // The weights of the last scheme asked for.

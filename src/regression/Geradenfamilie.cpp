@@ -212,7 +212,12 @@ bool Geradenfamilie::Linearisiert(Anpassungsdaten& daten, std::string& meldung)
     // describe the untransformed points, as after every model, before the coefficients are
     // carried back (so an overflow there leaves them right).
     const TDynDoubleArray w = Gewichte_Der_Gerade(daten);
-    FGerade = Gerade_Uebernehmen([&] { return Gerade_Durch(u, v, w); }, [&] { return Summen_Durch(u, v, w); });
+    std::optional<Geradenanpassung>* const geteilt =
+        !ln_x && ln_y && !Gewichtet() ? &daten.Spalten().gerade_x_ln_y : nullptr;
+    FGerade = Gerade_Uebernehmen([&] { return geteilt && *geteilt ? **geteilt : Gerade_Durch(u, v, w); },
+                                 [&] { return Summen_Durch(u, v, w); });
+    if (geteilt && FGerade.Vorhanden)
+        *geteilt = FGerade;
     Chi2_Uebernehmen();
     daten.Summen_Bilden();
     if (ln_y) {

@@ -274,6 +274,24 @@ TEST_F(Regression, TransformierteModelle)
     }
 }
 
+// Both exponential models fit the same line through (X, ln Y), which the second one takes
+// from the first; new points fit it anew.
+TEST_F(Regression, ExponentielleModelleTeilenDieGeradeDerselbenPunkte)
+{
+    const Wertefeld erste = {{1, 2}, {2, 5}, {3, 11}, {4, 20}};
+    const Wertefeld zweite = {{1, 3}, {2, 4}, {3, 9}, {4, 30}};
+    EXPECT_EQ(Rechne(erste, E_Regression), "");
+    for (const Wertefeld* punkte : {&erste, &zweite}) {
+        EXPECT_EQ(Rechne(*punkte, E2_Regression), "");
+        TRegression direkt;
+        direkt.Setdaten(*punkte);
+        EXPECT_EQ(direkt.Set_Regression(E2_Regression), "");
+        EXPECT_EQ(r.A(), direkt.A());
+        EXPECT_EQ(r.B(), direkt.B());
+        EXPECT_EQ(r.R2_Y(), direkt.R2_Y());
+    }
+}
+
 TEST_F(Regression, FunktionenDerTransformiertenModelle)
 {
     Rechne({{1, 1}, {e, 2}, {e * e, 3}}, Ln_Regression);
