@@ -124,34 +124,6 @@ void Datenabschnitt::Setzen(Feldart art, std::size_t index, std::string_view wer
 
 namespace {
 
-struct Wertende {
-    const char* ende;  // the first CR or LF, or the end of the text
-    const char* komma; // the first comma before it, or null
-};
-
-// The line end as IniZeile::Zeilenende finds it, and the comma on the same pass: lines of
-// points are short and many.
-Wertende Wert_Durchsuchen(const char* p, const char* const ende)
-{
-    const char* komma = nullptr;
-    while (std::endian::native == std::endian::little && ende - p >= 8) {
-        std::uint64_t wort = 0;
-        std::memcpy(&wort, p, 8);
-        const std::uint64_t zeile = IniZeile::Bytetreffer(wort, '\r') | IniZeile::Bytetreffer(wort, '\n');
-        const std::uint64_t kommas = IniZeile::Bytetreffer(wort, ',');
-        const int bis = zeile != 0 ? std::countr_zero(zeile) : 64;
-        if (komma == nullptr && kommas != 0 && std::countr_zero(kommas) < bis)
-            komma = p + std::countr_zero(kommas) / 8;
-        if (zeile != 0)
-            return {p + bis / 8, komma};
-        p += 8;
-    }
-    for (; p < ende && *p != '\r' && *p != '\n'; ++p)
-        if (*p == ',' && komma == nullptr)
-            komma = p;
-    return {p, komma};
-}
-
 constexpr bool Ist_Ziffer(char c)
 {
     return c >= '0' && c <= '9';
@@ -204,59 +176,47 @@ Indexziffern Ziffern_Lesen(const char* p)
         return nullptr;
     const char* const wert = p + 1;
     index = ziffern.Wert;
-    constexpr std::ptrdiff_t Kopie = 32;
-    if (eintrag.Art == Feldart::A && ende - wert >= 2 && (wert[1] == '\r' || wert[1] == '\n') && Ist_Ziffer(wert[0])) {
-        eintrag.Wert = wert[0] != '0' ? 1.0 : 0.0; // as Wert_Lesen reads a single digit
-        eintrag.Lesbar = true;
-        return wert + 1;
-    }
-    if (eintrag.Art != Feldart::A && ende - wert >= Kopie) {
-        // The usual number, read in one pass: 32 bytes copied in one move, their first comma
-        // made the separator, and from_chars must stop at the line end. A comma beyond it
-        // belongs to the next line and does not count.
-        std::array<char, Kopie> ascii;
-        std::memcpy(ascii.data(), wert, ascii.size());
-        for (std::size_t i = 0; i < ascii.size(); i += 8) {
-            std::uint64_t wort = 0;
-            std::memcpy(&wort, ascii.data() + i, 8);
-            if (const std::uint64_t kommas = IniZeile::Bytetreffer(wort, ','); kommas != 0) {
-                ascii[i + static_cast<std::size_t>(std::countr_zero(kommas) / 8)] = '.';
-                break;
-            }
+    if (eintrag.Art == Feldart::A) {
+        if (ende - wert >= 2 && (wert[1] == '\r' || wert[1] == '\n') && Ist_Ziffer(wert[0])) {
+            eintrag.Wert = wert[0] != '0' ? 1.0 : 0.0; // as Wert_Lesen reads a single digit
+            eintrag.Lesbar = true;
+            return wert + 1;
         }
-        const char* const ziffer = ascii.data() + (ascii[0] == '-' ? 1 : 0);
-        double gelesen = 0.0;
-        const auto [zeiger, fehler] = std::from_chars(ziffer, ascii.data() + ascii.size(), gelesen);
-        if (!Ist_Ziffer(*ziffer) || fehler != std::errc{} || zeiger == ascii.data() + ascii.size() ||
-            (*zeiger != '\r' && *zeiger != '\n') || !Ist_Ziffer(zeiger[-1]))
-            return nullptr;
-        eintrag.Wert = ziffer != ascii.data() ? -gelesen : gelesen;
-        eintrag.Lesbar = true;
-        return wert + (zeiger - ascii.data());
+        // Another mark, read as the general way reads it.
+        const char* const zeilenende = IniZeile::Zeilenende(wert, ende);
+        eintrag.Lesbar = Wert_Lesen(
+            Feldart::A, Getrimmt(std::string_view(wert, static_cast<std::size_t>(zeilenende - wert))), eintrag.Wert);
+        return zeilenende;
     }
-    const Wertende w = Wert_Durchsuchen(wert, ende);
-    if (eintrag.Art == Feldart::A) { // "0" or "1", read as the general way reads it
-        eintrag.Lesbar = Wert_Lesen(Feldart::A, Getrimmt(std::string_view(wert, static_cast<std::size_t>(w.ende - wert))),
-                                    eintrag.Wert);
-        return w.ende;
+    // The number, read in one pass: 32 bytes copied in one move (near the end of the text
+    // what is left, then line ends), their first comma made the separator, and from_chars
+    // must stop at the line end. A comma beyond it belongs to the next line and does not
+    // count. A digit must come first (after a minus) and last, as Text2Zahl reads it.
+    std::array<char, 32> ascii;
+    const auto uebrig = static_cast<std::size_t>(ende - wert);
+    if (uebrig >= ascii.size()) {
+        std::memcpy(ascii.data(), wert, ascii.size());
+    } else {
+        ascii.fill('\n');
+        std::memcpy(ascii.data(), wert, uebrig);
     }
-    // Near the end of the text the same with the line end found first.
-    const bool minus = wert < w.ende && *wert == '-';
-    const char* const ziffer = wert + (minus ? 1 : 0);
-    const auto laenge = static_cast<std::size_t>(w.ende - ziffer);
-    std::array<char, Kopie> ascii;
-    if (laenge == 0 || laenge > ascii.size() || !Ist_Ziffer(*ziffer) || !Ist_Ziffer(w.ende[-1]))
-        return nullptr;
-    std::memcpy(ascii.data(), ziffer, laenge);
-    if (w.komma != nullptr)
-        ascii[static_cast<std::size_t>(w.komma - ziffer)] = '.';
+    for (std::size_t i = 0; i < ascii.size(); i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, ascii.data() + i, 8);
+        if (const std::uint64_t kommas = IniZeile::Bytetreffer(wort, ','); kommas != 0) {
+            ascii[i + static_cast<std::size_t>(std::countr_zero(kommas) / 8)] = '.';
+            break;
+        }
+    }
+    const char* const ziffer = ascii.data() + (ascii[0] == '-' ? 1 : 0);
     double gelesen = 0.0;
-    const auto [zeiger, fehler] = std::from_chars(ascii.data(), ascii.data() + laenge, gelesen);
-    if (fehler != std::errc{} || zeiger != ascii.data() + laenge)
+    const auto [zeiger, fehler] = std::from_chars(ziffer, ascii.data() + ascii.size(), gelesen);
+    if (!Ist_Ziffer(*ziffer) || fehler != std::errc{} || zeiger == ascii.data() + ascii.size() ||
+        (*zeiger != '\r' && *zeiger != '\n') || !Ist_Ziffer(zeiger[-1]))
         return nullptr;
-    eintrag.Wert = minus ? -gelesen : gelesen;
+    eintrag.Wert = ziffer != ascii.data() ? -gelesen : gelesen;
     eintrag.Lesbar = true;
-    return w.ende;
+    return wert + (zeiger - ascii.data());
 }
 
 void Datenabschnitt::Vorlesen(std::string_view zeilen, std::size_t anzahl, Vorlauf& vorlauf)
